@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "design.h"
+
+#include <QAbstractButton>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVariant>
+
+namespace common {
+
+TColor NamedColor(const QString& name)
+{
+    static const QHash<QString, TColor> names{
+        {"clBlack", clBlack}, {"clMaroon", clMaroon}, {"clGreen", clGreen}, {"clOlive", clOlive},
+        {"clNavy", clNavy}, {"clPurple", clPurple}, {"clTeal", clTeal}, {"clGray", clGray},
+        {"clSilver", clSilver}, {"clRed", clRed}, {"clLime", clLime}, {"clYellow", clYellow},
+        {"clBlue", clBlue}, {"clFuchsia", clFuchsia}, {"clAqua", clAqua}, {"clWhite", clWhite},
+        {"clMoneyGreen", clMoneyGreen}, {"clGradientActiveCaption", clGradientActiveCaption},
+        {"clInfoBk", clInfoBk}, {"clHighlight", clHighlight}, {"clBtnFace", clBtnFace},
+        {"clMenu", clMenu}, {"clWindowText", clWindowText},
+    };
+    return names.value(name, clBlack);
+}
+
+namespace {
+
+// The faces the windows are designed in, and the bundled faces of the same
+// metrics that stand in for them.
+QString StandIn(const QString& family)
+{
+    if (family == u"Times New Roman" || family.startsWith(u"Times New Roman"))
+        return QStringLiteral("Liberation Serif");
+    return QStringLiteral("Liberation Sans");
+}
+
+void ApplyFont(QWidget* w)
+{
+    if (!w->testAttribute(Qt::WA_SetFont)) return;
+    QFont f = w->font();
+    const int pixels = f.pointSize() > 0 ? f.pointSize() : f.pixelSize();
+    f.setFamily(StandIn(f.family()));
+    f.setPixelSize(pixels);
+    w->setFont(f);
+}
+
+void ApplyColours(QWidget* w)
+{
+    const QVariant fore = w->property("fontColor");
+    if (fore.isValid()) SetFontColor(w, NamedColor(fore.toString()));
+    const QVariant back = w->property("color");
+    if (back.isValid()) SetBackColor(w, NamedColor(back.toString()));
+}
+
+} // namespace
+
+void ApplyDesign(QWidget* form)
+{
+    ApplyFont(form);
+    ApplyColours(form);
+    const auto children = form->findChildren<QWidget*>();
+    for (QWidget* w : children) {
+        ApplyFont(w);
+        ApplyColours(w);
+        if (auto* label = qobject_cast<QLabel*>(w)) label->adjustSize();
+    }
+    for (QWidget* w : children)
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w)) w->raise();
+}
+
+void SetFontColor(QWidget* w, TColor c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, ToQColor(c));
+    p.setColor(QPalette::ButtonText, ToQColor(c));
+    p.setColor(QPalette::Text, ToQColor(c));
+    w->setPalette(p);
+}
+
+void SetBackColor(QWidget* w, TColor c)
+{
+    QPalette p = w->palette();
+    p.setColor(qobject_cast<QLineEdit*>(w) ? QPalette::Base : QPalette::Window, ToQColor(c));
+    w->setPalette(p);
+    if (qobject_cast<QLabel*>(w)) w->setAutoFillBackground(true);
+}
+
+TColor BackColor(const QLineEdit* box)
+{
+    const QColor c = box->palette().color(QPalette::Base);
+    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+            static_cast<std::uint8_t>(c.blue())};
+}
+
+void SetCaption(QLabel* label, const QString& caption)
+{
+    label->setText(caption);
+    label->adjustSize();
+}
+
+} // namespace common

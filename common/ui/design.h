@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include "colors.h"
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace common {
+
+inline QColor ToQColor(TColor c) { return QColor(c.R, c.G, c.B); }
+
+// The colour of the given name ("clPurple", "clGradientActiveCaption", ...);
+// black for a name it does not know.
+TColor NamedColor(const QString& name);
+
+// Finishes a form built from its .ui file, which writes the design the way
+// the form library does: fonts by face name with the height in pixels in
+// the point-size field, and colours by name in the dynamic properties
+// "fontColor" and "color" (the background). Labels size to their captions;
+// edit boxes and buttons lie above the labels they overlap.
+void ApplyDesign(QWidget* form);
+
+// The text colour of a label or button.
+void SetFontColor(QWidget* w, TColor c);
+// The background colour of a label, box or form.
+void SetBackColor(QWidget* w, TColor c);
+TColor BackColor(const QLineEdit* box);
+
+// Sets a label's caption and sizes the label to it.
+void SetCaption(QLabel* label, const QString& caption);
+
+} // namespace common

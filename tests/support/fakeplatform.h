@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QStringList>
+#include <vector>
+
+#include "platform.h"
+
+namespace testing {
+
+// A machine with a clock that reads what the test sets, fixed settings, the
+// given pseudo-random draws, and an error box that only records.
+class TFakePlatform final : public common::TPlatform {
+public:
+    explicit TFakePlatform(char separator = '.', std::vector<int> draws = {})
+        : draws_(draws.empty() ? std::vector<int>{0} : std::move(draws))
+    {
+        Locale.DecimalSeparator = separator;
+    }
+
+    common::TClockReading ReadClock() override { return Clock; }
+    QDateTime Now() override
+    {
+        return QDateTime(QDate(Clock.Year, Clock.Month, Clock.Day),
+                         QTime(Clock.Hour, Clock.Min, Clock.Sec, Clock.MSec));
+    }
+    common::TRandSource& Rand() override
+    {
+        if (UseSystemRand) return systemRand_;
+        return draws_;
+    }
+    void ShowError(const QString& title, const QString& message) override
+    {
+        Titles << title;
+        Errors << message;
+    }
+    void ShowMessage(const QString& title, const QString& message) override
+    {
+        Titles << title;
+        Messages << message;
+    }
+
+    common::TClockReading Clock{5000000, 2024, 3, 15, 10, 20, 30, 400};
+    bool UseSystemRand = true;
+    QStringList Titles, Errors, Messages;
+
+private:
+    common::TPlatformRand systemRand_;
+    common::TGivenDraws draws_;
+};
+
+} // namespace testing

@@ -1,0 +1,192 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QtTest>
+
+#include "check.h"
+#include "exceptions.h"
+#include "generator.h"
+#include "golden.h"
+
+using namespace common;
+using namespace mirvane;
+
+namespace {
+
+const TClockReading kWorkedClock{5000000, 2024, 3, 15, 10, 20, 30, 400};
+
+QStringList Texts(const TPhysicsVariant& v)
+{
+    QStringList out;
+    for (const std::string* s : {&v.A, &v.B, &v.C, &v.V, &v.M, &v.Length, &v.Width, &v.Height,
+                                 &v.Minutes, &v.Distance})
+        out << QString::fromStdString(*s);
+    return out;
+}
+
+// What the check told, box by box, in the order it told it.
+struct TRecorder final : TCheckListener {
+    QStringList Events;
+    void TextChanged(int box, const std::string& text) override
+    {
+        Events << QString("box%1 text %2").arg(box + 1).arg(QString::fromStdString(text));
+    }
+    void Judged(int box, TAnswerVerdict v) override
+    {
+        Events << QString("box%1 %2").arg(box + 1).arg(v == avRight ? "avRight" : v == avWrong ? "avWrong" : "avNone");
+    }
+};
+
+// Runs a check and describes its outcome as the events and a last line:
+// the score and mark, or the error.
+QStringList Outcome(const TShownTexts& shown, const QStringList& answers, char sep)
+{
+    TRecorder rec;
+    try {
+        const auto r = CheckAnswers(shown, {answers[0].toStdString(), answers[1].toStdString(),
+                                            answers[2].toStdString()}, sep, rec);
+        const char* colour = r.Mark.Colour == clRed ? "clRed" : r.Mark.Colour == clMaroon ? "clMaroon"
+                           : r.Mark.Colour == clBlue ? "clBlue" : r.Mark.Colour == clGreen ? "clGreen" : "?";
+        rec.Events << QString("%1 %2 %3").arg(r.Score).arg(QString::fromStdString(r.Mark.Text), colour);
+    } catch (const EConvertError& e) {
+        rec.Events << "EConvertError " + QString::fromStdString(e.Message());
+    } catch (const ERangeError& e) {
+        rec.Events << "ERangeError " + QString::fromStdString(e.Message());
+    }
+    return rec.Events;
+}
+
+TShownTexts WorkedTexts(char sep)
+{
+    auto s = [sep](std::string t) { std::replace(t.begin(), t.end(), '.', sep); return t; };
+    return {s("1734.72"), s("4683.744"), s("0.54"), s("0.34"), s("1.38"), "49", "17934"};
+}
+
+} // namespace
+
+class TestMirvaneLogic : public QObject {
+    Q_OBJECT
+
+private slots:
+    void workedExample_data();
+    void workedExample();
+    void laterCompositionsTakeLaterDraws();
+    void check_data();
+    void check();
+    void golden_data();
+    void golden();
+};
+
+void TestMirvaneLogic::workedExample_data()
+{
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("point") << '.' << QStringList{"27.8", "9.6", "6.5", "1734.72", "4683.744",
+                                                 "0.54", "0.34", "1.38", "49", "17934"};
+    QTest::newRow("comma") << ',' << QStringList{"27,8", "9,6", "6,5", "1734,72", "4683,744",
+                                                 "0,54", "0,34", "1,38", "49", "17934"};
+}
+
+void TestMirvaneLogic::workedExample()
+{
+    QFETCH(char, separator);
+    QFETCH(QStringList, texts);
+    TPlatformRand rand; // the first nine draws of a run
+    QCOMPARE(Texts(ComposeVariant(kWorkedClock, rand, separator)), texts);
+}
+
+void TestMirvaneLogic::laterCompositionsTakeLaterDraws()
+{
+    TPlatformRand rand;
+    const auto first = ComposeVariant(kWorkedClock, rand, '.');
+    const auto second = ComposeVariant(kWorkedClock, rand, '.');
+    QVERIFY(Texts(first) != Texts(second));
+
+    TPlatformRand fresh;
+    for (int i = 0; i < 9; ++i) fresh.Draw();
+    QCOMPARE(Texts(ComposeVariant(kWorkedClock, fresh, '.')), Texts(second));
+}
+
+void TestMirvaneLogic::check_data()
+{
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QStringList>("outcome");
+    for (char sep : {'.', ','}) {
+        const QString s(sep), other(sep == '.' ? ',' : '.');
+        auto row = [&](const char* name) { return &QTest::newRow(qPrintable(QString("%1 [%2]").arg(name, s))); };
+        *row("all right") << sep << QStringList{"2700", "253" + s + "368", "6" + s + "1"}
+            << QStringList{"box1 avRight", "box2 avRight", "box3 avRight", "12 5 (АЪЛО) clGreen"};
+        *row("box 2 empty") << sep << QStringList{"2700", "", "6" + s + "1"}
+            << QStringList{"box1 avRight", "box2 avNone", "box3 avRight", "8 4 (Хуб) clBlue"};
+        *row("speed alone with trailing zero") << sep << QStringList{"", "", "6" + s + "10"}
+            << QStringList{"box1 avNone", "box2 avNone", "box3 avRight", "3 3 (миёна) clMaroon"};
+        *row("all empty") << sep << QStringList{"", "", ""}
+            << QStringList{"box1 avNone", "box2 avNone", "box3 avNone", "0 2 (Бад) clRed"};
+        *row("other separator repaired") << sep << QStringList{"2700" + other + "0", "", "6" + other + "1"}
+            << QStringList{"box1 text 2700" + s + "0", "box1 avRight", "box2 avNone",
+                           "box3 text 6" + s + "1", "box3 avRight", "8 4 (Хуб) clBlue"};
+        *row("one digit off is wrong") << sep << QStringList{"2800", "253" + s + "37", "6"}
+            << QStringList{"box1 avWrong", "box2 avWrong", "box3 avWrong", "0 2 (Бад) clRed"};
+        *row("blanks, sign and exponent") << sep << QStringList{" 2700 ", "+253" + s + "368", "61e-1"}
+            << QStringList{"box1 avRight", "box2 avRight", "box3 avRight", "12 5 (АЪЛО) clGreen"};
+        *row("letters stop with range error") << sep << QStringList{"2700", "abc", "6" + s + "1"}
+            << QStringList{"box1 avRight", "ERangeError Range check error"};
+        *row("blanks only stop with range error") << sep << QStringList{"   ", "", ""}
+            << QStringList{"ERangeError Range check error"};
+        *row("two separators stop after repair") << sep << QStringList{"2700", "", "1" + s + "2" + s + "3"}
+            << QStringList{"box1 avRight", "box2 avNone", "box3 text 1" + other + "2" + s + "3",
+                           "EConvertError '1" + other + "2" + s + "3' is not a valid floating point value"};
+    }
+    QTest::newRow("thousands comma reads as 1.8") << '.' << QStringList{"1,800", "", ""}
+        << QStringList{"box1 text 1.800", "box1 avWrong", "box2 avNone", "box3 avNone", "0 2 (Бад) clRed"};
+}
+
+void TestMirvaneLogic::check()
+{
+    QFETCH(char, separator);
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, outcome);
+    QCOMPARE(Outcome(WorkedTexts(separator), answers, separator), outcome);
+}
+
+void TestMirvaneLogic::golden_data()
+{
+    QTest::addColumn<QJsonObject>("line");
+    const auto lines = testing::GoldenLines("mirvane");
+    QVERIFY(!lines.isEmpty());
+    for (const QJsonObject& line : lines)
+        QTest::newRow(qPrintable(QString("id %1").arg(line["id"].toInt()))) << line;
+}
+
+void TestMirvaneLogic::golden()
+{
+    QFETCH(QJsonObject, line);
+    std::vector<int> draws;
+    for (const auto& d : line["draws"].toArray()) draws.push_back(d.toInt());
+    TGivenDraws given(draws);
+    const TPhysicsVariant v = ComposeVariant(testing::ClockOf(line["clock"].toObject()), given, '.');
+    QCOMPARE(Texts(v), testing::Strings(line["texts"].toArray()));
+
+    // The check scenario, on the texts as shown.
+    const QJsonObject check = line["check"].toObject();
+    const QJsonObject result = check["result"].toObject();
+    QStringList expected;
+    int n = 0;
+    for (const auto& b : result["boxes"].toArray()) {
+        const QJsonObject box = b.toObject();
+        ++n;
+        if (box["changed"].toBool()) expected << QString("box%1 text %2").arg(n).arg(box["text"].toString());
+        if (!box["verdict"].isNull()) expected << QString("box%1 %2").arg(n).arg(box["verdict"].toString());
+    }
+    if (result.contains("error")) {
+        const QJsonObject e = result["error"].toObject();
+        expected << e["type"].toString() + " " + e["message"].toString();
+    } else {
+        expected << QString("%1 %2 %3").arg(result["score"].toInt())
+                        .arg(result["mark"].toString(), result["mark_colour"].toString());
+    }
+    const TShownTexts shown{v.V, v.M, v.Length, v.Width, v.Height, v.Minutes, v.Distance};
+    QCOMPARE(Outcome(shown, testing::Strings(check["answers"].toArray()), '.'), expected);
+}
+
+QTEST_GUILESS_MAIN(TestMirvaneLogic)
+#include "tst_mirvane_logic.moc"
