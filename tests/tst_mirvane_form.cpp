@@ -1,4 +1,208 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QtTest>
-class T : public QObject { Q_OBJECT };
-QTEST_GUILESS_MAIN(T)
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <memory>
+
+#include "design.h"
+#include "fakeplatform.h"
+#include "form.h"
+#include "generator.h"
+
+using namespace common;
+
+namespace {
+
+QString ColourName(TColor c)
+{
+    return c == clWhite ? "white" : c == clLime ? "lime" : c == clRed ? "red" : "other";
+}
+
+} // namespace
+
+// One window on a fixed clock (the worked example's) with the run's first draws.
+class TestMirvaneForm : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<testing::TFakePlatform> platform;
+    std::unique_ptr<mirvane::TForm1> form;
+
+    void Open(char separator = '.')
+    {
+        form.reset();
+        platform = std::make_unique<testing::TFakePlatform>(separator);
+        form = std::make_unique<mirvane::TForm1>(*platform);
+    }
+    template <typename W> W* Get(const char* name) const
+    {
+        W* w = form->findChild<W*>(name);
+        if (!w) qFatal("no control %s", name);
+        return w;
+    }
+    QLabel* Label(const char* name) const { return Get<QLabel>(name); }
+    QLineEdit* Edit(int n) const { return Get<QLineEdit>(qPrintable(QString("Edit%1").arg(n))); }
+    QPushButton* Button(int n) const { return Get<QPushButton>(qPrintable(QString("BitBtn%1").arg(n))); }
+    bool Shown(const char* name) const { return !Get<QWidget>(name)->isHidden(); }
+
+    QStringList Boxes() const
+    {
+        QStringList out;
+        for (int n = 1; n <= 3; ++n)
+            out << QString("%1 %2%3").arg(Edit(n)->text(), ColourName(BackColor(Edit(n))),
+                                          Edit(n)->isReadOnly() ? " ro" : "");
+        return out;
+    }
+    void Type(const QStringList& answers)
+    {
+        for (int n = 1; n <= 3; ++n) {
+            Edit(n)->clear();
+            QTest::keyClicks(Edit(n), answers[n - 1]);
+        }
+    }
+    void VerifyAnswering() const
+    {
+        QVERIFY(Shown("BitBtn1"));
+        QVERIFY(Shown("BitBtn2"));
+        QVERIFY(!Shown("BitBtn3"));
+        QVERIFY(!Shown("Label35"));
+        QVERIFY(!Shown("Label36"));
+        for (int n = 1; n <= 3; ++n) QVERIFY(!Edit(n)->isReadOnly());
+    }
+
+private slots:
+    void init() { Open(); }
+    void cleanup() { form.reset(); }
+
+    void startsWithTheFirstVariant();
+    void checkOfEmptyBoxes();
+    void rightAnswersThenContinueAndCheckAgain();
+    void newVariantTakesTheNextDraws();
+    void errorStopsTheCheck_data();
+    void errorStopsTheCheck();
+    void keyboardOrder();
+};
+
+void TestMirvaneForm::startsWithTheFirstVariant()
+{
+    QCOMPARE(form->windowTitle(), "Кори хаттӣ аз физикаи синфи 7");
+    const std::pair<const char*, const char*> numbers[] = {
+        {"Label5", "27.8"}, {"Label6", "9.6"}, {"Label7", "6.5"}, {"Label25", "1734.72"},
+        {"Label3", "4683.744"}, {"Label17", "0.54"}, {"Label19", "0.34"}, {"Label22", "1.38"},
+        {"Label28", "49"}, {"Label30", "17934"}};
+    for (const auto& [name, text] : numbers) QCOMPARE(Label(name)->text(), QString(text));
+    QCOMPARE(Label("Label12")->text(), "15.03.2024");
+    QCOMPARE(Label("Label13")->text(), "10:20:30");
+
+    for (QLabel* label : form->findChildren<QLabel*>()) {
+        const bool hidden = label->objectName() == "Label25" || label->objectName() == "Label35"
+            || label->objectName() == "Label36";
+        QVERIFY2(label->isHidden() == hidden, qPrintable(label->objectName()));
+    }
+    QCOMPARE(Boxes(), QStringList({" white", " white", " white"}));
+    VerifyAnswering();
+    QVERIFY(platform->Errors.isEmpty());
+}
+
+void TestMirvaneForm::checkOfEmptyBoxes()
+{
+    Button(2)->click();
+    QCOMPARE(Label("Label36")->text(), "2 (Бад)");
+    QCOMPARE(Label("Label36")->palette().color(QPalette::WindowText), ToQColor(clRed));
+    QCOMPARE(Boxes(), QStringList({" white ro", " white ro", " white ro"}));
+    QVERIFY(!Shown("BitBtn1"));
+    QVERIFY(!Shown("BitBtn2"));
+    QVERIFY(Shown("BitBtn3"));
+    QVERIFY(Shown("Label35"));
+    QVERIFY(Shown("Label36"));
+    QVERIFY(!Shown("Label25"));
+}
+
+void TestMirvaneForm::rightAnswersThenContinueAndCheckAgain()
+{
+    Type({"2700", "253,368", "6.1"});
+    Button(2)->click();
+    QCOMPARE(Boxes(), QStringList({"2700 lime ro", "253.368 lime ro", "6.1 lime ro"}));
+    QCOMPARE(Label("Label36")->text(), "5 (АЪЛО)");
+    QCOMPARE(Label("Label36")->palette().color(QPalette::WindowText), ToQColor(clGreen));
+
+    Button(3)->click();
+    VerifyAnswering();
+    QCOMPARE(Boxes(), QStringList({"2700 white", "253.368 white", "6.1 white"}));
+
+    Edit(2)->clear();
+    QTest::keyClicks(Edit(3), "0");
+    Button(2)->click();
+    QCOMPARE(Boxes(), QStringList({"2700 lime ro", " white ro", "6.10 lime ro"}));
+    QCOMPARE(Label("Label36")->text(), "4 (Хуб)");
+    QVERIFY(platform->Errors.isEmpty());
+}
+
+void TestMirvaneForm::newVariantTakesTheNextDraws()
+{
+    Type({"2700", "", "6.1"});
+    Button(2)->click();
+    Button(3)->click();
+    Button(1)->click();
+    QCOMPARE(Boxes(), QStringList({" white", " white", " white"}));
+    VerifyAnswering();
+
+    TPlatformRand rand;
+    mirvane::ComposeVariant(platform->Clock, rand, '.');
+    const auto second = mirvane::ComposeVariant(platform->Clock, rand, '.');
+    QCOMPARE(Label("Label5")->text(), QString::fromStdString(second.A));
+    QCOMPARE(Label("Label30")->text(), QString::fromStdString(second.Distance));
+}
+
+void TestMirvaneForm::errorStopsTheCheck_data()
+{
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("letters") << '.' << QStringList{"2700", "abc", "6.1"}
+        << QStringList{"2700 lime", "abc white", "6.1 white"} << "Range check error";
+    QTest::newRow("blanks") << '.' << QStringList{"", "   ", "6.1"}
+        << QStringList{" white", "    white", "6.1 white"} << "Range check error";
+    QTest::newRow("two separators") << ',' << QStringList{"1.2.3", "", ""}
+        << QStringList{"1,2.3 white", " white", " white"} << "'1,2.3' is not a valid floating point value";
+    QTest::newRow("wrong then bad") << '.' << QStringList{"2600", "1", "6.1.1"}
+        << QStringList{"2600 red", "1 red", "6,1.1 white"} << "'6,1.1' is not a valid floating point value";
+}
+
+void TestMirvaneForm::errorStopsTheCheck()
+{
+    QFETCH(char, separator);
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, error);
+    Open(separator);
+    Type(answers);
+    Button(2)->click();
+    QCOMPARE(Boxes(), boxes);
+    QCOMPARE(platform->Errors, QStringList{error});
+    QCOMPARE(platform->Titles, QStringList{"Mirvane"});
+    VerifyAnswering();
+
+    // The window stays usable: mend the box and check again.
+    Type({"2700", "", "6.1"});
+    Button(2)->click();
+    QCOMPARE(Label("Label36")->text(), "4 (Хуб)");
+    QCOMPARE(platform->Errors.size(), 1);
+}
+
+void TestMirvaneForm::keyboardOrder()
+{
+    QStringList order;
+    QWidget* w = Button(2);
+    for (int i = 0; i < 6; ++i, w = w->nextInFocusChain()) {
+        while (w->focusPolicy() == Qt::NoFocus) w = w->nextInFocusChain();
+        order << w->objectName();
+    }
+    QCOMPARE(order, QStringList({"BitBtn2", "Edit1", "BitBtn1", "Edit2", "Edit3", "BitBtn3"}));
+}
+
+QTEST_MAIN(TestMirvaneForm)
 #include "tst_mirvane_form.moc"
