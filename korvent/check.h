@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "mark.h"
+#include "verdict.h"
+
+namespace korvent {
+
+// The captions of one slot's two hidden labels: a, and b (c in slot 8).
+struct TShownNumbers {
+    std::string A, B;
+};
+
+// Told of each slot's verdict as soon as it is known, so that the boxes
+// judged before an unreadable answer keep their colours.
+class TCheckListener {
+public:
+    virtual ~TCheckListener() = default;
+    virtual void Judged(int slot, common::TAnswerVerdict verdict) = 0; // slot 1..8
+};
+
+struct TCheckResult {
+    int RightAnswers = 0;
+    common::TMark Mark;
+};
+
+// Judges the eight answers in slot order 1 to 8 against the numbers on show
+// (index k - 1 holds slot k). An empty answer is not judged and counts as
+// not right. Raises EConvertError on a caption or an answer that is not a
+// 32-bit whole number; the slots before it have been told already.
+TCheckResult CheckAnswers(const std::array<TShownNumbers, 8>& shown,
+                          const std::array<std::string, 8>& answers, TCheckListener& listener);
+
+} // namespace korvent

@@ -1,0 +1,3 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+add_qtest(tst_korvent_logic)
+target_link_libraries(tst_korvent_logic PRIVATE korvent_logic)

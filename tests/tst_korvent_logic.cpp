@@ -1,0 +1,282 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QtTest>
+
+#include "check.h"
+#include "exceptions.h"
+#include "generator.h"
+#include "golden.h"
+
+using namespace common;
+using namespace korvent;
+
+Q_DECLARE_METATYPE(common::TClockReading)
+
+namespace {
+
+const TClockReading kWorkedClock{5000000, 2024, 3, 15, 10, 20, 30, 400};
+
+// The worked variant's captions, a then b (c in slot 8), slot 1 to 8.
+const QStringList kWorkedShown{"267914", "482332", "47046", "309341", "2086", "421372",
+                               "2251", "328646", "645128", "191629", "208730", "203400",
+                               "6053", "544770", "2100", "219"};
+const QStringList kWorkedSolutions{"214418", "262295", "202", "146",
+                                   "453499", "412130", "90", "459900"};
+
+QStringList Texts(const TEquationVariant& v)
+{
+    QStringList out;
+    for (const TEquation& e : v.Equations) out << QString::fromStdString(e.Text);
+    return out;
+}
+
+const char* VerdictName(TAnswerVerdict v)
+{
+    return v == avRight ? "avRight" : v == avWrong ? "avWrong" : "avNone";
+}
+
+const char* ColourName(TColor c)
+{
+    return c == clRed ? "clRed" : c == clMaroon ? "clMaroon" : c == clBlue ? "clBlue"
+         : c == clGreen ? "clGreen" : "?";
+}
+
+struct TRecorder final : TCheckListener {
+    QStringList Events;
+    void Judged(int slot, TAnswerVerdict v) override
+    {
+        Events << QString("slot%1 %2").arg(slot).arg(VerdictName(v));
+    }
+};
+
+// The verdicts as they were told, then the count and the mark, or the error.
+QStringList Outcome(const QStringList& shown, const QStringList& answers)
+{
+    std::array<TShownNumbers, 8> numbers;
+    std::array<std::string, 8> typed;
+    for (int k = 0; k < 8; ++k) {
+        numbers[k] = {shown[2 * k].toStdString(), shown[2 * k + 1].toStdString()};
+        typed[k] = answers.value(k).toStdString();
+    }
+    TRecorder rec;
+    try {
+        const TCheckResult r = CheckAnswers(numbers, typed, rec);
+        rec.Events << QString("%1 %2 %3").arg(r.RightAnswers)
+                          .arg(QString::fromStdString(r.Mark.Text), ColourName(r.Mark.Colour));
+    } catch (const EConvertError& e) {
+        rec.Events << "EConvertError " + QString::fromStdString(e.Message());
+    }
+    return rec.Events;
+}
+
+QStringList Verdicts(const QStringList& perSlot)
+{
+    QStringList out;
+    for (int k = 0; k < perSlot.size(); ++k) out << QString("slot%1 %2").arg(k + 1).arg(perSlot[k]);
+    return out;
+}
+
+// The Part's bounds of each draw's number.
+constexpr std::array<std::pair<int, int>, 16> kBounds{{
+    {64585, 500000}, {65265, 500000}, {75362, 402156}, {35964, 486524},
+    {39547, 800000}, {35964, 200000}, {43062, 297156}, {66887, 204012},
+    {1230, 2314}, {152, 286}, {1393, 2452}, {133, 237},
+    {5262, 9999}, {58, 99}, {1585, 2901}, {173, 301},
+}};
+
+} // namespace
+
+class TestKorventLogic : public QObject {
+    Q_OBJECT
+
+private slots:
+    void workedExample();
+    void workedExampleSwapsOnTheDraws();
+    void drawsStayInBounds_data();
+    void drawsStayInBounds();
+    void check_data();
+    void check();
+    void golden_data();
+    void golden();
+};
+
+void TestKorventLogic::workedExample()
+{
+    const TEquationVariant v = ComposeVariant(kWorkedClock);
+    QCOMPARE(Texts(v), (QStringList{"267914 + X = 482332", "Y + 47046 = 309341",
+                                    "2086 \u2022 X = 421372", "Y \u2022 2251 = 328646",
+                                    "645128 - X = 191629", "Y - 208730 = 203400",
+                                    "544770 : X = 6053", "Y : 2100 = 219"}));
+    QStringList shown;
+    for (const TEquation& e : v.Equations) shown << QString::number(e.A) << QString::number(e.B);
+    QCOMPARE(shown, kWorkedShown);
+    QCOMPARE(Outcome(shown, kWorkedSolutions).last(), QString("8 5 (Аъло) clGreen"));
+    QCOMPARE(Texts(ComposeVariant(kWorkedClock)), Texts(v));
+}
+
+void TestKorventLogic::workedExampleSwapsOnTheDraws()
+{
+    const auto d = ClockDraws(kWorkedClock);
+    QVERIFY(qAbs(d[0] - 482332.29) < 0.01 && qAbs(d[1] - 267914.23) < 0.01);
+    QVERIFY(qAbs(d[2] - 309341.99) < 0.01 && qAbs(d[3] - 47046.65) < 0.01);
+    QVERIFY(qAbs(d[4] - 645128.46) < 0.01 && qAbs(d[5] - 191629.40) < 0.01);
+}
+
+void TestKorventLogic::drawsStayInBounds_data()
+{
+    QTest::addColumn<TClockReading>("clock");
+    QTest::newRow("worked") << kWorkedClock;
+    QTest::newRow("tick 2^31 reads negative") << TClockReading{0x80000000u, 2024, 3, 15, 10, 20, 30, 400};
+    QTest::newRow("tick 2^32-1") << TClockReading{0xFFFFFFFFu, 2099, 12, 31, 23, 59, 59, 999};
+    QTest::newRow("T + 9 = 0") << TClockReading{0xFFFFFFF7u, 2024, 3, 15, 10, 20, 30, 400};
+    QTest::newRow("T + 7 = 0") << TClockReading{0xFFFFFFF9u, 2024, 3, 15, 10, 20, 30, 400};
+    QTest::newRow("D + T = 0") << TClockReading{0xFFFFFFF1u, 2024, 3, 15, 10, 20, 30, 400};
+    QTest::newRow("all fields zero") << TClockReading{0, 0, 0, 0, 0, 0, 0, 0};
+    QTest::newRow("midnight, first of January") << TClockReading{1, 2000, 1, 1, 0, 0, 0, 0};
+}
+
+void TestKorventLogic::drawsStayInBounds()
+{
+    QFETCH(TClockReading, clock);
+    const auto d = ClockDraws(clock);
+    for (int i = 0; i < 16; ++i) {
+        const auto n = static_cast<int>(d[i]);
+        QVERIFY2(n >= kBounds[i].first && n <= kBounds[i].second,
+                 qPrintable(QString("d%1 = %2").arg(i + 1).arg(d[i], 0, 'f', 6)));
+    }
+    const TEquationVariant v = ComposeVariant(clock);
+    for (const TEquation& e : v.Equations)
+        QVERIFY2(QRegularExpression("^(Y|[1-9]\\d*) [-+\u2022:] (X|[1-9]\\d*) = [1-9]\\d*$")
+                     .match(QString::fromStdString(e.Text)).hasMatch(), e.Text.c_str());
+    QVERIFY(v.Equations[0].A <= v.Equations[0].B);
+    QVERIFY(v.Equations[1].A <= v.Equations[1].B);
+    QVERIFY(v.Equations[4].A >= v.Equations[4].B);
+}
+
+void TestKorventLogic::check_data()
+{
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QStringList>("outcome");
+
+    const QStringList none{"", "", "", "", "", "", "", ""};
+    auto with = [](QStringList list, int slot, const QString& text) {
+        list[slot - 1] = text;
+        return list;
+    };
+    auto verdicts = [](std::initializer_list<const char*> v, const QString& last) {
+        QStringList names;
+        for (const char* n : v) names << n;
+        return Verdicts(names) << last;
+    };
+    const QStringList right = kWorkedSolutions;
+
+    QTest::newRow("all right") << kWorkedShown << right
+        << verdicts({"avRight", "avRight", "avRight", "avRight", "avRight", "avRight", "avRight", "avRight"},
+                    "8 5 (Аъло) clGreen");
+    QTest::newRow("all empty: nothing judged") << kWorkedShown << none
+        << verdicts({"avNone", "avNone", "avNone", "avNone", "avNone", "avNone", "avNone", "avNone"},
+                    "0 2 (Бад) clRed");
+    QTest::newRow("one off in each slot") << kWorkedShown
+        << QStringList{"214419", "262294", "203", "145", "453498", "412131", "91", "459899"}
+        << verdicts({"avWrong", "avWrong", "avWrong", "avWrong", "avWrong", "avWrong", "avWrong", "avWrong"},
+                    "0 2 (Бад) clRed");
+    QTest::newRow("slot 6 is a + b, not a - b") << kWorkedShown << with(none, 6, "5330")
+        << verdicts({"avNone", "avNone", "avNone", "avNone", "avNone", "avWrong", "avNone", "avNone"},
+                    "0 2 (Бад) clRed");
+    QTest::newRow("leading zeros are right") << kWorkedShown
+        << QStringList{"0214418", "000262295", "0202", "00146", "0453499", "0412130", "090", "0459900"}
+        << verdicts({"avRight", "avRight", "avRight", "avRight", "avRight", "avRight", "avRight", "avRight"},
+                    "8 5 (Аъло) clGreen");
+
+    // The mark's thresholds: 8, 6-7, 4-5, 0-3 right answers; empty counts as not right.
+    QTest::newRow("7 right, one empty") << kWorkedShown << with(right, 4, "")
+        << verdicts({"avRight", "avRight", "avRight", "avNone", "avRight", "avRight", "avRight", "avRight"},
+                    "7 4 (Хуб) clBlue");
+    QTest::newRow("6 right") << kWorkedShown << with(with(right, 1, "1"), 8, "")
+        << verdicts({"avWrong", "avRight", "avRight", "avRight", "avRight", "avRight", "avRight", "avNone"},
+                    "6 4 (Хуб) clBlue");
+    QTest::newRow("5 right") << kWorkedShown << with(with(with(right, 2, ""), 5, "7"), 7, "")
+        << verdicts({"avRight", "avNone", "avRight", "avRight", "avWrong", "avRight", "avNone", "avRight"},
+                    "5 3 (Миёна) clMaroon");
+    QTest::newRow("4 right") << kWorkedShown << QStringList{"214418", "262295", "202", "146", "", "", "", ""}
+        << verdicts({"avRight", "avRight", "avRight", "avRight", "avNone", "avNone", "avNone", "avNone"},
+                    "4 3 (Миёна) clMaroon");
+    QTest::newRow("3 right") << kWorkedShown << QStringList{"", "", "", "", "453499", "412130", "90", "1"}
+        << verdicts({"avNone", "avNone", "avNone", "avNone", "avRight", "avRight", "avRight", "avWrong"},
+                    "3 2 (Бад) clRed");
+
+    // a + X = a: the answer is 0, however many zeros.
+    QStringList same = kWorkedShown;
+    same[0] = same[1] = "267914";
+    same[2] = same[3] = "47046";
+    same[8] = same[9] = "191629";
+    QTest::newRow("solution 0 as one zero") << same << QStringList{"0", "0", "", "", "0", "", "", ""}
+        << verdicts({"avRight", "avRight", "avNone", "avNone", "avRight", "avNone", "avNone", "avNone"},
+                    "3 2 (Бад) clRed");
+    QTest::newRow("solution 0 as several zeros") << same << QStringList{"000", "00", "", "", "1", "", "", ""}
+        << verdicts({"avRight", "avRight", "avNone", "avNone", "avWrong", "avNone", "avNone", "avNone"},
+                    "2 2 (Бад) clRed");
+
+    // An unreadable answer stops the check there; the slots before it were told.
+    QTest::newRow("letters in slot 3") << kWorkedShown << with(right, 3, "12x")
+        << (Verdicts({"avRight", "avRight"}) << "EConvertError '12x' is not a valid integer value");
+    QTest::newRow("blanks only in slot 1") << kWorkedShown << with(right, 1, "  ")
+        << QStringList{"EConvertError '  ' is not a valid integer value"};
+    QTest::newRow("2147483648 is out of range") << kWorkedShown << with(none, 8, "2147483648")
+        << (Verdicts({"avNone", "avNone", "avNone", "avNone", "avNone", "avNone", "avNone"})
+            << "EConvertError '2147483648' is not a valid integer value");
+    QTest::newRow("2147483647 is only wrong") << kWorkedShown << with(none, 7, "2147483647")
+        << verdicts({"avNone", "avNone", "avNone", "avNone", "avNone", "avNone", "avWrong", "avNone"},
+                    "0 2 (Бад) clRed");
+}
+
+void TestKorventLogic::check()
+{
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, outcome);
+    QCOMPARE(Outcome(shown, answers), outcome);
+}
+
+void TestKorventLogic::golden_data()
+{
+    QTest::addColumn<QJsonObject>("line");
+    const auto lines = testing::GoldenLines("korvent");
+    QVERIFY(!lines.isEmpty());
+    for (const QJsonObject& line : lines)
+        QTest::newRow(qPrintable(QString("id %1").arg(line["id"].toInt()))) << line;
+}
+
+void TestKorventLogic::golden()
+{
+    QFETCH(QJsonObject, line);
+    const TEquationVariant v = ComposeVariant(testing::ClockOf(line["clock"].toObject()));
+    const QJsonObject texts = line["texts"].toObject();
+    QStringList expectedTexts, shown;
+    for (int k = 1; k <= 8; ++k) expectedTexts << texts[QString::number(k)].toString();
+    QCOMPARE(Texts(v), expectedTexts);
+    for (const TEquation& e : v.Equations) shown << QString::number(e.A) << QString::number(e.B);
+
+    // Each slot's solution, read back from its numbers as shown, is judged right.
+    const QJsonObject solutions = line["solutions"].toObject();
+    QStringList answers;
+    for (int k = 1; k <= 8; ++k) answers << QString::number(solutions[QString::number(k)].toInteger());
+    QCOMPARE(Outcome(shown, answers).last(), QString("8 5 (Аъло) clGreen"));
+
+    // The check scenario fills slots 1 and 2 only.
+    const QJsonObject check = line["check"].toObject();
+    const QJsonObject answered = check["answers"].toObject();
+    const QJsonObject result = check["result"].toObject();
+    QStringList expected = Verdicts(testing::Strings(result["verdicts"].toArray()));
+    QStringList outcome = Outcome(shown, {answered["Edit1"].toString(), answered["Edit2"].toString()});
+    if (result.contains("error")) {
+        const QJsonObject e = result["error"].toObject();
+        expected << e["type"].toString() + " " + e["message"].toString();
+    } else {
+        outcome = outcome.mid(0, 2);
+    }
+    QCOMPARE(outcome, expected);
+}
+
+QTEST_GUILESS_MAIN(TestKorventLogic)
+#include "tst_korvent_logic.moc"
