@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "numbersonly.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace common {
+
+namespace {
+
+// True when the text would put a printable character other than 0-9 into
+// the box; control characters (backspace, Ctrl+V, ...) are not typing.
+bool TypesNonDigit(const QString& text)
+{
+    for (QChar c : text)
+        if (c.isPrint() && (c < u'0' || c > u'9')) return true;
+    return false;
+}
+
+class TDigitKeys final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            return TypesNonDigit(static_cast<QKeyEvent*>(event)->text());
+        if (event->type() == QEvent::InputMethod)
+            return TypesNonDigit(static_cast<QInputMethodEvent*>(event)->commitString());
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void SetNumbersOnly(QLineEdit* box)
+{
+    box->installEventFilter(new TDigitKeys(box));
+}
+
+} // namespace common
