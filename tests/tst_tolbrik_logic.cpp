@@ -1,0 +1,334 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QtTest>
+
+#include "check.h"
+#include "exceptions.h"
+#include "generator.h"
+#include "golden.h"
+
+using namespace common;
+using namespace tolbrik;
+
+Q_DECLARE_METATYPE(TClockReading)
+
+namespace {
+
+const TClockReading kWorkedClock{12345678, 2024, 5, 9, 14, 30, 15, 500};
+
+QString Name(TAnswerVerdict v)
+{
+    return v == avRight ? "avRight" : v == avWrong ? "avWrong" : "avNone";
+}
+
+struct TRecorder final : TCheckListener {
+    QStringList Events;
+    void Judged(int problem, TAnswerVerdict v) override
+    {
+        Events << QString("problem%1 %2").arg(problem + 1).arg(Name(v));
+    }
+};
+
+// The verdicts as the check told them, in order, then the points and mark,
+// or the error that stopped it.
+QStringList Outcome(const TShownTexts& shown, const QStringList& a, char sep,
+                    QString* readTotal = nullptr)
+{
+    TRecorder rec;
+    try {
+        const TCheckResult r = CheckAnswers(shown, {a[0].toStdString(), a[1].toStdString(),
+                                                    a[2].toStdString(), a[3].toStdString()},
+                                            sep, rec);
+        rec.Events << QString("%1 %2").arg(r.Points).arg(QString::fromStdString(r.MarkText));
+        if (readTotal) *readTotal = QString::fromStdString(r.ReadTotal);
+    } catch (const EConvertError& e) {
+        rec.Events << "EConvertError " + QString::fromStdString(e.Message());
+    } catch (const ERangeError& e) {
+        rec.Events << "ERangeError " + QString::fromStdString(e.Message());
+    }
+    return rec.Events;
+}
+
+} // namespace
+
+class TestTolbrikLogic : public QObject {
+    Q_OBJECT
+
+private slots:
+    void workedVariants_data();
+    void workedVariants();
+    void dayAndHourTakeNoPart();
+    void drawsStayInTheirRanges();
+    void trunc32KeepsLow32Bits_data();
+    void trunc32KeepsLow32Bits();
+    void megabytesText_data();
+    void megabytesText();
+    void check_data();
+    void check();
+    void everyRightTotalIsJudgedRight();
+    void golden_data();
+    void golden();
+};
+
+void TestTolbrikLogic::workedVariants_data()
+{
+    QTest::addColumn<TClockReading>("clock");
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<QList<int>>("numbers");
+    QTest::addColumn<QStringList>("shown");
+    for (char sep : {'.', ','}) {
+        const QString s(sep);
+        QTest::newRow(qPrintable("tick 12345678 [" + s + "]")) << kWorkedClock << sep
+            << QList<int>{459, 8055, 84, 44469} << QStringList{"459", "8055", "84", "444" + s + "69"};
+        QTest::newRow(qPrintable("one hour of uptime [" + s + "]"))
+            << TClockReading{3600000, 2025, 1, 1, 1, 0, 0, 0} << sep
+            << QList<int>{841, 6429, 93, 40093} << QStringList{"841", "6429", "93", "400" + s + "93"};
+        // Read as -2147483549: the offset's product leaves 32 bits.
+        QTest::newRow(qPrintable("tick reads negative [" + s + "]"))
+            << TClockReading{2147483747u, 2024, 12, 31, 23, 59, 59, 999} << sep
+            << QList<int>{836, 4235, 76, 1191} << QStringList{"836", "4235", "76", "11" + s + "91"};
+    }
+}
+
+void TestTolbrikLogic::workedVariants()
+{
+    QFETCH(TClockReading, clock);
+    QFETCH(char, separator);
+    QFETCH(QList<int>, numbers);
+    QFETCH(QStringList, shown);
+    const TUnitsVariant v = ComposeVariant(clock);
+    QCOMPARE((QList<int>{v.TextChars, v.Kilobytes, v.Gigabytes, v.MegabytesHundredths}), numbers);
+    const TShownTexts t = ShownTexts(v, separator);
+    QCOMPARE((QStringList{QString::fromStdString(t.TextChars), QString::fromStdString(t.Kilobytes),
+                          QString::fromStdString(t.Gigabytes), QString::fromStdString(t.Megabytes)}),
+             shown);
+}
+
+void TestTolbrikLogic::dayAndHourTakeNoPart()
+{
+    TClockReading other = kWorkedClock;
+    other.Day = 28;
+    other.Hour = 3;
+    QCOMPARE(ComposeVariant(other), ComposeVariant(kWorkedClock));
+    other.MSec = 501;
+    QVERIFY(ComposeVariant(other) != ComposeVariant(kWorkedClock));
+}
+
+void TestTolbrikLogic::drawsStayInTheirRanges()
+{
+    // Ticks over the whole 32-bit range, negative readings included.
+    int minimum[4] = {INT_MAX, INT_MAX, INT_MAX, INT_MAX}, maximum[4] = {INT_MIN, INT_MIN, INT_MIN, INT_MIN};
+    std::uint32_t tick = 1;
+    for (int i = 0; i < 200000; ++i) {
+        tick = tick * 1664525u + 1013904223u;
+        const TClockReading c{tick, static_cast<std::uint16_t>(2000 + i % 60),
+                              static_cast<std::uint16_t>(1 + i % 12), 1, 0,
+                              static_cast<std::uint16_t>(i % 60), static_cast<std::uint16_t>(i / 60 % 60),
+                              static_cast<std::uint16_t>(i % 1000)};
+        const TUnitsVariant v = ComposeVariant(c);
+        const int n[4] = {v.TextChars, v.Kilobytes, v.Gigabytes, v.MegabytesHundredths};
+        for (int k = 0; k < 4; ++k) {
+            minimum[k] = std::min(minimum[k], n[k]);
+            maximum[k] = std::max(maximum[k], n[k]);
+        }
+    }
+    const int low[4] = {445, 3927, 50, 17}, high[4] = {1024, 9308, 97, 70017};
+    for (int k = 0; k < 4; ++k) {
+        QVERIFY2(minimum[k] >= low[k], qPrintable(QString("quantity %1 min %2").arg(k).arg(minimum[k])));
+        QVERIFY2(maximum[k] <= high[k], qPrintable(QString("quantity %1 max %2").arg(k).arg(maximum[k])));
+    }
+}
+
+void TestTolbrikLogic::trunc32KeepsLow32Bits_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("toward zero") << 459.315 << 459;
+    QTest::newRow("negative toward zero") << -0.9 << 0;
+    QTest::newRow("negative product of the offset") << -1795296148316.0 << 181412;
+    QTest::newRow("2^31 reads negative") << 2147483648.0 << INT_MIN;
+    QTest::newRow("2^32 + 5") << 4294967301.5 << 5;
+}
+
+void TestTolbrikLogic::trunc32KeepsLow32Bits()
+{
+    QFETCH(double, x);
+    QFETCH(int, expected);
+    QCOMPARE(trunc32(x), expected);
+}
+
+void TestTolbrikLogic::megabytesText_data()
+{
+    QTest::addColumn<int>("hundredths");
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("two decimals") << 44469 << '.' << "444.69";
+    QTest::newRow("trailing zero dropped") << 44460 << '.' << "444.6";
+    QTest::newRow("whole, no separator") << 44400 << '.' << "444";
+    QTest::newRow("least") << 17 << '.' << "0.17";
+    QTest::newRow("most") << 70017 << '.' << "700.17";
+    QTest::newRow("comma") << 44469 << ',' << "444,69";
+    QTest::newRow("comma, whole") << 44400 << ',' << "444";
+}
+
+void TestTolbrikLogic::megabytesText()
+{
+    QFETCH(int, hundredths);
+    QFETCH(char, separator);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(ShownTexts({0, 0, 0, hundredths}, separator).Megabytes), text);
+}
+
+void TestTolbrikLogic::check_data()
+{
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<QStringList>("answers"); // bits, MB, KB, total MB
+    QTest::addColumn<QStringList>("outcome");
+    QTest::addColumn<QString>("readTotal");
+    for (char sep : {'.', ','}) {
+        const QString s(sep), o(sep == '.' ? ',' : '.');
+        const QString total = "86460" + s + "69";
+        auto row = [&](const char* name) {
+            return &QTest::newRow(qPrintable(QString("%1 [%2]").arg(name, s)));
+        };
+        auto verdicts = [](const char* a, const char* b, const char* c, const QString& last) {
+            return QStringList{QString("problem1 ") + a, QString("problem2 ") + b,
+                               QString("problem3 ") + c, last};
+        };
+        *row("all right") << sep << QStringList{"3672", "7", "887", total}
+            << verdicts("avRight", "avRight", "avRight", "9 5 (Аъло)") << total;
+        *row("other mark repaired") << sep << QStringList{"3672", "7", "887", "86460" + o + "69"}
+            << verdicts("avRight", "avRight", "avRight", "9 5 (Аъло)") << total;
+        *row("trailing zero") << sep << QStringList{"", "", "", total + "0"}
+            << verdicts("avNone", "avNone", "avRight", "3 3 (Миёна)") << total + "0";
+        *row("one decimal short") << sep << QStringList{"", "", "", "86460" + s + "7"}
+            << verdicts("avNone", "avNone", "avWrong", "0 2 (Бад)") << "86460" + s + "7";
+        *row("whole megabytes only") << sep << QStringList{"", "", "", "86460"}
+            << verdicts("avNone", "avNone", "avWrong", "0 2 (Бад)") << "86460";
+        *row("all in kilobytes") << sep << QStringList{"3672", "0", "8055", ""}
+            << verdicts("avRight", "avRight", "avNone", "6 4 (Хуб)") << "";
+        *row("kilobytes above 1024") << sep << QStringList{"", "6", "1911", total}
+            << verdicts("avNone", "avRight", "avRight", "7 4 (Хуб)") << total;
+        *row("one kilobyte off") << sep << QStringList{"3672", "7", "888", total}
+            << verdicts("avRight", "avWrong", "avRight", "5 3 (Миёна)") << total;
+        *row("megabytes only is no answer") << sep << QStringList{"", "7", "", ""}
+            << verdicts("avNone", "avNone", "avNone", "0 2 (Бад)") << "";
+        *row("kilobytes only is no answer") << sep << QStringList{"3671", "", "887", ""}
+            << verdicts("avWrong", "avNone", "avNone", "0 2 (Бад)") << "";
+        *row("problem 2 alone") << sep << QStringList{"3673", "7", "887", "86460"}
+            << verdicts("avWrong", "avRight", "avWrong", "4 3 (Миёна)") << "86460";
+        *row("problem 1 alone") << sep << QStringList{"3672", "", "", ""}
+            << verdicts("avRight", "avNone", "avNone", "2 3 (Миёна)") << "";
+        *row("all empty") << sep << QStringList{"", "", "", ""}
+            << verdicts("avNone", "avNone", "avNone", "0 2 (Бад)") << "";
+        *row("blanks around numbers") << sep << QStringList{" 3672", "7 ", " 887 ", " " + total}
+            << verdicts("avRight", "avRight", "avRight", "9 5 (Аъло)") << " " + total;
+
+        *row("two marks stop after repair") << sep << QStringList{"3672", "7", "887", "1.5.2"}
+            << QStringList{"problem1 avRight", "problem2 avRight",
+                           "EConvertError '1,5.2' is not a valid floating point value"} << "";
+        *row("pasted letters in problem 1") << sep << QStringList{"12a", "7", "887", total}
+            << QStringList{"EConvertError '12a' is not a valid floating point value"} << "";
+        *row("blanks are an answer") << sep << QStringList{"  ", "", "", ""}
+            << QStringList{"EConvertError '  ' is not a valid floating point value"} << "";
+        *row("first bad text of problem 2 named") << sep << QStringList{"", "7a", "x", total}
+            << QStringList{"problem1 avNone", "EConvertError '7a' is not a valid floating point value"} << "";
+        *row("pasted letters in kilobytes") << sep << QStringList{"3672", "7", "88x7", total}
+            << QStringList{"problem1 avRight", "EConvertError '88x7' is not a valid floating point value"} << "";
+        *row("no mark to repair") << sep << QStringList{"3672", "", "", "сто"}
+            << QStringList{"problem1 avRight", "problem2 avNone", "ERangeError Range check error"} << "";
+    }
+}
+
+void TestTolbrikLogic::check()
+{
+    QFETCH(char, separator);
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, outcome);
+    QFETCH(QString, readTotal);
+    QString read;
+    QCOMPARE(Outcome(ShownTexts(ComposeVariant(kWorkedClock), separator), answers, separator, &read),
+             outcome);
+    QCOMPARE(read, readTotal);
+}
+
+void TestTolbrikLogic::everyRightTotalIsJudgedRight()
+{
+    // Every megabyte value a variant can show, beside the least and most
+    // gigabytes and those on either side of 64 GB, where the total's
+    // binary exponent changes; the total typed with two decimals and with
+    // the zeros of its fraction left out.
+    struct TCount final : TCheckListener {
+        int Right = 0;
+        void Judged(int, TAnswerVerdict v) override { Right += v == avRight; }
+    };
+    const std::pair<char, int> cases[] = {{'.', 50}, {'.', 63}, {'.', 64}, {'.', 97}, {',', 64}};
+    for (const auto& [sep, gigabytes] : cases) {
+        TCount count;
+        int asked = 0;
+        for (int hundredths = 17; hundredths <= 70017; ++hundredths) {
+            const TShownTexts shown = ShownTexts({0, 0, gigabytes, hundredths}, sep);
+            const int total = 102400 * gigabytes + hundredths;
+            char text[32];
+            std::snprintf(text, sizeof text, "%d%c%02d", total / 100, sep, total % 100);
+            CheckAnswers(shown, {"", "", "", text}, sep, count);
+            ++asked;
+            if (total % 10 == 0) {
+                std::string shorter = text;
+                while (shorter.back() == '0') shorter.pop_back();
+                if (shorter.back() == sep) shorter.pop_back();
+                CheckAnswers(shown, {"", "", "", shorter}, sep, count);
+                ++asked;
+            }
+        }
+        QVERIFY2(count.Right == asked, qPrintable(QString("%1 GB [%2]: %3 of %4 right")
+                                                      .arg(gigabytes).arg(sep).arg(count.Right).arg(asked)));
+    }
+}
+
+void TestTolbrikLogic::golden_data()
+{
+    QTest::addColumn<QJsonObject>("line");
+    const auto lines = testing::GoldenLines("tolbrik");
+    QVERIFY(!lines.isEmpty());
+    for (const QJsonObject& line : lines)
+        QTest::newRow(qPrintable(QString("id %1").arg(line["id"].toInt()))) << line;
+}
+
+void TestTolbrikLogic::golden()
+{
+    QFETCH(QJsonObject, line);
+    const TUnitsVariant v = ComposeVariant(testing::ClockOf(line["clock"].toObject()));
+    QCOMPARE(v.TextChars, line["TextChars"].toInt());
+    QCOMPARE(v.Kilobytes, line["Kilobytes"].toInt());
+    QCOMPARE(v.Gigabytes, line["Gigabytes"].toInt());
+    QCOMPARE(v.MegabytesHundredths, line["MegabytesHundredths"].toInt());
+
+    const TShownTexts shown = ShownTexts(v, '.');
+    const QJsonObject display = line["display"].toObject();
+    QCOMPARE(QString::fromStdString(shown.TextChars), display["Edit1"].toString());
+    QCOMPARE(QString::fromStdString(shown.Kilobytes), display["Edit4"].toString());
+    QCOMPARE(QString::fromStdString(shown.Gigabytes), display["Edit8"].toString());
+    QCOMPARE(QString::fromStdString(shown.Megabytes), display["Edit2"].toString());
+
+    const QJsonObject check = line["check"].toObject();
+    const QJsonObject typed = check["answers"].toObject();
+    const QJsonObject result = check["result"].toObject();
+    QStringList expected;
+    int problem = 0;
+    for (const auto& verdict : result["verdicts"].toArray())
+        expected << QString("problem%1 %2").arg(++problem).arg(verdict.toString());
+    if (result.contains("error")) {
+        const QJsonObject e = result["error"].toObject();
+        expected << e["type"].toString() + " " + e["message"].toString();
+    } else {
+        expected << QString("%1 %2").arg(result["points"].toInt()).arg(result["mark"].toString());
+    }
+    QString read;
+    const QStringList answers{typed["Edit3"].toString(), typed["Edit6"].toString(),
+                              typed["Edit7"].toString(), typed["Edit10"].toString()};
+    QCOMPARE(Outcome(shown, answers, '.', &read), expected);
+    if (!result.contains("error")) QCOMPARE(read, result["repaired_text"].toString());
+}
+
+QTEST_GUILESS_MAIN(TestTolbrikLogic)
+#include "tst_tolbrik_logic.moc"
