@@ -1,0 +1,323 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QtTest>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <memory>
+
+#include "design.h"
+#include "fakeplatform.h"
+#include "form.h"
+#include "golden.h"
+
+using namespace common;
+
+namespace {
+
+QString ColourName(TColor c)
+{
+    return c == clWhite ? "white" : c == clLime ? "lime" : c == clRed ? "red" : c == clGreen ? "green"
+         : c == clBlue ? "blue" : c == clMaroon ? "maroon" : "other";
+}
+
+// The worked example's solutions, slot 1 to 8.
+const QStringList kWorkedSolutions{"214418", "262295", "202", "146",
+                                   "453499", "412130", "90", "459900"};
+
+const char* const kHiddenLabels[] = {"Label4", "Label5", "Label9", "Label8", "Label18", "Label19",
+                                     "Label20", "Label21", "Label11", "Label10", "Label14", "Label15",
+                                     "Label22", "Label23", "Label26", "Label27"};
+
+} // namespace
+
+// One window on a fixed clock, the worked example's unless a test sets another.
+class TestKorventForm : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<testing::TFakePlatform> platform;
+    std::unique_ptr<korvent::TForm1> form;
+
+    template <typename W> W* Get(const QString& name) const
+    {
+        W* w = form->findChild<W*>(name);
+        if (!w) qFatal("no control %s", qPrintable(name));
+        return w;
+    }
+    QLabel* Label(const QString& name) const { return Get<QLabel>(name); }
+    QLineEdit* Edit(int n) const { return Get<QLineEdit>(QString("Edit%1").arg(n)); }
+    QPushButton* Button(int n) const { return Get<QPushButton>(QString("BitBtn%1").arg(n)); }
+    bool Shown(const QString& name) const { return !Get<QWidget>(name)->isHidden(); }
+
+    // Each box as its text and colour, slot 1 to 8.
+    QStringList Boxes() const
+    {
+        QStringList out;
+        for (int n = 1; n <= 8; ++n)
+            out << QString("%1 %2").arg(Edit(n)->text(), ColourName(BackColor(Edit(n))));
+        return out;
+    }
+    // The mark as shown, or "hidden".
+    QString Mark() const
+    {
+        if (!Shown("Label28") || !Shown("Label29")) return "hidden";
+        const QColor c = Label("Label29")->palette().color(QPalette::WindowText);
+        const TColor colour{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+                            static_cast<std::uint8_t>(c.blue())};
+        return QString("%1%2 %3").arg(Label("Label28")->text(), Label("Label29")->text(), ColourName(colour));
+    }
+    // Types the answers from the keyboard, slot 1 to 8; an empty one leaves the box empty.
+    void Type(const QStringList& answers)
+    {
+        for (int n = 1; n <= 8; ++n) {
+            Edit(n)->clear();
+            QTest::keyClicks(Edit(n), answers.value(n - 1));
+        }
+    }
+    void VerifyBothButtonsAndEditable() const
+    {
+        QVERIFY(Shown("BitBtn1"));
+        QVERIFY(Shown("BitBtn2"));
+        QVERIFY(!Shown("BitBtn3"));
+        for (int n = 1; n <= 8; ++n) QVERIFY(!Edit(n)->isReadOnly());
+    }
+
+private slots:
+    void init()
+    {
+        platform = std::make_unique<testing::TFakePlatform>();
+        form = std::make_unique<korvent::TForm1>(*platform);
+    }
+    void cleanup()
+    {
+        form.reset();
+        platform.reset();
+    }
+
+    void startsWithTitleAndTaskButtonOnly();
+    void taskShowsTheVariant();
+    void allRightGivesFive();
+    void wrongAndEmptyBoxes();
+    void judgedThenEmptiedKeepsColour();
+    void errorInSlot3KeepsEarlierColoursAndShowsNoMark();
+    void pastedLettersStopTheCheck();
+    void newVariantResetsAnswersColoursAndMark();
+    void boxesTakeDigitsOnly();
+    void keyboardOrder();
+    void hintsOnButtonsAndFirstBoxOnly();
+    void golden_data();
+    void golden();
+};
+
+void TestKorventForm::startsWithTitleAndTaskButtonOnly()
+{
+    QCOMPARE(form->windowTitle(), QString("Кори контролӣ оид ба ҳалли муодилаҳо дар синфи 4"));
+    QCOMPARE(form->size(), QSize(813, 323));
+    QVERIFY(!form->windowIcon().isNull());
+    QCOMPARE(Label("Label1")->text(),
+             QString("Кори контролӣ аз фанни математика дар синфи 4 оид ба ҳалли муодилаҳо"));
+    QVERIFY(Shown("Label1"));
+    QCOMPARE(Label("Label2")->text(), QString());
+    QCOMPARE(Label("Label3")->text(), QString());
+    QVERIFY(Shown("BitBtn1"));
+    QCOMPARE(Button(1)->cursor().shape(), Qt::PointingHandCursor);
+    QVERIFY(!Shown("BitBtn2")); // no check before the first variant
+    QVERIFY(!Shown("BitBtn3"));
+    for (int n = 1; n <= 8; ++n) {
+        QVERIFY(!Shown(QString("StaticText%1").arg(n)));
+        QVERIFY(!Edit(n)->isVisibleTo(form.get()));
+    }
+    for (const char* word : {"Label6", "Label7", "Label12", "Label13", "Label16", "Label17", "Label24", "Label25"})
+        QVERIFY(!Shown(word));
+    QCOMPARE(Mark(), QString("hidden"));
+    QVERIFY(platform->Errors.isEmpty());
+}
+
+void TestKorventForm::taskShowsTheVariant()
+{
+    Button(1)->click();
+    QCOMPARE(Label("Label2")->text(), QString("15.03.2024"));
+    QCOMPARE(Label("Label3")->text(), QString("10:20:30"));
+    const QStringList texts{"267914 + X = 482332", "Y + 47046 = 309341", "2086 \u2022 X = 421372",
+                            "Y \u2022 2251 = 328646", "645128 - X = 191629", "Y - 208730 = 203400",
+                            "544770 : X = 6053", "Y : 2100 = 219"};
+    for (int n = 1; n <= 8; ++n) {
+        QCOMPARE(Label(QString("StaticText%1").arg(n))->text(), texts[n - 1]);
+        QVERIFY(Shown(QString("StaticText%1").arg(n)));
+        // The equation is whole and ends before its "Ҷавоб:".
+        QLabel* equation = Label(QString("StaticText%1").arg(n));
+        QVERIFY(equation->width() >= equation->sizeHint().width());
+    }
+    for (const char* word : {"Label6", "Label7", "Label12", "Label13", "Label16", "Label17", "Label24", "Label25"}) {
+        QVERIFY(Shown(word));
+        QCOMPARE(Label(word)->text(), QString("Ҷавоб:"));
+    }
+    const QStringList numbers{"267914", "482332", "47046", "309341", "2086", "421372", "2251", "328646",
+                              "645128", "191629", "208730", "203400", "6053", "544770", "2100", "219"};
+    for (int i = 0; i < 16; ++i) {
+        QCOMPARE(Label(kHiddenLabels[i])->text(), numbers[i]);
+        QVERIFY(!Shown(kHiddenLabels[i]));
+    }
+    QCOMPARE(Boxes(), QStringList(8, " white"));
+    VerifyBothButtonsAndEditable();
+    QCOMPARE(Mark(), QString("hidden"));
+}
+
+void TestKorventForm::allRightGivesFive()
+{
+    Button(1)->click();
+    Type(kWorkedSolutions);
+    Button(2)->click();
+    QStringList lime;
+    for (const QString& s : kWorkedSolutions) lime << s + " lime";
+    QCOMPARE(Boxes(), lime);
+    QCOMPARE(Mark(), QString("Баҳоятон: 5 (Аъло) green"));
+    VerifyBothButtonsAndEditable();
+    QVERIFY(platform->Errors.isEmpty());
+}
+
+void TestKorventForm::wrongAndEmptyBoxes()
+{
+    Button(1)->click();
+    QStringList answers = kWorkedSolutions;
+    answers[1] = "262296";
+    answers[6] = "";
+    Type(answers);
+    Button(2)->click();
+    QCOMPARE(Boxes(), (QStringList{"214418 lime", "262296 red", "202 lime", "146 lime",
+                                   "453499 lime", "412130 lime", " white", "459900 lime"}));
+    QCOMPARE(Mark(), QString("Баҳоятон: 4 (Хуб) blue"));
+    QVERIFY(platform->Errors.isEmpty());
+}
+
+void TestKorventForm::judgedThenEmptiedKeepsColour()
+{
+    Button(1)->click();
+    Type({"214418", "1"});
+    Button(2)->click();
+    QCOMPARE(Mark(), QString("Баҳоятон: 2 (Бад) red"));
+    Edit(1)->clear();
+    Edit(2)->clear();
+    QTest::keyClicks(Edit(3), "202");
+    Button(2)->click();
+    QCOMPARE(Boxes().mid(0, 3), (QStringList{" lime", " red", "202 lime"}));
+    QCOMPARE(Mark(), QString("Баҳоятон: 2 (Бад) red"));
+}
+
+void TestKorventForm::errorInSlot3KeepsEarlierColoursAndShowsNoMark()
+{
+    Button(1)->click();
+    Type(kWorkedSolutions);
+    Button(2)->click();
+    QCOMPARE(Mark(), QString("Баҳоятон: 5 (Аъло) green"));
+
+    Button(1)->click(); // the same clock: the same variant, boxes white again
+    QStringList answers = kWorkedSolutions;
+    answers[1] = "5";
+    answers[2] = "99999999999"; // typed digits, but beyond a 32-bit integer
+    Type(answers);
+    Button(2)->click();
+    QCOMPARE(platform->Errors, QStringList{"'99999999999' is not a valid integer value"});
+    QCOMPARE(platform->Titles, QStringList{"Korvent"});
+    QCOMPARE(Boxes(), (QStringList{"214418 lime", "5 red", "99999999999 white", "146 white",
+                                   "453499 white", "412130 white", "90 white", "459900 white"}));
+    QCOMPARE(Mark(), QString("hidden"));
+    VerifyBothButtonsAndEditable();
+
+    // The window stays usable: mend the answer and check again.
+    Edit(3)->clear();
+    QTest::keyClicks(Edit(3), "202");
+    Button(2)->click();
+    QCOMPARE(platform->Errors.size(), 1);
+    QCOMPARE(Mark(), QString("Баҳоятон: 4 (Хуб) blue"));
+}
+
+void TestKorventForm::pastedLettersStopTheCheck()
+{
+    Button(1)->click();
+    Edit(1)->setText("12x"); // as a paste puts it in
+    QTest::keyClicks(Edit(2), "262295");
+    Button(2)->click();
+    QCOMPARE(platform->Errors, QStringList{"'12x' is not a valid integer value"});
+    QCOMPARE(Boxes().mid(0, 2), (QStringList{"12x white", "262295 white"}));
+    QCOMPARE(Mark(), QString("hidden"));
+}
+
+void TestKorventForm::newVariantResetsAnswersColoursAndMark()
+{
+    Button(1)->click();
+    Type(kWorkedSolutions);
+    Button(2)->click();
+    const QString before = Label("StaticText1")->text();
+
+    platform->Clock = {5001234, 2024, 3, 16, 11, 5, 9, 17};
+    Button(1)->click();
+    QCOMPARE(Boxes(), QStringList(8, " white"));
+    QCOMPARE(Mark(), QString("hidden"));
+    QCOMPARE(Label("Label2")->text(), QString("16.03.2024"));
+    QCOMPARE(Label("Label3")->text(), QString("11:05:09"));
+    QVERIFY(Label("StaticText1")->text() != before);
+    VerifyBothButtonsAndEditable();
+}
+
+void TestKorventForm::boxesTakeDigitsOnly()
+{
+    Button(1)->click();
+    QTest::keyClicks(Edit(1), "1a 2-3,4.");
+    QCOMPARE(Edit(1)->text(), QString("1234"));
+    QTest::keyClick(Edit(1), Qt::Key_Backspace);
+    QCOMPARE(Edit(1)->text(), QString("123"));
+}
+
+void TestKorventForm::keyboardOrder()
+{
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    Button(1)->click();
+    Button(1)->setFocus();
+    QStringList order{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 9; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(order, (QStringList{"BitBtn1", "Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6",
+                                 "Edit7", "Edit8", "BitBtn2"}));
+}
+
+void TestKorventForm::hintsOnButtonsAndFirstBoxOnly()
+{
+    QStringList hinted;
+    for (QWidget* w : form->findChildren<QWidget*>())
+        if (!w->toolTip().isEmpty()) hinted << w->objectName();
+    hinted.sort();
+    QCOMPARE(hinted, (QStringList{"BitBtn1", "BitBtn2", "BitBtn3", "Edit1"}));
+    QCOMPARE(Button(2)->toolTip(), QString("Барои фаҳмидани дурустии ҷавобҳо ва баҳо ин тугмаро пахш кунед"));
+}
+
+void TestKorventForm::golden_data()
+{
+    QTest::addColumn<QJsonObject>("line");
+    const auto lines = testing::GoldenLines("korvent");
+    QVERIFY(!lines.isEmpty());
+    for (const QJsonObject& line : lines)
+        QTest::newRow(qPrintable(QString("id %1").arg(line["id"].toInt()))) << line;
+}
+
+// What the window writes: the equations and the captions of the hidden labels.
+void TestKorventForm::golden()
+{
+    QFETCH(QJsonObject, line);
+    platform->Clock = testing::ClockOf(line["clock"].toObject());
+    Button(1)->click();
+    const QJsonObject texts = line["texts"].toObject();
+    for (int n = 1; n <= 8; ++n)
+        QCOMPARE(Label(QString("StaticText%1").arg(n))->text(), texts[QString::number(n)].toString());
+    const QJsonObject labels = line["labels"].toObject();
+    QCOMPARE(labels.size(), 16);
+    for (auto it = labels.begin(); it != labels.end(); ++it)
+        QCOMPARE(Label(it.key())->text(), it.value().toString());
+}
+
+QTEST_MAIN(TestKorventForm)
+#include "tst_korvent_form.moc"
