@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form.h"
 
+#include <algorithm>
+
 #include <QLocale>
 #include <QResizeEvent>
 

@@ -89,6 +89,7 @@ private slots:
     void foldByThirds();
     void unreadableTexts_data();
     void unreadableTexts();
+    void signedFieldOutsideTheTables();
     void tajikLetters_data();
     void tajikLetters();
     void check_data();
@@ -175,6 +176,15 @@ void TestSendrowLogic::unreadableTexts()
     } catch (const EConvertError& e) {
         QCOMPARE(Q(e.Message()), message);
     }
+}
+
+void TestSendrowLogic::signedFieldOutsideTheTables()
+{
+    // A sign in the seconds reads as a negative second, whose remainder picks
+    // no row of the sign table: a range error, never a read past the table.
+    QVERIFY_THROWS_EXCEPTION(ERangeError, ComposeExample("13.03.2024", "14:23:-5"));
+    // "+5" is an ordinary 5.
+    QCOMPARE(ComposeExample("13.03.2024", "14:23:+5"), ComposeExample("13.03.2024", "14:23:05"));
 }
 
 void TestSendrowLogic::tajikLetters_data()
