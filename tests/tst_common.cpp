@@ -39,6 +39,8 @@ private slots:
     void markTable_data();
     void markTable();
     void guardShowsErrorsAndKeepsEarlierWork();
+    void errorBoxText_data();
+    void errorBoxText();
     void timeFormatWithoutZone_data();
     void timeFormatWithoutZone();
 };
@@ -311,6 +313,25 @@ void TestCommon::guardShowsErrorsAndKeepsEarlierWork()
     QCOMPARE(done, 4);
     QCOMPARE(platform.Errors, QStringList({"'x' is not a valid integer value", "Range check error", ""}));
     QCOMPARE(platform.Titles, QStringList({"Prog", "Prog", "Prog"}));
+}
+
+void TestCommon::errorBoxText_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("ends in a letter") << "Range check error" << "Range check error.";
+    QTest::newRow("ends in a quote") << "'x' is not valid'" << "'x' is not valid'";
+    QTest::newRow("ends in a digit") << "error 5" << "error 5.";
+    QTest::newRow("ends in a full stop") << "Done." << "Done.";
+    QTest::newRow("ends in a Cyrillic letter") << "хато" << "хато.";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestCommon::errorBoxText()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(ErrorBoxText(message), shown);
 }
 
 void TestCommon::timeFormatWithoutZone_data()

@@ -39,6 +39,12 @@ QString WithoutTimeZone(const QString& timeFormat)
     return out.simplified();
 }
 
+QString ErrorBoxText(const QString& message)
+{
+    if (!message.isEmpty() && message.back() > u'.') return message + u'.';
+    return message;
+}
+
 TSystemPlatform::TSystemPlatform() { Locale = TLocaleSettings::System(); }
 
 std::uint32_t TSystemPlatform::TickCount()
@@ -74,7 +80,7 @@ QDateTime TSystemPlatform::Now() { return QDateTime::currentDateTime(); }
 
 void TSystemPlatform::ShowError(const QString& title, const QString& message)
 {
-    QMessageBox::critical(QApplication::activeWindow(), title, message);
+    QMessageBox::critical(QApplication::activeWindow(), title, ErrorBoxText(message));
 }
 
 void TSystemPlatform::ShowMessage(const QString& title, const QString& message)

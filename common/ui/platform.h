@@ -24,6 +24,10 @@ struct TLocaleSettings {
     QString TimeText(QTime time) const { return Locale.toString(time, LongTimeFormat); }
 };
 
+// The text the error box shows for a message: a full stop is added when the
+// message ends in a character that sorts after it (a letter or a digit).
+QString ErrorBoxText(const QString& message);
+
 // A time format without its time-zone part, which the windows never show.
 QString WithoutTimeZone(const QString& timeFormat);
 
