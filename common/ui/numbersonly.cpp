@@ -25,8 +25,15 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyPress)
-            return TypesNonDigit(static_cast<QKeyEvent*>(event)->text());
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            // Ctrl+V and the like are commands, whatever letter they carry;
+            // Ctrl+Alt is AltGr on some keyboards, which does type.
+            const auto mods = key->modifiers();
+            if ((mods & (Qt::ControlModifier | Qt::MetaModifier)) && !(mods & Qt::AltModifier))
+                return false;
+            return TypesNonDigit(key->text());
+        }
         if (event->type() == QEvent::InputMethod)
             return TypesNonDigit(static_cast<QInputMethodEvent*>(event)->commitString());
         return QObject::eventFilter(watched, event);
