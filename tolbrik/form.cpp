@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "form.h"
+
+#include <QScreen>
+
+#include "check.h"
+#include "design.h"
+#include "generator.h"
+#include "guard.h"
+#include "numbersonly.h"
+
+namespace tolbrik {
+
+using namespace common;
+
+namespace {
+
+std::string Std(const QLineEdit* box) { return box->text().toStdString(); }
+
+} // namespace
+
+TForm1::TForm1(TPlatform& platform, QWidget* parent) : QWidget(parent), platform_(platform)
+{
+    ui.setupUi(this);
+    ApplyDesign(this);
+    // The heading's two lines overlap by a few pixels; the first line on top
+    // keeps its descenders whole, the second's letters begin below them.
+    ui.Label6->raise();
+    setFixedSize(size());
+    if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+
+    for (QLineEdit* box : {ui.Edit3, ui.Edit6, ui.Edit7}) SetNumbersOnly(box);
+
+    connect(ui.Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(ui.Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(ui.Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+}
+
+void TForm1::Button1Click()
+{
+    Guarded(platform_, ProgramName, [this] {
+        const TClockReading clock = platform_.ReadClock();
+        SetCaption(ui.Label20, platform_.Locale.DateText(platform_.Now().date()));
+        SetCaption(ui.Label21, platform_.Locale.TimeText(platform_.Now().time()));
+
+        for (QLineEdit* box : {ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit6, ui.Edit7, ui.Edit8,
+                               ui.Edit10, ui.Edit4})
+            box->show();
+        for (QLineEdit* box : {ui.Edit3, ui.Edit6, ui.Edit10, ui.Edit7}) SetBackColor(box, clWhite);
+        for (QLineEdit* box : {ui.Edit3, ui.Edit6, ui.Edit7, ui.Edit10}) box->clear();
+
+        ui.Button2->show();
+        for (QLabel* label : {ui.Label1, ui.Label2, ui.Label4, ui.Label5, ui.Label8, ui.Label9,
+                              ui.Label10, ui.Label11, ui.Label12, ui.Label3, ui.Label15,
+                              ui.Label16, ui.Label17, ui.Label18, ui.Label19, ui.Label20,
+                              ui.Label21, ui.Label22, ui.Label23})
+            label->show();
+
+        const TShownTexts shown =
+            ShownTexts(ComposeVariant(clock), platform_.Locale.DecimalSeparator);
+        ui.Edit1->setText(QString::fromStdString(shown.TextChars));
+        ui.Edit4->setText(QString::fromStdString(shown.Kilobytes));
+        ui.Edit8->setText(QString::fromStdString(shown.Gigabytes));
+        ui.Edit2->setText(QString::fromStdString(shown.Megabytes));
+    });
+}
+
+void TForm1::Button2Click()
+{
+    Guarded(platform_, ProgramName, [this] {
+        ui.Button1->hide();
+        ui.Button2->hide();
+        ui.Button3->show();
+        // Hiding the check button passed the focus on to the first answer,
+        // whose selected text would hide its colour.
+        ui.Button3->setFocus();
+        for (QLineEdit* box : {ui.Edit3, ui.Edit7, ui.Edit10, ui.Edit6}) box->setReadOnly(true);
+
+        // Each problem's boxes are coloured as soon as it is judged, so a
+        // later error leaves them so.
+        struct TBoxes final : TCheckListener {
+            Ui::TForm1& ui;
+            explicit TBoxes(Ui::TForm1& u) : ui(u) {}
+            void Judged(int problem, TAnswerVerdict verdict) override
+            {
+                QLineEdit* const boxes[3][2] = {
+                    {ui.Edit3, nullptr}, {ui.Edit6, ui.Edit7}, {ui.Edit10, nullptr}};
+                for (QLineEdit* box : boxes[problem])
+                    if (box) SetBackColor(box, BoxColor(verdict, BackColor(box)));
+            }
+        } listener(ui);
+
+        const TShownTexts shown{Std(ui.Edit1), Std(ui.Edit4), Std(ui.Edit8), Std(ui.Edit2)};
+        const TAnswerTexts answers{Std(ui.Edit3), Std(ui.Edit6), Std(ui.Edit7), Std(ui.Edit10)};
+        const TCheckResult result =
+            CheckAnswers(shown, answers, platform_.Locale.DecimalSeparator, listener);
+
+        ui.Label33->show();
+        ui.Label34->show();
+        SetCaption(ui.Label34, QString::fromStdString(result.MarkText));
+    });
+}
+
+void TForm1::Button3Click()
+{
+    Guarded(platform_, ProgramName, [this] {
+        ui.Button1->show();
+        ui.Button2->show();
+        ui.Button3->hide();
+        for (QLineEdit* box : {ui.Edit3, ui.Edit6, ui.Edit7, ui.Edit10}) {
+            SetBackColor(box, clWhite);
+            box->setReadOnly(false);
+        }
+        ui.Label33->hide();
+        ui.Label34->hide();
+    });
+}
+
+} // namespace tolbrik

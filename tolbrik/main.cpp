@@ -1,0 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app.h"
+#include "form.h"
+
+int main(int argc, char** argv)
+{
+    return common::RunProgram<tolbrik::TForm1>(argc, argv, tolbrik::TForm1::ProgramName);
+}
