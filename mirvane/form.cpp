@@ -100,6 +100,9 @@ void TForm1::BitBtn2Click()
         ui.BitBtn3->show();
         ui.BitBtn1->hide();
         ui.BitBtn2->hide();
+        // Hiding the focused check button would pass the focus to an answer
+        // box, whose selected text would hide its colour.
+        ui.BitBtn3->setFocus();
         ui.Label35->show();
         ui.Label36->show();
     });

@@ -297,11 +297,7 @@ void TestKorventForm::hintsOnButtonsAndFirstBoxOnly()
 
 void TestKorventForm::golden_data()
 {
-    QTest::addColumn<QJsonObject>("line");
-    const auto lines = testing::GoldenLines("korvent");
-    QVERIFY(!lines.isEmpty());
-    for (const QJsonObject& line : lines)
-        QTest::newRow(qPrintable(QString("id %1").arg(line["id"].toInt()))) << line;
+    testing::AddGoldenRows("korvent");
 }
 
 // What the window writes: the equations and the captions of the hidden labels.

@@ -240,11 +240,7 @@ void TestKorventLogic::check()
 
 void TestKorventLogic::golden_data()
 {
-    QTest::addColumn<QJsonObject>("line");
-    const auto lines = testing::GoldenLines("korvent");
-    QVERIFY(!lines.isEmpty());
-    for (const QJsonObject& line : lines)
-        QTest::newRow(qPrintable(QString("id %1").arg(line["id"].toInt()))) << line;
+    testing::AddGoldenRows("korvent");
 }
 
 void TestKorventLogic::golden()

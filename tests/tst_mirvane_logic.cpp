@@ -150,11 +150,7 @@ void TestMirvaneLogic::check()
 
 void TestMirvaneLogic::golden_data()
 {
-    QTest::addColumn<QJsonObject>("line");
-    const auto lines = testing::GoldenLines("mirvane");
-    QVERIFY(!lines.isEmpty());
-    for (const QJsonObject& line : lines)
-        QTest::newRow(qPrintable(QString("id %1").arg(line["id"].toInt()))) << line;
+    testing::AddGoldenRows("mirvane");
 }
 
 void TestMirvaneLogic::golden()

@@ -276,11 +276,7 @@ void TestSendrowLogic::checkWithoutExample()
 
 void TestSendrowLogic::golden_data()
 {
-    QTest::addColumn<QJsonObject>("line");
-    const auto lines = testing::GoldenLines("sendrow");
-    QVERIFY(!lines.isEmpty());
-    for (const QJsonObject& line : lines)
-        QTest::newRow(qPrintable(QString("id %1").arg(line["id"].toInt()))) << line;
+    testing::AddGoldenRows("sendrow");
 }
 
 void TestSendrowLogic::golden()

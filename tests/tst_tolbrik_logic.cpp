@@ -287,11 +287,7 @@ void TestTolbrikLogic::everyRightTotalIsJudgedRight()
 
 void TestTolbrikLogic::golden_data()
 {
-    QTest::addColumn<QJsonObject>("line");
-    const auto lines = testing::GoldenLines("tolbrik");
-    QVERIFY(!lines.isEmpty());
-    for (const QJsonObject& line : lines)
-        QTest::newRow(qPrintable(QString("id %1").arg(line["id"].toInt()))) << line;
+    testing::AddGoldenRows("tolbrik");
 }
 
 void TestTolbrikLogic::golden()

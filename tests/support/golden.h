@@ -29,6 +29,16 @@ inline QList<QJsonObject> GoldenLines(const QString& program)
     return lines;
 }
 
+// One data row per golden line, in a column "line"; for a test's _data().
+inline void AddGoldenRows(const QString& program)
+{
+    QTest::addColumn<QJsonObject>("line");
+    const auto lines = GoldenLines(program);
+    QVERIFY2(!lines.isEmpty(), "no golden lines");
+    for (const QJsonObject& line : lines)
+        QTest::newRow(qPrintable(QString("id %1").arg(line["id"].toInt()))) << line;
+}
+
 inline common::TClockReading ClockOf(const QJsonObject& c)
 {
     auto u16 = [&](const char* key) { return static_cast<std::uint16_t>(c[key].toInt()); };
