@@ -41,7 +41,7 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent) : QWidget(parent), platform
     for (QWidget* w : findChildren<QWidget*>())
         if (w->property("anchors").toString().contains(u"akRight"))
             rightAnchored_.append({w, width() - w->x() - w->width()});
-    move(0, 0);
+    move(292, 222);
 
     connect(ui.Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(ui.Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
