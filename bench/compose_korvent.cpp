@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <array>
+#include <string>
+
+#include "check.h"
+#include "composebench.h"
+#include "generator.h"
+#include "wrap32.h"
+
+using namespace korvent;
+
+namespace {
+
+struct TCase {
+    common::TClockReading Clock;
+    std::array<std::string, 8> Answers;
+};
+
+std::vector<TCase> cases;
+
+struct TIgnore final : TCheckListener {
+    void Judged(int, common::TAnswerVerdict) override {}
+};
+
+// The captions of the hidden labels the check reads back.
+std::array<TShownNumbers, 8> Shown(const TEquationVariant& v)
+{
+    std::array<TShownNumbers, 8> shown;
+    for (std::size_t k = 0; k < 8; ++k)
+        shown[k] = {std::to_string(v.Equations[k].A), std::to_string(v.Equations[k].B)};
+    return shown;
+}
+
+// The unknown of slot k: Y + a = b, Y - a... as the rows of the window pose them.
+std::int32_t Unknown(int slot, common::TInt32 a, common::TInt32 b)
+{
+    switch (slot) {
+    case 1:
+    case 2: return (b - a).Value();
+    case 5: return (a - b).Value();
+    case 6: return (a + b).Value();
+    case 8: return (a * b).Value();
+    default: return common::Div(b, a).Value();
+    }
+}
+
+} // namespace
+
+void bench::Prepare(const std::vector<common::TClockReading>& readings)
+{
+    for (const auto& clock : readings) {
+        const TEquationVariant v = ComposeVariant(clock);
+        TCase c{clock, {}};
+        for (int slot = 1; slot <= 8; ++slot) {
+            const TEquation& e = v.Equations[slot - 1];
+            c.Answers[slot - 1] = std::to_string(Unknown(slot, e.A, e.B));
+        }
+        cases.push_back(std::move(c));
+    }
+}
+
+bool bench::ComposeAndCheck(std::size_t i)
+{
+    const TCase& c = cases[i];
+    TIgnore listener;
+    const TCheckResult r = CheckAnswers(Shown(ComposeVariant(c.Clock)), c.Answers, listener);
+    return r.RightAnswers == 8;
+}
