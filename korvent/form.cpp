@@ -35,6 +35,11 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent) : QWidget(parent), platform
 
     connect(ui.BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
     connect(ui.BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
+    // Enter in an answer box presses the check button while it is shown.
+    for (const TSlotControls& s : Slots())
+        connect(s.Answer, &QLineEdit::returnPressed, this, [this] {
+            if (ui.BitBtn2->isVisibleTo(this)) ui.BitBtn2->click();
+        });
 }
 
 std::array<TForm1::TSlotControls, 8> TForm1::Slots() const
@@ -78,6 +83,8 @@ void TForm1::BitBtn1Click()
             SetCaption(s.A, QString::number(e.A));
             SetCaption(s.B, QString::number(e.B));
             SetCaption(s.Equation, QString::fromStdString(e.Text));
+            // A screen reader names each box by its equation, as a pupil sees them.
+            s.Answer->setAccessibleName(QStringLiteral("Ҷавоб: ") + s.Equation->text());
         }
     });
 }

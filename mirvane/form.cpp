@@ -28,6 +28,11 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent) : QWidget(parent), platform
     connect(ui.BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
     connect(ui.BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
     connect(ui.BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
+    // Enter in an answer box presses the check button while it is shown.
+    for (QLineEdit* box : {ui.Edit1, ui.Edit2, ui.Edit3})
+        connect(box, &QLineEdit::returnPressed, this, [this] {
+            if (ui.BitBtn2->isVisibleTo(this)) ui.BitBtn2->click();
+        });
     FormCreate();
 }
 

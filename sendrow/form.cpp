@@ -45,6 +45,10 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent) : QWidget(parent), platform
 
     connect(ui.Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(ui.Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    // Enter in an answer box gives the result, as the result button does.
+    for (QLineEdit* box : {ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit4, ui.Edit5, ui.Edit6, ui.Edit7,
+                           ui.Edit8, ui.Edit9, ui.Edit10})
+        connect(box, &QLineEdit::returnPressed, ui.Button2, &QPushButton::click);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event)

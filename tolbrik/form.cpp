@@ -34,6 +34,11 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent) : QWidget(parent), platform
     connect(ui.Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(ui.Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(ui.Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    // Enter in an answer box presses the check button while it is shown.
+    for (QLineEdit* box : {ui.Edit3, ui.Edit6, ui.Edit7, ui.Edit10})
+        connect(box, &QLineEdit::returnPressed, this, [this] {
+            if (ui.Button2->isVisibleTo(this)) ui.Button2->click();
+        });
 }
 
 void TForm1::Button1Click()
