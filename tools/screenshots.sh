@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Photographs each window under Xvfb on a fixed clock: <program>-task.png
+# with a variant on show and <program>-checked.png after a check, with the
+# mark. Run it again whenever a window changes.
+#
+#   tools/screenshots.sh [build folder [output folder]]
+#
+# Defaults: build/ and docs/screenshots/. QT_SCALE_FACTOR and the like are
+# passed on to the windows; SCREEN sets the size of the virtual screen.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+out=${2:-docs/screenshots}
+
+for tool in xvfb-run Xvfb xauth; do
+  command -v "$tool" >/dev/null || { echo "$tool is missing: apt-get install xvfb xauth" >&2; exit 1; }
+done
+
+[ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+programs=()
+for p in mirvane tolbrik sendrow korvent; do
+  [ -f "$p/CMakeLists.txt" ] && programs+=("$p")
+done
+cmake --build "$build" --parallel "$(nproc)" --target "${programs[@]/#/shoot_}"
+
+mkdir -p "$out"
+runtime=$(mktemp -d); chmod 0700 "$runtime"
+trap 'rm -rf "$runtime"' EXIT
+# A pinned locale and zone, so the date and time texts are the same everywhere.
+for p in "${programs[@]}"; do
+  XDG_RUNTIME_DIR="$runtime" LANG=C.UTF-8 LC_ALL=C.UTF-8 TZ=UTC QT_QPA_PLATFORM=xcb \
+    xvfb-run -a -s "-screen 0 ${SCREEN:-1024x768x24} -nolisten tcp" \
+    "$build/tools/shoot/shoot_$p" "$out"
+done

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QLabel>
+
+#include "form.h"
+#include "numtext.h"
+#include "shoot.h"
+
+namespace {
+
+QString Number(double value) { return QString::fromStdString(common::NumberText(value, '.')); }
+
+} // namespace
+
+// The density and the speed right, the volume of water one litre off.
+int main(int argc, char** argv)
+{
+    using mirvane::TForm1;
+    return shoot::Run<TForm1>(
+        argc, argv, "mirvane", [](TForm1&) {},
+        [](TForm1& form) {
+            auto n = [&form](const char* label) {
+                return common::ReadNumber(form.findChild<QLabel*>(label)->text().toStdString(), '.');
+            };
+            const double cubicMetres = n("Label25") / 100 / 100 / 100;
+            shoot::Type(&form, "Edit1", Number(n("Label3") / 1000 / cubicMetres));
+            shoot::Type(&form, "Edit2", Number(n("Label22") * (n("Label19") * n("Label17")) * 1000 + 1));
+            shoot::Type(&form, "Edit3", Number(n("Label30") / (n("Label28") * 60)));
+            form.BitBtn2Click();
+        });
+}

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QLocale>
+
+#include "form.h"
+#include "generator.h"
+#include "shoot.h"
+
+// Nine of the ten boxes right, the last exponent wrong.
+int main(int argc, char** argv)
+{
+    using sendrow::TForm1;
+    return shoot::Run<TForm1>(
+        argc, argv, "sendrow", [](TForm1& form) { form.Button1Click(); },
+        [](TForm1& form) {
+            const QDateTime now = shoot::TFixedPlatform().Now();
+            const QLocale c = QLocale::c();
+            const sendrow::TPolynomialExample example =
+                sendrow::ComposeExample(c.toString(now.date(), "dd.MM.yyyy").toStdString(),
+                                        c.toString(now.time(), "H:mm:ss").toStdString());
+            for (int box = 1; box <= 10; ++box) {
+                QString answer = QString::fromStdString(sendrow::ExpectedAnswer(example, box));
+                if (box == 10) answer = QString::number(answer.toInt() + 1);
+                shoot::Type(&form, qPrintable(QString("Edit%1").arg(box)), answer);
+            }
+            form.Button2Click();
+        });
+}

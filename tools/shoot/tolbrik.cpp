@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QLineEdit>
+
+#include "form.h"
+#include "shoot.h"
+
+// Problems 1 and 3 right, problem 2 left with a wrong split.
+int main(int argc, char** argv)
+{
+    using tolbrik::TForm1;
+    return shoot::Run<TForm1>(
+        argc, argv, "tolbrik", [](TForm1& form) { form.Button1Click(); },
+        [](TForm1& form) {
+            auto n = [&form](const char* box) {
+                return form.findChild<QLineEdit*>(box)->text().toDouble();
+            };
+            shoot::Type(&form, "Edit3", QString::number(n("Edit1") * 8, 'f', 0));
+            const qint64 kilobytes = qint64(n("Edit4"));
+            shoot::Type(&form, "Edit6", QString::number(kilobytes / 1024));
+            shoot::Type(&form, "Edit7", QString::number(kilobytes % 1024 + 1));
+            shoot::Type(&form, "Edit10", QString::number(n("Edit8") * 1024 + n("Edit2"), 'f', 2));
+            form.Button2Click();
+        });
+}
