@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The suite installs as a desktop application: the menu entries and the
+# AppStream metadata validate, the .deb builds from build/ (which `./run test`
+# leaves), holds what it should, passes lintian without an error, installs
+# into a fresh Debian 12 root with apt resolving its dependencies, and each
+# installed program starts there and stays up. The screenshot programs still
+# build and run.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+started=$SECONDS
+step() { echo "-- $* ($((SECONDS - started)) s)"; }
+
+packages=(desktop-file-utils appstream dpkg-dev file lintian mmdebstrap xvfb xauth)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  step "installing ${missing[*]}"
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+step "building the package"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build --parallel "$(nproc)" >/dev/null
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/CMakeCache.txt)
+package=tajik-exercises
+rm -f build/${package}_*.deb
+(cd build && cpack -G DEB >/dev/null)
+deb=$(ls build/${package}_"$version"-*_*.deb)
+echo "$deb"
+
+step "validating the menu entries and the metadata"
+programs=()
+for p in mirvane tolbrik sendrow korvent; do
+  [ -f "$p/CMakeLists.txt" ] && programs+=("$p")
+done
+for p in "${programs[@]}"; do
+  desktop-file-validate "data/tj.maktab.$p.desktop"
+  appstreamcli validate --no-net "build/data/tj.maktab.$p.metainfo.xml"
+done
+changelog_version=$(dpkg-parsechangelog -l data/debian/changelog -S Version)
+deb_version=$(dpkg-deb --field "$deb" Version)
+[ "$changelog_version" = "$deb_version" ] || {
+  echo "data/debian/changelog is at $changelog_version, the package at $deb_version" >&2; exit 1; }
+
+step "checking the file list"
+expected=$(
+  for p in "${programs[@]}"; do
+    id=tj.maktab.$p
+    echo "./usr/bin/$p"
+    echo "./usr/share/applications/$id.desktop"
+    echo "./usr/share/metainfo/$id.metainfo.xml"
+    echo "./usr/share/icons/hicolor/scalable/apps/$id.svg"
+    for size in 16 22 24 32 48 64 128 256; do
+      echo "./usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
+    done
+  done
+  echo "./usr/share/doc/$package/changelog.Debian.gz"
+  echo "./usr/share/doc/$package/copyright"
+)
+actual=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$')
+if ! diff <(sort <<<"$expected") <(sort <<<"$actual"); then
+  echo "the package's files differ from the expected list (< expected, > in the package)" >&2
+  exit 1
+fi
+dpkg-deb --field "$deb" Depends
+
+step "lintian"
+lintian --fail-on error --tag-display-limit 0 "$deb"
+
+step "installing into a fresh Debian 12 root and starting each program"
+root=$(mktemp -d /tmp/exercises-root.XXXXXX)
+trap 'rm -rf "$root"' EXIT
+rmdir "$root"
+cp "$deb" /tmp/exercises.deb
+# Each program must still be running after five seconds under a virtual
+# display; a missing library or plugin ends it at once.
+cat >/tmp/exercises-start.sh <<EOF
+set -u
+failed=0
+pids=""
+for p in ${programs[*]}; do
+  XDG_RUNTIME_DIR=/tmp QT_QPA_PLATFORM=xcb /usr/bin/\$p >/tmp/\$p.log 2>&1 &
+  pids="\$pids \$p:\$!"
+done
+sleep 5
+for entry in \$pids; do
+  p=\${entry%%:*}; pid=\${entry#*:}
+  if kill -0 "\$pid" 2>/dev/null; then
+    echo "\$p runs"; kill "\$pid"
+  else
+    wait "\$pid"; echo "\$p ended with \$? after less than 5 s:"; cat /tmp/\$p.log; failed=1
+  fi
+done
+wait
+exit \$failed
+EOF
+mmdebstrap --quiet --variant=minbase --include=xvfb,xauth \
+  --customize-hook='copy-in /tmp/exercises.deb /tmp/exercises-start.sh /tmp' \
+  --customize-hook='chroot "$1" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq /tmp/exercises.deb' \
+  --customize-hook='for p in '"${programs[*]}"'; do test -x "$1/usr/bin/$p"; done' \
+  --customize-hook='chroot "$1" xvfb-run -a sh /tmp/exercises-start.sh' \
+  bookworm "$root"
+rm -f /tmp/exercises.deb /tmp/exercises-start.sh
+
+step "building and running the screenshot programs"
+shots=$(mktemp -d)
+cmake --build build --parallel "$(nproc)" --target "${programs[@]/#/shoot_}" >/dev/null
+runtime=$(mktemp -d); chmod 0700 "$runtime"
+for p in "${programs[@]}"; do
+  XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=offscreen "build/tools/shoot/shoot_$p" "$shots" >/dev/null
+  for state in task checked; do
+    [ -s "$shots/$p-$state.png" ] && [ -f "docs/screenshots/$p-$state.png" ] || {
+      echo "no $p-$state.png in $shots or in docs/screenshots" >&2; exit 1; }
+  done
+done
+rm -rf "$shots" "$runtime"
+
+step "done"
