@@ -9,12 +9,13 @@ namespace common {
 
 namespace {
 
-// True when the text would put a printable character other than 0-9 into
-// the box; control characters (backspace, Ctrl+V, ...) are not typing.
+// True when the text would put a character other than 0-9 into the box;
+// control characters (backspace, Enter, ...) are not typing. A letter
+// beyond the first 65536 comes as two surrogates, which are typing too.
 bool TypesNonDigit(const QString& text)
 {
     for (QChar c : text)
-        if (c.isPrint() && (c < u'0' || c > u'9')) return true;
+        if (c.category() != QChar::Other_Control && (c < u'0' || c > u'9')) return true;
     return false;
 }
 
