@@ -1,0 +1,469 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A monkey at one program's window: random clicks on whatever buttons are
+// shown and anywhere on the window, random texts typed and pasted into the
+// answer boxes (blanks, signs, separators, exponents, Tajik, Chinese and
+// emoji letters, texts of 100000 characters), editing keys, Enter, Tab and
+// the Alt shortcuts, and clock changes between presses. After every event
+// the window must be in one of the states its program allows, answer boxes
+// white, lime or red only, every error shown one of those its check can
+// raise (about a text that is really in a box), and no message box open.
+//
+// Built once per program, with MONKEY_<PROGRAM> defined: each links its own
+// window. MONKEY_EVENTS sets the number of events (default 10000),
+// MONKEY_SEED the random sequence (default 1).
+#include <QtTest>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <memory>
+#include <random>
+
+#include "design.h"
+#include "fakeplatform.h"
+#include "form.h"
+#include "exceptions.h"
+#include "numtext.h"
+
+#if defined(MONKEY_SENDROW)
+#include "check.h"
+#include "tajik.h"
+#endif
+
+using namespace common;
+
+namespace {
+
+long long EnvNumber(const char* name, long long fallback)
+{
+    bool ok = false;
+    const long long n = qEnvironmentVariable(name).toLongLong(&ok);
+    return ok && n > 0 ? n : fallback;
+}
+
+const long long kEvents = EnvNumber("MONKEY_EVENTS", 10000);
+const auto kSeed = static_cast<std::uint64_t>(EnvNumber("MONKEY_SEED", 1));
+
+// Texts as the box shows them and as the check reads them (UTF-8, where a
+// lone surrogate typed as half an emoji becomes a replacement character).
+QString AsRead(const QString& s) { return QString::fromStdString(s.toStdString()); }
+
+bool AllDigits(const QString& s)
+{
+    for (QChar c : s)
+        if (c < u'0' || c > u'9') return false;
+    return true;
+}
+
+// Types a text key by key. QTest only knows the keys of ASCII letters;
+// anything else arrives as a key event that carries the text alone, as an
+// input method or a foreign layout sends it.
+void TypeText(QWidget* w, const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.unicode() > 0x20 && c.unicode() < 0x7F) {
+            QTest::keyClick(w, char(c.unicode()));
+            continue;
+        }
+        const qsizetype n = c.isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const Qt::Key key = c == u' ' ? Qt::Key_Space : c == u'\t' ? Qt::Key_Tab : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, w, key, text.mid(i, n), Qt::NoModifier);
+        i += n - 1;
+    }
+}
+
+QString QuotedIn(const QString& message, const QString& tail)
+{
+    if (!message.startsWith(u'\'') || !message.endsWith(tail)) return QString();
+    return message.mid(1, message.size() - 1 - tail.size());
+}
+
+const QString kNotAFloat = QStringLiteral("' is not a valid floating point value");
+const QString kNotAnInteger = QStringLiteral("' is not a valid integer value");
+
+// What one program's window looks like to the monkey.
+struct TWindowModel {
+    QStringList AnswerBoxes;
+    QStringList DigitsOnly;       // boxes that take digits from the keyboard
+    QString TaskButton, CheckButton, ContinueButton;
+    bool Coloured = true;         // answer boxes show verdicts as colours
+};
+
+#if defined(MONKEY_MIRVANE)
+using TForm = mirvane::TForm1;
+const TWindowModel kModel{{"Edit1", "Edit2", "Edit3"}, {}, "BitBtn1", "BitBtn2", "BitBtn3", true};
+#elif defined(MONKEY_TOLBRIK)
+using TForm = tolbrik::TForm1;
+const TWindowModel kModel{{"Edit3", "Edit6", "Edit7", "Edit10"}, {"Edit3", "Edit6", "Edit7"},
+                          "Button1", "Button2", "Button3", true};
+#elif defined(MONKEY_SENDROW)
+using TForm = sendrow::TForm1;
+const TWindowModel kModel{{"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8",
+                           "Edit9", "Edit10"},
+                          {}, "Button1", "Button2", QString(), false};
+#elif defined(MONKEY_KORVENT)
+using TForm = korvent::TForm1;
+const TWindowModel kModel{{"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8"},
+                          {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8"},
+                          "BitBtn1", "BitBtn2", QString(), true};
+#else
+#error "define MONKEY_MIRVANE, MONKEY_TOLBRIK, MONKEY_SENDROW or MONKEY_KORVENT"
+#endif
+
+// Pieces the random texts are made of: mostly what an answer holds, and
+// whatever else a keyboard or a clipboard can bring.
+const QStringList kPieces{
+    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "00", "99", "2147483647", "2147483648",
+    ".", ",", "+", "-", "e", "E", "e308", "e-400", " ", "  ", "\t", "\u00A0", "inf", "nan",
+    "0x1F", "\u066B", "\u0661", "\uFF11", "Ҷ", "ӣ", "қ", "я", "中文", "😀", "\u0301", "'", "%s",
+    "\"", "\\", "&"};
+
+} // namespace
+
+class TestMonkey : public QObject {
+    Q_OBJECT
+
+private:
+    std::mt19937_64 rng{kSeed};
+    std::unique_ptr<testing::TFakePlatform> platform;
+    std::unique_ptr<TForm> form;
+    QStringList counts;
+    int errorsSeen = 0, messagesSeen = 0;
+    bool composed = false; // a variant or example has been shown
+
+    int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
+    bool Chance(int percent) { return Uniform(1, 100) <= percent; }
+
+    template <typename W> W* Get(const QString& name) const
+    {
+        W* w = form->findChild<W*>(name);
+        if (!w) qFatal("no control %s", qPrintable(name));
+        return w;
+    }
+    QLineEdit* Box(const QString& name) const { return Get<QLineEdit>(name); }
+    bool Shown(const QString& name) const { return !Get<QWidget>(name)->isHidden(); }
+    QString LabelText(const QString& name) const { return Get<QLabel>(name)->text(); }
+
+    QString RandomText(int pieces)
+    {
+        QString s;
+        for (int i = 0; i < pieces; ++i) s += kPieces[Uniform(0, int(kPieces.size()) - 1)];
+        return s;
+    }
+    QString HugeText()
+    {
+        if (Chance(50)) return QString(100000, QChar(u'0' + Uniform(0, 9)));
+        QString s;
+        while (s.size() < 100000) s += RandomText(50);
+        return s;
+    }
+    TClockReading RandomClock()
+    {
+        const QDate date = QDate(2000, 1, 1).addDays(Uniform(0, 36524));
+        const int ms = Uniform(0, 86399999);
+        return {static_cast<std::uint32_t>(rng()), static_cast<std::uint16_t>(date.year()),
+                static_cast<std::uint16_t>(date.month()), static_cast<std::uint16_t>(date.day()),
+                static_cast<std::uint16_t>(ms / 3600000), static_cast<std::uint16_t>(ms / 60000 % 60),
+                static_cast<std::uint16_t>(ms / 1000 % 60), static_cast<std::uint16_t>(ms % 1000)};
+    }
+    QLineEdit* RandomBox()
+    {
+        QList<QLineEdit*> shown;
+        for (const QString& name : kModel.AnswerBoxes)
+            if (Box(name)->isVisible()) shown << Box(name);
+        return shown.isEmpty() ? nullptr : shown[Uniform(0, int(shown.size()) - 1)];
+    }
+
+    // One random event; returns what it was, for the counts and for a failure.
+    QString Event();
+    // What is wrong with the window now, or nothing.
+    QString Problem(const QString& event);
+    QString ProgramState(const QString& event);
+    QString ErrorProblem(const QString& message) const;
+
+private slots:
+    void randomEvents();
+};
+
+QString TestMonkey::Event()
+{
+    const int roll = Uniform(1, 100);
+    if (roll <= 30) {
+        QList<QPushButton*> shown;
+        for (QPushButton* b : form->findChildren<QPushButton*>())
+            if (b->isVisible()) shown << b;
+        if (shown.isEmpty()) return "click on no button";
+        QPushButton* b = shown[Uniform(0, int(shown.size()) - 1)];
+        QTest::mouseClick(b, Qt::LeftButton);
+        return "click " + b->objectName();
+    }
+    if (roll <= 38) {
+        const QPoint p(Uniform(0, form->width() - 1), Uniform(0, form->height() - 1));
+        QWidget* w = form->childAt(p);
+        if (!w) w = form.get();
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->mapFrom(form.get(), p));
+        return "click anywhere";
+    }
+    QLineEdit* box = RandomBox();
+    if (roll <= 58) {
+        if (!box) return "type into no box";
+        TypeText(box, RandomText(Uniform(0, 6)));
+        return "type " + box->objectName();
+    }
+    if (roll <= 72) {
+        if (!box) return "paste into no box";
+        QGuiApplication::clipboard()->setText(Chance(3) ? HugeText() : RandomText(Uniform(0, 12)));
+        box->setFocus();
+        if (Chance(30)) QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        return "paste " + box->objectName();
+    }
+    if (roll <= 82) {
+        if (!box) return "edit no box";
+        static const Qt::Key keys[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Home,
+                                       Qt::Key_End, Qt::Key_Left, Qt::Key_Right};
+        if (Chance(20)) QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, keys[Uniform(0, 5)]);
+        return "edit " + box->objectName();
+    }
+    if (roll <= 95) {
+        QWidget* target = QApplication::focusWidget();
+        if (!target) target = form.get();
+        const int which = Uniform(0, 12);
+        if (which == 12) {
+            // Alt with the marked letter of any button, shown or not.
+            const QList<QPushButton*> buttons = form->findChildren<QPushButton*>();
+            const QString text = buttons[Uniform(0, int(buttons.size()) - 1)]->text();
+            const qsizetype amp = text.indexOf(u'&');
+            const QChar letter = amp >= 0 && amp + 1 < text.size() ? text[amp + 1] : QChar(u'x');
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key(letter.toUpper().unicode()),
+                                QString(letter.toLower()), Qt::AltModifier);
+            return "alt " + QString(letter);
+        }
+        static const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab, Qt::Key_Space};
+        const Qt::Key key = keys[which % 4];
+        QTest::keyClick(target, key);
+        return "key " + QString::number(key, 16) + " on " + target->objectName();
+    }
+    platform->Clock = RandomClock();
+    return "clock";
+}
+
+QString TestMonkey::ErrorProblem(const QString& message) const
+{
+    QStringList texts;
+    for (const QString& name : kModel.AnswerBoxes) texts << AsRead(Box(name)->text());
+#if defined(MONKEY_MIRVANE) || defined(MONKEY_TOLBRIK)
+    if (message == "Range check error") return QString();
+    const QString quoted = QuotedIn(message, kNotAFloat);
+#if defined(MONKEY_TOLBRIK)
+    // The third answer is read after its decimal mark was repaired, which
+    // the box does not show: compare with both marks alike.
+    for (QString& t : texts) t.replace(u',', u'.');
+    if (texts.contains(QString(quoted).replace(u',', u'.'))) return QString();
+#else
+    if (texts.contains(quoted)) return QString();
+#endif
+#elif defined(MONKEY_SENDROW)
+    const QString quoted = QuotedIn(message, kNotAFloat);
+    if (quoted.startsWith(u'0') && texts.contains(quoted.mid(1))) return QString();
+#else
+    if (texts.contains(QuotedIn(message, kNotAnInteger))) return QString();
+#endif
+    return "unexpected error message: " + message.left(200);
+}
+
+QString TestMonkey::ProgramState(const QString& event)
+{
+    const bool task = Shown(kModel.TaskButton), check = Shown(kModel.CheckButton);
+    const bool resume = !kModel.ContinueButton.isEmpty() && Shown(kModel.ContinueButton);
+    bool editable = true, readOnly = true;
+    for (const QString& name : kModel.AnswerBoxes) {
+        (Box(name)->isReadOnly() ? editable : readOnly) = false;
+    }
+
+#if defined(MONKEY_MIRVANE)
+    const bool mark = Shown("Label35") && Shown("Label36");
+    const bool noMark = !Shown("Label35") && !Shown("Label36");
+    if (Shown("Label25")) return "the volume label is shown";
+    const bool answering = task && check && !resume && editable && noMark;
+    const bool judged = !task && !check && resume && readOnly && mark
+        && QStringList{"2 (Бад)", "3 (миёна)", "4 (Хуб)", "5 (АЪЛО)"}.contains(LabelText("Label36"));
+    if (!answering && !judged) return "neither answering nor judged";
+    for (const char* number : {"Label5", "Label6", "Label7", "Label25", "Label3", "Label17",
+                               "Label19", "Label22", "Label28", "Label30"}) {
+        try {
+            ReadNumber(LabelText(number).toStdString(), platform->Locale.DecimalSeparator);
+        } catch (const EConvertError&) {
+            return QString("label %1 holds no number").arg(number);
+        }
+    }
+    Q_UNUSED(event);
+#elif defined(MONKEY_TOLBRIK)
+    const bool problems = Shown("Edit1") && Shown("Label1") && Shown("Edit3");
+    const bool noMark = !Shown("Label33") && !Shown("Label34");
+    const bool start = task && !check && !resume && !Shown("Edit1") && !Shown("Edit3") && noMark;
+    const bool answering = task && check && !resume && problems && editable && noMark;
+    // A check that stops with an error leaves the window judged without a mark.
+    const bool judged = !task && !check && resume && problems && readOnly
+        && (noMark || (Shown("Label33") && Shown("Label34")
+                       && QStringList{"2 (Бад)", "3 (Миёна)", "4 (Хуб)", "5 (Аъло)"}.contains(
+                           LabelText("Label34"))));
+    if (!start && !answering && !judged)
+        return QString("neither start, answering nor judged: buttons %1%2%3, boxes %4%5, mark %6%7 %8")
+            .arg(task).arg(check).arg(resume).arg(editable).arg(readOnly)
+            .arg(Shown("Label33")).arg(Shown("Label34")).arg(LabelText("Label34"));
+    if (Box("Edit3")->text().size() > 8) return "more than 8 characters in Edit3";
+    Q_UNUSED(event);
+#elif defined(MONKEY_SENDROW)
+    if (!task || !check || resume) return "a button is hidden";
+    if (!editable) return "an answer box is read-only";
+    QStringList marks{""};
+    for (const auto& legacy : {"Бањоятон 2 (ду)", "Бањоятон 3 (се)", "Бањоятон 4 (Чор)",
+                               "Бањоятон 5 (Панљ)"})
+        marks << QString::fromStdString(sendrow::TajikLetters(legacy));
+    if (!marks.contains(LabelText("Label33"))) return "unknown mark " + LabelText("Label33");
+    for (const char* verdict : {"Label22", "Label23", "Label24", "Label25", "Label26", "Label27",
+                                "Label28", "Label29", "Label30", "Label31"})
+        if (!QStringList{"", "Д", "Н"}.contains(LabelText(verdict)))
+            return QString("verdict label %1 holds %2").arg(verdict, LabelText(verdict));
+    Q_UNUSED(event);
+#else
+    const bool start = task && !check && !resume && !Shown("Edit1") && !Shown("StaticText1");
+    const bool shown = task && check && !resume && Shown("Edit1") && Shown("StaticText8") && editable;
+    if (!start && !shown) return "neither start nor a variant shown";
+    if (Shown("Label28") != Shown("Label29")) return "half a mark shown";
+    Q_UNUSED(event);
+#endif
+    return QString();
+}
+
+QString TestMonkey::Problem(const QString& event)
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return "a modal window is open: " + modal->objectName();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != form.get() && w->isVisible() && w->windowType() != Qt::ToolTip)
+            return "another window is open: " + QString(w->metaObject()->className());
+
+    while (errorsSeen < platform->Errors.size()) {
+        const QString problem = ErrorProblem(platform->Errors[errorsSeen++]);
+        if (!problem.isEmpty()) return problem;
+    }
+    while (messagesSeen < platform->Messages.size()) {
+        const QString message = platform->Messages[messagesSeen++];
+#if defined(MONKEY_SENDROW)
+        if (message != QString::fromStdString(sendrow::kFirstPressNotice) || composed)
+#endif
+            return "unexpected message: " + message;
+    }
+    for (const QString& title : platform->Titles)
+        if (title != TForm::ProgramName) return "message titled " + title;
+
+    for (const QString& name : kModel.AnswerBoxes) {
+        QLineEdit* box = Box(name);
+        if (box->text().size() > box->maxLength()) return name + " is longer than it may be";
+        if (kModel.Coloured) {
+            const TColor c = BackColor(box);
+            if (!(c == clWhite || c == clLime || c == clRed))
+                return name + " has a colour other than white, lime and red";
+        }
+    }
+    return ProgramState(event);
+}
+
+void TestMonkey::randomEvents()
+{
+    platform = std::make_unique<testing::TFakePlatform>(kSeed % 2 ? '.' : ',');
+    platform->Clock = RandomClock();
+    form = std::make_unique<TForm>(*platform);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+
+    QString problem = Problem("start");
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    QMap<QString, int> kinds;
+    for (long long i = 0; i < kEvents; ++i) {
+        // What the pupil cannot change: digits-only boxes that hold digits,
+        // and the texts of read-only boxes.
+        QMap<QString, QString> digitsBefore, lockedBefore;
+        for (const QString& name : kModel.AnswerBoxes) {
+            const QString text = Box(name)->text();
+            if (kModel.DigitsOnly.contains(name) && AllDigits(text)) digitsBefore[name] = text;
+            if (Box(name)->isReadOnly()) lockedBefore[name] = text;
+        }
+        const qsizetype errorsBefore = platform->Errors.size();
+        const bool checkShown = Shown(kModel.CheckButton);
+
+        const QString event = Event();
+        // A button pressed by its Alt letter clicks a moment later, from a
+        // timer: let that click land before the next event.
+        for (QPushButton* b : form->findChildren<QPushButton*>())
+            if (b->isDown()) QTRY_VERIFY_WITH_TIMEOUT(!b->isDown(), 1000);
+        QCoreApplication::processEvents();
+        kinds[event.section(u' ', 0, 0)]++;
+        composed = composed || event == "click " + kModel.TaskButton;
+
+        problem = Problem(event);
+        if (problem.isEmpty() && event.startsWith("type ")) {
+            const QString name = event.mid(5);
+            if (digitsBefore.contains(name) && !AllDigits(Box(name)->text()))
+                problem = QString("typing put a non-digit into %1: %2 (U+%3)")
+                              .arg(name, Box(name)->text().left(40))
+                              .arg(Box(name)->text().isEmpty() ? 0 : Box(name)->text().back().unicode(), 4, 16);
+        }
+        if (problem.isEmpty() && (event.startsWith("type ") || event.startsWith("paste ")
+                                  || event.startsWith("edit "))) {
+            for (auto it = lockedBefore.cbegin(); it != lockedBefore.cend(); ++it)
+                if (Box(it.key())->text() != it.value()) problem = it.key() + " changed while read-only";
+        }
+        // After the task button: fresh, empty, white answer boxes.
+        if (problem.isEmpty() && event == "click " + kModel.TaskButton) {
+            for (const QString& name : kModel.AnswerBoxes)
+                if (!Box(name)->text().isEmpty()
+                    || (kModel.Coloured && !(BackColor(Box(name)) == clWhite)))
+                    problem = name + " not emptied and whitened by a new variant";
+        }
+        const bool checked = event == "click " + kModel.CheckButton && checkShown;
+        const bool failed = platform->Errors.size() > errorsBefore;
+#if defined(MONKEY_MIRVANE)
+        // A check that runs to the end is judged; one that stops is still answering.
+        if (problem.isEmpty() && checked && failed == Shown(kModel.ContinueButton))
+            problem = failed ? "a check that stopped left the answering state"
+                             : "a check that ran to the end is not judged";
+#elif defined(MONKEY_TOLBRIK)
+        // Judged either way; the mark only when the check ran to the end.
+        if (problem.isEmpty() && checked && (!Shown(kModel.ContinueButton) || failed == Shown("Label34")))
+            problem = failed ? "a check that stopped shows a mark or is not judged"
+                             : "a check that ran to the end shows no mark or is not judged";
+#endif
+#if defined(MONKEY_MIRVANE) || defined(MONKEY_TOLBRIK)
+        if (problem.isEmpty() && event == "click " + kModel.ContinueButton) {
+            for (const QString& name : kModel.AnswerBoxes)
+                if (Box(name)->isReadOnly() || !(BackColor(Box(name)) == clWhite))
+                    problem = name + " not editable and white after continuing";
+        }
+#elif defined(MONKEY_KORVENT)
+        if (problem.isEmpty() && checked && failed == Shown("Label29"))
+            problem = failed ? "a check that stopped shows a mark" : "a check that ran to the end shows no mark";
+#else
+        Q_UNUSED(checked);
+        Q_UNUSED(failed);
+#endif
+        if (!problem.isEmpty())
+            QFAIL(qPrintable(QString("event %1 (%2), seed %3: %4")
+                                 .arg(i).arg(event).arg(kSeed).arg(problem)));
+    }
+    for (auto it = kinds.cbegin(); it != kinds.cend(); ++it)
+        counts << QString("%1 %2").arg(it.key()).arg(it.value());
+    qInfo("%lld events (%s), %lld errors shown", kEvents, qPrintable(counts.join(", ")),
+          static_cast<long long>(platform->Errors.size()));
+    form.reset();
+}
+
+QTEST_MAIN(TestMonkey)
+#include "tst_monkey.moc"
