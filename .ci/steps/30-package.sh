@@ -100,7 +100,7 @@ exit \$failed
 EOF
 mmdebstrap --quiet --variant=minbase --include=xvfb,xauth \
   --customize-hook='copy-in /tmp/exercises.deb /tmp/exercises-start.sh /tmp' \
-  --customize-hook='chroot "$1" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq /tmp/exercises.deb' \
+  --customize-hook='chroot "$1" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq /tmp/exercises.deb >/dev/null' \
   --customize-hook='for p in '"${programs[*]}"'; do test -x "$1/usr/bin/$p"; done' \
   --customize-hook='chroot "$1" xvfb-run -a sh /tmp/exercises-start.sh' \
   bookworm "$root"
