@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form.h"
 
+#include <algorithm>
+
 #include <QScreen>
 
 #include "check.h"
@@ -47,6 +49,11 @@ void TForm1::Button1Click()
         const TClockReading clock = platform_.ReadClock();
         SetCaption(ui.Label20, platform_.Locale.DateText(platform_.Now().date()));
         SetCaption(ui.Label21, platform_.Locale.TimeText(platform_.Now().time()));
+        // The heading's bundled face runs a little wider than the design's,
+        // and a 12-hour time is longer: keep the time clear of the heading
+        // where it fits, and inside the window in any case.
+        const int clearOfHeading = std::max(410, ui.Label7->geometry().right() + 6);
+        ui.Label21->move(std::min(clearOfHeading, width() - 2 - ui.Label21->width()), ui.Label21->y());
 
         for (QLineEdit* box : {ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit6, ui.Edit7, ui.Edit8,
                                ui.Edit10, ui.Edit4})

@@ -21,6 +21,8 @@ template <typename TForm>
 int RunProgram(int argc, char** argv, const QString& program)
 {
     QApplication app(argc, argv);
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tj.maktab.") + program.toLower());
     InitApplication();
     TSystemPlatform platform;
     try {
