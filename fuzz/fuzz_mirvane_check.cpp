@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The physics test's check on any three answer texts: verdicts in box
+// order, the score and mark they earn, or a stop with the range error or
+// the conversion error about the text in the box; and a second check of
+// the texts as the first left them judges the same.
+#include <algorithm>
+#include <array>
+
+#include "check.h"
+#include "exceptions.h"
+#include "fuzzinput.h"
+#include "generator.h"
+
+namespace {
+
+struct TListener final : mirvane::TCheckListener {
+    std::array<std::string, 3> Texts;
+    std::vector<std::pair<int, common::TAnswerVerdict>> Verdicts;
+    int Changes = 0;
+    void TextChanged(int box, const std::string& text) override
+    {
+        fuzz::Expect(Verdicts.size() == std::size_t(box), "a text changes before its verdict");
+        Texts[box] = text;
+        ++Changes;
+    }
+    void Judged(int box, common::TAnswerVerdict v) override
+    {
+        fuzz::Expect(Verdicts.size() == std::size_t(box), "boxes judged in order");
+        Verdicts.push_back({box, v});
+    }
+};
+
+constexpr int kPoints[] = {5, 4, 3};
+
+// Runs the check; returns false when it stopped with one of its errors.
+bool Check(const mirvane::TPhysicsVariant& v, TListener& l, char sep, mirvane::TCheckResult& result)
+{
+    const std::array<std::string, 3> answers = l.Texts;
+    try {
+        result = mirvane::CheckAnswers({v.V, v.M, v.Length, v.Width, v.Height, v.Minutes, v.Distance},
+                                       answers, sep, l);
+    } catch (const common::ERangeError& e) {
+        const std::string& t = l.Texts[l.Verdicts.size()];
+        fuzz::Expect(t.find('.') == std::string::npos && t.find(',') == std::string::npos,
+                     "range error only without a decimal mark", t);
+        fuzz::Expect(e.Message() == "Range check error", "range error message", e.Message());
+        return false;
+    } catch (const common::EConvertError& e) {
+        const std::string& t = l.Texts[l.Verdicts.size()];
+        fuzz::Expect(e.Message() == fuzz::Message("'" + t + "' is not a valid floating point value"),
+                     "conversion error about the box's text", e.Message());
+        return false;
+    }
+    int score = 0;
+    fuzz::Expect(l.Verdicts.size() == 3, "three verdicts");
+    for (const auto& [box, verdict] : l.Verdicts) {
+        fuzz::Expect((verdict == common::avNone) == answers[box].empty(), "only empty boxes skipped");
+        if (verdict == common::avRight) score += kPoints[box];
+    }
+    fuzz::Expect(result.Score == score, "the score of the verdicts");
+    const char* mark = score >= 12 ? "5 (АЪЛО)" : score >= 6 ? "4 (Хуб)" : score >= 3 ? "3 (миёна)" : "2 (Бад)";
+    fuzz::Expect(result.Mark.Text == mark, "the mark of the score", result.Mark.Text);
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const fuzz::TInput in = fuzz::Parse(data, size, 3);
+    common::TGivenDraws rand({static_cast<int>(in.Clock.Tick & 0x7FFF), static_cast<int>(in.Clock.Tick >> 17)});
+    const mirvane::TPhysicsVariant v = mirvane::ComposeVariant(in.Clock, rand, in.Separator);
+
+    TListener first;
+    std::copy(in.Answers.begin(), in.Answers.end(), first.Texts.begin());
+    mirvane::TCheckResult result;
+    if (!Check(v, first, in.Separator, result)) return 0;
+
+    TListener second;
+    second.Texts = first.Texts;
+    mirvane::TCheckResult again;
+    fuzz::Expect(Check(v, second, in.Separator, again), "a second check runs through");
+    fuzz::Expect(second.Changes == 0 && second.Verdicts == first.Verdicts && again.Score == result.Score,
+                 "a second check judges the same");
+    return 0;
+}
