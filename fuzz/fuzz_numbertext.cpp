@@ -57,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const fuzz::TInput in = fuzz::Parse(data, size, 0);
     const char sep = in.Separator;
-    for (std::size_t i = fuzz::kHeader; i + 8 <= size; i += 8) {
+    // A few numbers per input keep the runs quick; the inputs vary them.
+    for (std::size_t i = fuzz::kHeader; i + 8 <= size && i < fuzz::kHeader + 8 * 8; i += 8) {
         double x;
         std::memcpy(&x, data + i, sizeof x);
         RoundTrip(x, sep);
