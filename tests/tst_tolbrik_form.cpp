@@ -308,6 +308,15 @@ void TestTolbrikForm::altKeysPressShownButtonsOnly()
     VerifyAnswering();
     alt(u'С');
     QTRY_COMPARE(Edit(1)->text(), "841");
+
+    // The task key's click lands a moment later; a check clicked meanwhile
+    // hides the task button, and the late click must then do nothing.
+    platform->Clock = kFirstClock;
+    alt(u'С');
+    Button(2)->click();
+    QTest::qWait(300);
+    VerifyButtons(false, false, true);
+    QCOMPARE(Edit(1)->text(), "841");
 }
 
 void TestTolbrikForm::keyboardOrder()

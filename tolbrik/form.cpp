@@ -46,6 +46,7 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent) : QWidget(parent), platform
 void TForm1::Button1Click()
 {
     Guarded(platform_, ProgramName, [this] {
+        if (ui.Button1->isHidden()) return; // an Alt key's delayed click after a hide
         const TClockReading clock = platform_.ReadClock();
         SetCaption(ui.Label20, platform_.Locale.DateText(platform_.Now().date()));
         SetCaption(ui.Label21, platform_.Locale.TimeText(platform_.Now().time()));
@@ -80,6 +81,7 @@ void TForm1::Button1Click()
 void TForm1::Button2Click()
 {
     Guarded(platform_, ProgramName, [this] {
+        if (ui.Button2->isHidden()) return; // an Alt key's delayed click after a hide
         ui.Button1->hide();
         ui.Button2->hide();
         ui.Button3->show();
@@ -116,6 +118,7 @@ void TForm1::Button2Click()
 void TForm1::Button3Click()
 {
     Guarded(platform_, ProgramName, [this] {
+        if (ui.Button3->isHidden()) return; // an Alt key's delayed click after a hide
         ui.Button1->show();
         ui.Button2->show();
         ui.Button3->hide();
