@@ -14,17 +14,7 @@ cd "$(dirname "$0")/.."
 rounds=${1:-10}
 [[ $rounds =~ ^[1-9][0-9]*$ ]] || { echo "usage: bench/run.sh [rounds]" >&2; exit 2; }
 
-packages=(cmake make g++ qt6-base-dev fonts-liberation2 libbenchmark-dev hyperfine time)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing ${missing[*]} ..."
-  sudo=""; [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+tools/need-packages cmake make g++ qt6-base-dev fonts-liberation2 libbenchmark-dev hyperfine time
 
 # The programs' own build type, in a folder of its own.
 build=${BENCH_BUILD:-build-bench}

@@ -11,16 +11,7 @@ cd "$(dirname "$0")/../.."
 started=$SECONDS
 step() { echo "-- $* ($((SECONDS - started)) s)"; }
 
-packages=(desktop-file-utils appstream dpkg-dev file lintian mmdebstrap xvfb xauth)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  step "installing ${missing[*]}"
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+tools/need-packages desktop-file-utils appstream dpkg-dev file lintian mmdebstrap xvfb xauth
 
 step "building the package"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
