@@ -31,19 +31,6 @@ std::array<TShownNumbers, 8> Shown(const TEquationVariant& v)
     return shown;
 }
 
-// The unknown of slot k: Y + a = b, Y - a... as the rows of the window pose them.
-std::int32_t Unknown(int slot, common::TInt32 a, common::TInt32 b)
-{
-    switch (slot) {
-    case 1:
-    case 2: return (b - a).Value();
-    case 5: return (a - b).Value();
-    case 6: return (a + b).Value();
-    case 8: return (a * b).Value();
-    default: return common::Div(b, a).Value();
-    }
-}
-
 } // namespace
 
 void bench::Prepare(const std::vector<common::TClockReading>& readings)
@@ -53,7 +40,7 @@ void bench::Prepare(const std::vector<common::TClockReading>& readings)
         TCase c{clock, {}};
         for (int slot = 1; slot <= 8; ++slot) {
             const TEquation& e = v.Equations[slot - 1];
-            c.Answers[slot - 1] = std::to_string(Unknown(slot, e.A, e.B));
+            c.Answers[slot - 1] = std::to_string(korvent::Solution(slot, e.A, e.B));
         }
         cases.push_back(std::move(c));
     }

@@ -17,7 +17,8 @@ constexpr TMarkRow kMarks[] = {
     {8, "5 (Аъло)", clGreen},
 };
 
-// The unknown of slot k, from its a and its b (c in slot 8).
+} // namespace
+
 std::int32_t Solution(int slot, TInt32 a, TInt32 b)
 {
     switch (slot) {
@@ -29,8 +30,6 @@ std::int32_t Solution(int slot, TInt32 a, TInt32 b)
     default: return Div(b, a).Value(); // 3, 4, 7
     }
 }
-
-} // namespace
 
 TCheckResult CheckAnswers(const std::array<TShownNumbers, 8>& shown,
                           const std::array<std::string, 8>& answers, TCheckListener& listener)

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "mark.h"
 #include "verdict.h"
+#include "wrap32.h"
 
 namespace korvent {
 
@@ -21,6 +23,9 @@ public:
     virtual ~TCheckListener() = default;
     virtual void Judged(int slot, common::TAnswerVerdict verdict) = 0; // slot 1..8
 };
+
+// The unknown of slot k (1..8) from its a and its b (c in slot 8).
+std::int32_t Solution(int slot, common::TInt32 a, common::TInt32 b);
 
 struct TCheckResult {
     int RightAnswers = 0;
