@@ -32,16 +32,13 @@
 #include "tajik.h"
 #endif
 
+#include "envnumber.h"
+
 using namespace common;
 
 namespace {
 
-long long EnvNumber(const char* name, long long fallback)
-{
-    bool ok = false;
-    const long long n = qEnvironmentVariable(name).toLongLong(&ok);
-    return ok && n > 0 ? n : fallback;
-}
+using testing::EnvNumber;
 
 const long long kEvents = EnvNumber("MONKEY_EVENTS", 10000);
 const auto kSeed = static_cast<std::uint64_t>(EnvNumber("MONKEY_SEED", 1));

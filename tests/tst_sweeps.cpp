@@ -27,16 +27,13 @@
 #include "tolbrik/check.h"
 #include "tolbrik/generator.h"
 
+#include "envnumber.h"
+
 using common::TClockReading;
 
 namespace {
 
-long long EnvNumber(const char* name, long long fallback)
-{
-    bool ok = false;
-    const long long n = qEnvironmentVariable(name).toLongLong(&ok);
-    return ok && n > 0 ? n : fallback;
-}
+using testing::EnvNumber;
 
 const long long kCount = EnvNumber("SWEEP_COUNT", 100000);
 const auto kSeed = static_cast<std::uint64_t>(EnvNumber("SWEEP_SEED", 1));
