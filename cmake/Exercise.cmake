@@ -16,6 +16,9 @@ function(add_exercise name)
   target_link_libraries(${name}_ui PUBLIC ${name}_logic common_ui)
   # The form's class generated from form.ui is part of the library's interface.
   target_include_directories(${name}_ui PUBLIC ${CMAKE_CURRENT_BINARY_DIR}/${name}_ui_autogen/include)
+  # The window's icon. Added this way, the resource travels with the library
+  # into whatever links it, though no code names it.
+  qt_add_resources(${name}_ui "${name}_icon" PREFIX "/${name}" FILES ${name}.png)
 
   qt_add_executable(${name} WIN32 main.cpp)
   target_link_libraries(${name} PRIVATE ${name}_ui)
