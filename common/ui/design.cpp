@@ -52,6 +52,14 @@ void ApplyColours(QWidget* w)
     if (back.isValid()) SetBackColor(w, NamedColor(back.toString()));
 }
 
+// A box's undo history keeps every paste whole: a box the design leaves at
+// the widget's own limit takes the edit box's usual 255 characters.
+void LimitLength(QLineEdit* box)
+{
+    constexpr int kWidgetsOwnLimit = 32767;
+    if (box->maxLength() == kWidgetsOwnLimit) box->setMaxLength(kMaxAnswerLength);
+}
+
 } // namespace
 
 void ApplyDesign(QWidget* form)
@@ -63,6 +71,7 @@ void ApplyDesign(QWidget* form)
         ApplyFont(w);
         ApplyColours(w);
         if (auto* label = qobject_cast<QLabel*>(w)) label->adjustSize();
+        if (auto* box = qobject_cast<QLineEdit*>(w)) LimitLength(box);
     }
     for (QWidget* w : children)
         if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w)) w->raise();

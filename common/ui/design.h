@@ -18,11 +18,15 @@ inline QColor ToQColor(TColor c) { return QColor(c.R, c.G, c.B); }
 // black for a name it does not know.
 TColor NamedColor(const QString& name);
 
+// The most characters an answer box takes, unless its design says fewer.
+constexpr int kMaxAnswerLength = 255;
+
 // Finishes a form built from its .ui file, which writes the design the way
 // the form library does: fonts by face name with the height in pixels in
 // the point-size field, and colours by name in the dynamic properties
 // "fontColor" and "color" (the background). Labels size to their captions;
-// edit boxes and buttons lie above the labels they overlap.
+// edit boxes and buttons lie above the labels they overlap; boxes take at
+// most kMaxAnswerLength characters.
 void ApplyDesign(QWidget* form);
 
 // The text colour of a label or button.
