@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QRect>
 #include <QString>
 
 #include "colors.h"
@@ -37,5 +38,16 @@ TColor BackColor(const QLineEdit* box);
 
 // Sets a label's caption and sizes the label to it.
 void SetCaption(QLabel* label, const QString& caption);
+
+// Where the design puts a control: its geometry when first asked.
+QRect DesignedGeometry(QWidget* w);
+
+// Keeps a control at its designed place unless the text before it on its
+// line has grown into it; then moves it right, a blank's width after that
+// text.
+void KeepAfter(QWidget* follower, const QLabel* before);
+
+// Widens a box, never below its design, so its whole text shows unscrolled.
+void WidenToText(QLineEdit* box);
 
 } // namespace common
