@@ -102,7 +102,7 @@ void TForm1::BitBtn2Click()
             void Judged(int slot, TAnswerVerdict verdict) override
             {
                 QLineEdit* box = controls[slot - 1].Answer;
-                SetBackColor(box, BoxColor(verdict, BackColor(box)));
+                SetBackColor(box, BoxColor(verdict));
             }
         } listener(controls);
 

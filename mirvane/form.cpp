@@ -87,7 +87,7 @@ void TForm1::BitBtn2Click()
             }
             void Judged(int box, TAnswerVerdict verdict) override
             {
-                SetBackColor(boxes[box], BoxColor(verdict, BackColor(boxes[box])));
+                SetBackColor(boxes[box], BoxColor(verdict));
             }
         } listener(boxes);
 

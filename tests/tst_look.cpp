@@ -17,23 +17,36 @@
 
 namespace {
 
-// Per program: the window, an answer box and a button with a coloured caption.
+// Per program: the window, an answer box, a button with a coloured caption,
+// and the task, check and continue buttons (none where it has none).
 #if defined(LOOK_OF_mirvane)
 using TForm = mirvane::TForm1;
 const char* kAnswer = "Edit1";
 const char* kButton = "BitBtn2";
+const char* kTask = "BitBtn1";
+const char* kCheck = "BitBtn2";
+const char* kContinue = "BitBtn3";
 #elif defined(LOOK_OF_tolbrik)
 using TForm = tolbrik::TForm1;
 const char* kAnswer = "Edit3";
 const char* kButton = "Button1";
+const char* kTask = "Button1";
+const char* kCheck = "Button2";
+const char* kContinue = "Button3";
 #elif defined(LOOK_OF_sendrow)
 using TForm = sendrow::TForm1;
 const char* kAnswer = "Edit1";
 const char* kButton = "Button1";
+const char* kTask = "Button1";
+const char* kCheck = nullptr; // its verdicts are letters, not colours
+const char* kContinue = nullptr;
 #elif defined(LOOK_OF_korvent)
 using TForm = korvent::TForm1;
 const char* kAnswer = "Edit1";
 const char* kButton = "BitBtn2";
+const char* kTask = "BitBtn1";
+const char* kCheck = "BitBtn2";
+const char* kContinue = nullptr;
 #else
 #error "the build names the program whose window is tested"
 #endif
@@ -95,6 +108,7 @@ private slots:
     void answerBoxWhiteWithDarkDigits();
     void buttonLight();
     void answerBoxesTakeAtMost255();
+    void emptiedBoxWhiteAtTheNextCheck();
 };
 
 void TestLook::iconAtTaskbarSizes_data()
@@ -151,6 +165,23 @@ void TestLook::answerBoxesTakeAtMost255()
     box->clear();
     box->insert(QString(1000, u'7'));
     QCOMPARE(box->text().size(), box->maxLength());
+}
+
+void TestLook::emptiedBoxWhiteAtTheNextCheck()
+{
+    if (!kCheck) QSKIP("this window shows its verdicts as letters");
+    const auto press = [this](const char* name) {
+        if (auto* b = name ? form->findChild<QAbstractButton*>(name) : nullptr; b && b->isVisible()) b->click();
+    };
+    press(kTask);
+    auto* box = Get<QLineEdit>(kAnswer);
+    QTest::keyClicks(box, "1");
+    press(kCheck);
+    QCOMPARE(common::BackColor(box), common::clRed);
+    press(kContinue);
+    box->clear();
+    press(kCheck);
+    QCOMPARE(common::BackColor(box), common::clWhite);
 }
 
 QTEST_MAIN(TestLook)

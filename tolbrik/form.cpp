@@ -107,7 +107,7 @@ void TForm1::Button2Click()
                 QLineEdit* const boxes[3][2] = {
                     {ui.Edit3, nullptr}, {ui.Edit6, ui.Edit7}, {ui.Edit10, nullptr}};
                 for (QLineEdit* box : boxes[problem])
-                    if (box) SetBackColor(box, BoxColor(verdict, BackColor(box)));
+                    if (box) SetBackColor(box, BoxColor(verdict));
             }
         } listener(ui);
 
