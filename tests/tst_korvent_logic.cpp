@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QtTest>
 
-#include "check.h"
+#include "korventcheck.h"
 #include "exceptions.h"
-#include "generator.h"
+#include "korventgenerator.h"
+#include "checkrecorder.h"
 #include "golden.h"
 
 using namespace common;
@@ -29,26 +30,7 @@ QStringList Texts(const TEquationVariant& v)
     return out;
 }
 
-const char* VerdictName(TAnswerVerdict v)
-{
-    return v == avRight ? "avRight" : v == avWrong ? "avWrong" : "avNone";
-}
-
-const char* ColourName(TColor c)
-{
-    return c == clRed ? "clRed" : c == clMaroon ? "clMaroon" : c == clBlue ? "clBlue"
-         : c == clGreen ? "clGreen" : "?";
-}
-
-struct TRecorder final : TCheckListener {
-    QStringList Events;
-    void Judged(int slot, TAnswerVerdict v) override
-    {
-        Events << QString("slot%1 %2").arg(slot).arg(VerdictName(v));
-    }
-};
-
-// The verdicts as they were told, then the count and the mark, or the error.
+// The verdicts as they were told, then the score and the mark, or the error.
 QStringList Outcome(const QStringList& shown, const QStringList& answers)
 {
     std::array<TShownNumbers, 8> numbers;
@@ -57,15 +39,8 @@ QStringList Outcome(const QStringList& shown, const QStringList& answers)
         numbers[k] = {shown[2 * k].toStdString(), shown[2 * k + 1].toStdString()};
         typed[k] = answers.value(k).toStdString();
     }
-    TRecorder rec;
-    try {
-        const TCheckResult r = CheckAnswers(numbers, typed, rec);
-        rec.Events << QString("%1 %2 %3").arg(r.RightAnswers)
-                          .arg(QString::fromStdString(r.Mark.Text), ColourName(r.Mark.Colour));
-    } catch (const EConvertError& e) {
-        rec.Events << "EConvertError " + QString::fromStdString(e.Message());
-    }
-    return rec.Events;
+    return testing::Outcome([](int slot) { return QString("slot%1").arg(slot); },
+                            [&](TCheckListener& rec) { return CheckAnswers(numbers, typed, rec); });
 }
 
 QStringList Verdicts(const QStringList& perSlot)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "form.h"
-#include "generator.h"
+#include "korventform.h"
+#include "korventgenerator.h"
 #include "shoot.h"
 
 // Every equation answered, one of them wrong.

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QLocale>
 
-#include "form.h"
-#include "generator.h"
+#include "sendrowform.h"
+#include "sendrowgenerator.h"
 #include "shoot.h"
 
 // Nine of the ten boxes right, the last exponent wrong.
