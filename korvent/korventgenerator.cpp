@@ -18,50 +18,34 @@ using common::TInt32;
 
 namespace {
 
-// The clock fields under the short names the formulas are written in.
-struct TFields {
-    explicit TFields(const common::TClockReading& c)
-    {
-        const common::TClockFields f(c);
-        T = f.Tick; Y = f.Year; Mo = f.Month; D = f.Day;
-        H = f.Hour; Mi = f.Min; S = f.Sec; Ms = f.MSec;
-    }
-    TInt32 T, Y, Mo, D, H, Mi, S, Ms;
-};
-
-// Shared by d10 and d16, which differ only in how they fold.
-long double TermsOfD10(const TFields& c)
-{
-    return SumLeftToRight({+Sin(Div(c.Mi, c.Ms + c.D + 4)),
-                           -Cos(Div(c.S + 45 - c.D, c.Ms + c.H + 5)),
-                           +Cos(c.H + c.T),
-                           -Sin(Div(c.Ms, c.T + 9)),
-                           -Sin(c.Mo - c.S)});
-}
-
-// d15 subtracts its third term from the second before adding to the first.
-long double TermsOfD15(const TFields& c)
-{
-    const long double t1 = Sin(Div(c.Y, c.Ms + c.D));
-    const long double t2 = Cos(c.Mi + c.T);
-    const long double t3 = Cos(c.Mo + c.S);
-    const long double t4 = Sin(Div(c.Ms, c.D + c.T));
-    const long double t5 = Cos(c.Y * c.S);
-    long double sum = t1 + (t2 - t3);
-    sum += t4;
-    sum += t5;
-    return sum;
-}
-
 std::int32_t Truncated(double v) { return static_cast<std::int32_t>(v); }
 
 } // namespace
 
 std::array<double, 16> ClockDraws(const common::TClockReading& clock)
 {
-    const TFields c(clock);
-    const TInt32 T = c.T, Y = c.Y, Mo = c.Mo, D = c.D, H = c.H, Mi = c.Mi, S = c.S, Ms = c.Ms;
-    const long double d10 = TermsOfD10(c);
+    // The clock fields under the short names the formulas are written in.
+    const common::TClockFields f(clock);
+    const TInt32 T = f.Tick, Y = f.Year, Mo = f.Month, D = f.Day, H = f.Hour, Mi = f.Min,
+                 S = f.Sec, Ms = f.MSec;
+    // Shared by d10 and d16, which differ only in how they fold.
+    const long double d10 = SumLeftToRight({+Sin(Div(Mi, Ms + D + 4)),
+                                            -Cos(Div(S + 45 - D, Ms + H + 5)),
+                                            +Cos(H + T),
+                                            -Sin(Div(Ms, T + 9)),
+                                            -Sin(Mo - S)});
+    // d15 subtracts its third term from the second before adding to the first.
+    const auto d15 = [&] {
+        const long double t1 = Sin(Div(Y, Ms + D));
+        const long double t2 = Cos(Mi + T);
+        const long double t3 = Cos(Mo + S);
+        const long double t4 = Sin(Div(Ms, D + T));
+        const long double t5 = Cos(Y * S);
+        long double sum = t1 + (t2 - t3);
+        sum += t4;
+        sum += t5;
+        return sum;
+    };
     return {
         ClockDraw(SumLeftToRight({+Cos(Mi + Ms), +Sin(S - Mo + Ms), -Cos(H + T), +Cos(Ms + D),
                                   -Cos(Y + S)}),
@@ -103,7 +87,7 @@ std::array<double, 16> ClockDraws(const common::TClockReading& clock)
         ClockDraw(SumLeftToRight({+Cos(Div(Mi, Ms + D)), -Sin(Div(Y + 45 - D + Ms, Ms + 3)),
                                   -Cos(Y + T), +Sin(Div(Ms, T + 7)), -Cos(Mo + S)}),
                   {49, 409, 99, 1.7}),
-        ClockDraw(TermsOfD15(c), {8624, 36012, 2901, 1.83}),
+        ClockDraw(d15(), {8624, 36012, 2901, 1.83}),
         ClockDraw(d10, {51, 359, 301, 1.73}),
     };
 }

@@ -17,7 +17,7 @@ namespace Ui {
 class TForm1;
 }
 
-// The derivative drill: a polynomial built from separately placed labels,
+// The derivative exercise: a polynomial built from separately placed labels,
 // the answer row of ten boxes laid out like its derivative, a verdict letter
 // under each box and the mark.
 class TForm1 : public QWidget {

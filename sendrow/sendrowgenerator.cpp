@@ -91,7 +91,8 @@ TPolynomialExample ComposeExample(const std::string& dateText, const std::string
     const auto [D, H, M, S] = ReadFields(dateText, timeText);
     TPolynomialExample ex;
 
-    // Rows 1 and 2 are alike on purpose: the table is as the drill has it.
+    // Rows 1 and 2 are alike on purpose: every example given so far, and the
+    // golden vectors, come from this very table.
     static const char* const kSigns[7][3] = {
         {"-", "+", "+"}, {"+", "+", "-"}, {"+", "+", "-"}, {"-", "-", "+"},
         {"-", "+", "-"}, {"+", "+", "+"}, {"-", "-", "-"},

@@ -6,7 +6,7 @@
 
 namespace sendrow {
 
-// The drill's Tajik texts are kept as the legacy Tajik fonts store them:
+// The program's Tajik marks are kept as the legacy Tajik fonts store them:
 // Cyrillic letters such as Њ, Љ and Ќ whose shapes those fonts replace by
 // Ҳ, Ҷ and Қ. This gives the text with the Tajik letters themselves, so
 // any font shows it right ("Бањоятон 5 (Панљ)" -> "Баҳоятон 5 (Панҷ)").

@@ -139,7 +139,7 @@ void TestSendrowForm::example()
     QFETCH(QString, caption);
     QFETCH(QStringList, labels);
     TWindow w(clock);
-    w.platform.Locale.Locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    w.platform.Locale.Language = QLocale(QLocale::English, QLocale::UnitedStates);
     w.platform.Locale.ShortDateFormat = dateFormat;
     w.platform.Locale.LongTimeFormat = timeFormat;
     w.Press("Button1");

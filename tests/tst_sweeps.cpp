@@ -32,6 +32,8 @@
 
 using common::TClockReading;
 
+Q_DECLARE_METATYPE(common::TClockReading)
+
 namespace {
 
 using testing::EnvNumber;
@@ -394,6 +396,26 @@ private slots:
                 QFAIL(qPrintable(QStringLiteral("day %1, second %2 of the day: %3")
                                      .arg(day).arg(second).arg(failed)));
         }
+    }
+
+    // Readings no sweep draws: the tick counts where a divisor is zero on a
+    // fixed date, a reading of all zeros, the first moment of the century.
+    void korventEdgeReadings_data()
+    {
+        QTest::addColumn<TClockReading>("clock");
+        QTest::newRow("tick 2^31 reads negative") << TClockReading{0x80000000u, 2024, 3, 15, 10, 20, 30, 400};
+        QTest::newRow("tick 2^32-1") << TClockReading{0xFFFFFFFFu, 2099, 12, 31, 23, 59, 59, 999};
+        QTest::newRow("T + 9 = 0") << TClockReading{0xFFFFFFF7u, 2024, 3, 15, 10, 20, 30, 400};
+        QTest::newRow("T + 7 = 0") << TClockReading{0xFFFFFFF9u, 2024, 3, 15, 10, 20, 30, 400};
+        QTest::newRow("D + T = 0") << TClockReading{0xFFFFFFF1u, 2024, 3, 15, 10, 20, 30, 400};
+        QTest::newRow("all fields zero") << TClockReading{0, 0, 0, 0, 0, 0, 0, 0};
+        QTest::newRow("midnight, first of January") << TClockReading{1, 2000, 1, 1, 0, 0, 0, 0};
+    }
+    void korventEdgeReadings()
+    {
+        QFETCH(TClockReading, clock);
+        const QString failed = CheckKorvent(clock);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
     }
 
     void korventVariants()

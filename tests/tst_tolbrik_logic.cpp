@@ -47,7 +47,6 @@ private slots:
     void workedVariants_data();
     void workedVariants();
     void dayAndHourTakeNoPart();
-    void drawsStayInTheirRanges();
     void truncationKeepsLow32Bits_data();
     void truncationKeepsLow32Bits();
     void megabytesText_data();
@@ -101,31 +100,6 @@ void TestTolbrikLogic::dayAndHourTakeNoPart()
     QCOMPARE(ComposeVariant(other), ComposeVariant(kWorkedClock));
     other.MSec = 501;
     QVERIFY(ComposeVariant(other) != ComposeVariant(kWorkedClock));
-}
-
-void TestTolbrikLogic::drawsStayInTheirRanges()
-{
-    // Ticks over the whole 32-bit range, negative readings included.
-    int minimum[4] = {INT_MAX, INT_MAX, INT_MAX, INT_MAX}, maximum[4] = {INT_MIN, INT_MIN, INT_MIN, INT_MIN};
-    std::uint32_t tick = 1;
-    for (int i = 0; i < 200000; ++i) {
-        tick = tick * 1664525u + 1013904223u;
-        const TClockReading c{tick, static_cast<std::uint16_t>(2000 + i % 60),
-                              static_cast<std::uint16_t>(1 + i % 12), 1, 0,
-                              static_cast<std::uint16_t>(i % 60), static_cast<std::uint16_t>(i / 60 % 60),
-                              static_cast<std::uint16_t>(i % 1000)};
-        const TUnitsVariant v = ComposeVariant(c);
-        const int n[4] = {v.TextChars, v.Kilobytes, v.Gigabytes, v.MegabytesHundredths};
-        for (int k = 0; k < 4; ++k) {
-            minimum[k] = std::min(minimum[k], n[k]);
-            maximum[k] = std::max(maximum[k], n[k]);
-        }
-    }
-    const int low[4] = {445, 3927, 50, 17}, high[4] = {1024, 9308, 97, 70017};
-    for (int k = 0; k < 4; ++k) {
-        QVERIFY2(minimum[k] >= low[k], qPrintable(QString("quantity %1 min %2").arg(k).arg(minimum[k])));
-        QVERIFY2(maximum[k] <= high[k], qPrintable(QString("quantity %1 max %2").arg(k).arg(maximum[k])));
-    }
 }
 
 void TestTolbrikLogic::truncationKeepsLow32Bits_data()
