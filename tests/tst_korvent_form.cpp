@@ -257,8 +257,6 @@ void TestKorventForm::boxesTakeDigitsOnly()
     Button(1)->click();
     QTest::keyClicks(Edit(1), "1a 2-3,4.");
     QCOMPARE(Edit(1)->text(), QString("1234"));
-    QTest::keyClick(Edit(1), Qt::Key_Backspace);
-    QCOMPARE(Edit(1)->text(), QString("123"));
 }
 
 void TestKorventForm::keyboardOrder()

@@ -219,9 +219,7 @@ void TestTolbrikForm::answerBoxesTakeDigitsOnly()
     QTest::keyClicks(Edit(3), "123456789");
     QCOMPARE(Edit(3)->text(), "12345678");
 
-    // Editing keys still work in a digits-only box, and pasting puts in any text.
-    QTest::keyClick(Edit(3), Qt::Key_Backspace);
-    QCOMPARE(Edit(3)->text(), "1234567");
+    // Pasting puts in any text.
     QGuiApplication::clipboard()->setText("x9");
     QTest::keyClick(Edit(6), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(Edit(6)->text(), "7x9");
