@@ -17,6 +17,16 @@
 
 namespace shoot {
 
+// The moment every window is photographed at, so it shows the same variant
+// on every run.
+inline constexpr common::TClockReading kMoment{5000000, 2026, 12, 14, 10, 20, 30, 400};
+
+inline QDateTime Now()
+{
+    return QDateTime(QDate(kMoment.Year, kMoment.Month, kMoment.Day),
+                     QTime(kMoment.Hour, kMoment.Min, kMoment.Sec, kMoment.MSec));
+}
+
 inline void Type(QWidget* form, const char* box, const QString& text)
 {
     auto* edit = testing::Get<QLineEdit>(form, box);
@@ -55,11 +65,10 @@ int Run(int argc, char** argv, const QString& program, const std::function<void(
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    // The same moment and the same draws on every run, so a window shows the
-    // same variant every time.
+    // The same draws on every run too.
     testing::TFakePlatform platform('.', {12345, 2718, 31415, 16180, 4242, 27182, 1414, 1732, 22360});
     platform.UseSystemRand = false;
-    platform.Clock = {5000000, 2026, 12, 14, 10, 20, 30, 400};
+    platform.Clock = kMoment;
     TForm form(platform);
     task(form);
     form.show();
