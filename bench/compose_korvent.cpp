@@ -47,6 +47,6 @@ bool bench::ComposeAndCheck(std::size_t i)
 {
     const TCase& c = cases[i];
     testing::TIgnoreChecks listener;
-    const TCheckResult r = CheckAnswers(Shown(ComposeVariant(c.Clock)), c.Answers, listener);
+    const common::TCheckResult r = CheckAnswers(Shown(ComposeVariant(c.Clock)), c.Answers, listener);
     return r.Score == 8;
 }

@@ -70,7 +70,7 @@ bool bench::ComposeAndCheck(std::size_t i)
     const TCase& c = cases[i];
     TReplay rand(c.Draws.data());
     testing::TIgnoreChecks listener;
-    const TCheckResult r =
+    const common::TCheckResult r =
         CheckAnswers(Shown(ComposeVariant(c.Clock, rand, kSep)), c.Answers, kSep, listener);
     return r.Score == 12;
 }

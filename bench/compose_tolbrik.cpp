@@ -38,7 +38,7 @@ bool bench::ComposeAndCheck(std::size_t i)
 {
     const TCase& c = cases[i];
     testing::TIgnoreChecks listener;
-    const TCheckResult r =
+    const common::TCheckResult r =
         CheckAnswers(ShownTexts(ComposeVariant(c.Clock), kSep), c.Answers, kSep, listener);
     return r.Score == 9;
 }
