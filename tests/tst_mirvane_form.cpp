@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "design.h"
-#include "controls.h"
 #include "checkrecorder.h"
+#include "controls.h"
 #include "fakeplatform.h"
 #include "mirvaneform.h"
 #include "mirvanegenerator.h"

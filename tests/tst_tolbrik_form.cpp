@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "design.h"
-#include "controls.h"
 #include "checkrecorder.h"
+#include "controls.h"
 #include "fakeplatform.h"
 #include "tolbrikform.h"
 
