@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a pupil sees of a window whatever the desktop: its icon, and the
-// design's colours under a dark scheme. Built once per program, the build
-// naming the program.
+// What a pupil sees of each window whatever the desktop: its icon, and the
+// design's colours under a dark scheme; every test runs once per program.
 #include <QtTest>
 
 #include <QAbstractButton>
@@ -12,44 +11,11 @@
 #include "app.h"
 #include "colors.h"
 #include "design.h"
+#include "controls.h"
 #include "fakeplatform.h"
-#include "form.h"
+#include "screenwindows.h"
 
 namespace {
-
-// Per program: the window, an answer box, a button with a coloured caption,
-// and the task, check and continue buttons (none where it has none).
-#if defined(LOOK_OF_mirvane)
-using TForm = mirvane::TForm1;
-const char* kAnswer = "Edit1";
-const char* kButton = "BitBtn2";
-const char* kTask = "BitBtn1";
-const char* kCheck = "BitBtn2";
-const char* kContinue = "BitBtn3";
-#elif defined(LOOK_OF_tolbrik)
-using TForm = tolbrik::TForm1;
-const char* kAnswer = "Edit3";
-const char* kButton = "Button1";
-const char* kTask = "Button1";
-const char* kCheck = "Button2";
-const char* kContinue = "Button3";
-#elif defined(LOOK_OF_sendrow)
-using TForm = sendrow::TForm1;
-const char* kAnswer = "Edit1";
-const char* kButton = "Button1";
-const char* kTask = "Button1";
-const char* kCheck = nullptr; // its verdicts are letters, not colours
-const char* kContinue = nullptr;
-#elif defined(LOOK_OF_korvent)
-using TForm = korvent::TForm1;
-const char* kAnswer = "Edit1";
-const char* kButton = "BitBtn2";
-const char* kTask = "BitBtn1";
-const char* kCheck = "BitBtn2";
-const char* kContinue = nullptr;
-#else
-#error "the build names the program whose window is tested"
-#endif
 
 // A dark scheme as a desktop hands it over, for the whole application and
 // for the kinds of control a theme may colour apart.
@@ -74,13 +40,14 @@ class TestLook : public QObject {
 
 private:
     std::unique_ptr<testing::TFakePlatform> platform;
-    std::unique_ptr<TForm> form;
+    std::unique_ptr<QWidget> form;
+    const testing::TScreenWindow* window = nullptr;
 
-    template <typename W> W* Get(const QString& name) const
+    template <typename W> W* Get(const QString& name) const { return testing::Get<W>(form.get(), name); }
+    void Press(const QString& name) const
     {
-        W* w = form->findChild<W*>(name);
-        if (!w) qFatal("no control %s", qPrintable(name));
-        return w;
+        if (name.isEmpty()) return;
+        if (auto* b = Get<QAbstractButton>(name); b->isVisible()) b->click();
     }
 
 private slots:
@@ -92,10 +59,18 @@ private slots:
     }
     void init()
     {
+        QFETCH_GLOBAL(QString, program);
+        for (const auto& w : testing::ScreenWindows())
+            if (w.Name == program) window = &w;
         platform = std::make_unique<testing::TFakePlatform>();
-        form = std::make_unique<TForm>(*platform);
+        form = window->Make(*platform);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+    void initTestCase_data()
+    {
+        QTest::addColumn<QString>("program");
+        for (const auto& w : testing::ScreenWindows()) QTest::newRow(qPrintable(w.Name)) << w.Name;
     }
     void cleanup()
     {
@@ -129,7 +104,7 @@ void TestLook::iconAtTaskbarSizes()
 
 void TestLook::answerBoxWhiteWithDarkDigits()
 {
-    auto* box = Get<QLineEdit>(kAnswer);
+    auto* box = Get<QLineEdit>(window->Answer);
     box->clear();
     QTest::keyClicks(box, "88");
     const QImage image = box->grab().toImage();
@@ -150,7 +125,7 @@ void TestLook::answerBoxWhiteWithDarkDigits()
 
 void TestLook::buttonLight()
 {
-    auto* button = Get<QAbstractButton>(kButton);
+    auto* button = Get<QAbstractButton>(window->ColouredButton);
     const QImage image = button->grab().toImage();
     // Beside the caption, the face: clBtnFace with the style's light shading.
     const int x = 6, y = image.height() / 2;
@@ -161,7 +136,7 @@ void TestLook::answerBoxesTakeAtMost255()
 {
     for (QLineEdit* box : form->findChildren<QLineEdit*>())
         QVERIFY2(box->maxLength() <= common::kMaxAnswerLength, qPrintable(box->objectName()));
-    auto* box = Get<QLineEdit>(kAnswer);
+    auto* box = Get<QLineEdit>(window->Answer);
     box->clear();
     box->insert(QString(1000, u'7'));
     QCOMPARE(box->text().size(), box->maxLength());
@@ -169,18 +144,15 @@ void TestLook::answerBoxesTakeAtMost255()
 
 void TestLook::emptiedBoxWhiteAtTheNextCheck()
 {
-    if (!kCheck) QSKIP("this window shows its verdicts as letters");
-    const auto press = [this](const char* name) {
-        if (auto* b = name ? form->findChild<QAbstractButton*>(name) : nullptr; b && b->isVisible()) b->click();
-    };
-    press(kTask);
-    auto* box = Get<QLineEdit>(kAnswer);
+    if (!window->ColoursBoxes) QSKIP("this window shows its verdicts as letters");
+    Press(window->Task);
+    auto* box = Get<QLineEdit>(window->Answer);
     QTest::keyClicks(box, "1");
-    press(kCheck);
+    Press(window->Check);
     QCOMPARE(common::BackColor(box), common::clRed);
-    press(kContinue);
+    Press(window->Continue);
     box->clear();
-    press(kCheck);
+    Press(window->Check);
     QCOMPARE(common::BackColor(box), common::clWhite);
 }
 

@@ -22,12 +22,13 @@ TColor NamedColor(const QString& name);
 // The most characters an answer box takes, unless its design says fewer.
 constexpr int kMaxAnswerLength = 255;
 
-// Finishes a form built from its .ui file, which writes the design the way
-// the form library does: fonts by face name with the height in pixels in
-// the point-size field, and colours by name in the dynamic properties
-// "fontColor" and "color" (the background). Labels size to their captions;
-// edit boxes and buttons lie above the labels they overlap; boxes take at
-// most kMaxAnswerLength characters.
+// Finishes a form built from its .ui file, whose design is kept in pixels:
+// fonts by face name with the height in pixels in the point-size field (so
+// a window looks the same whatever the screen's dots per inch), and colours
+// by name in the dynamic properties "fontColor" and "color" (the
+// background). Labels size to their captions; edit boxes and buttons lie
+// above the labels they overlap; boxes take at most kMaxAnswerLength
+// characters.
 void ApplyDesign(QWidget* form);
 
 // The text colour of a label or button.

@@ -18,7 +18,7 @@ namespace common {
 TLocaleSettings TLocaleSettings::Of(const QLocale& locale)
 {
     TLocaleSettings s;
-    s.Locale = locale;
+    s.Language = locale;
     // The logic works on 8-bit texts: a separator outside ASCII falls back to ".".
     const QString point = locale.decimalPoint();
     s.DecimalSeparator = point.size() == 1 && point[0].unicode() < 0x80 && !point[0].isDigit()
