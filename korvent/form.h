@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <array>
 
+#include "faces.h"
 #include "platform.h"
 #include "ui_form.h"
 
@@ -22,6 +23,9 @@ public:
     explicit TForm1(common::TPlatform& platform, QWidget* parent = nullptr);
 
     static inline const QString ProgramName = QStringLiteral("Korvent");
+    // The bundled faces the window draws with.
+    static constexpr std::array<const char*, 2> Faces{
+        common::face::SansRegular, common::face::SansBold};
 
 public slots:
     void BitBtn1Click(); // task: a new variant

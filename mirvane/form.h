@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 
+#include "faces.h"
 #include "platform.h"
 #include "ui_form.h"
 
@@ -17,6 +19,10 @@ public:
     explicit TForm1(common::TPlatform& platform, QWidget* parent = nullptr);
 
     static inline const QString ProgramName = QStringLiteral("Mirvane");
+    // The bundled faces the window draws with.
+    static constexpr std::array<const char*, 4> Faces{
+        common::face::SansRegular, common::face::SansBold, common::face::SansBoldItalic,
+        common::face::SerifBold};
 
 public slots:
     void BitBtn1Click(); // task: a new variant

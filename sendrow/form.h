@@ -3,8 +3,10 @@
 
 #include <QList>
 #include <QWidget>
+#include <array>
 #include <optional>
 
+#include "faces.h"
 #include "generator.h"
 #include "platform.h"
 #include "ui_form.h"
@@ -21,6 +23,10 @@ public:
     explicit TForm1(common::TPlatform& platform, QWidget* parent = nullptr);
 
     static inline const QString ProgramName = QStringLiteral("Sendrow");
+    // The bundled faces the window draws with.
+    static constexpr std::array<const char*, 5> Faces{
+        common::face::SansRegular, common::face::SansBold, common::face::SerifRegular,
+        common::face::SerifBold, common::face::SerifBoldItalic};
 
 public slots:
     void Button1Click(); // a new example

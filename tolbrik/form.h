@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 
+#include "faces.h"
 #include "platform.h"
 #include "ui_form.h"
 
@@ -18,6 +20,9 @@ public:
     explicit TForm1(common::TPlatform& platform, QWidget* parent = nullptr);
 
     static inline const QString ProgramName = QStringLiteral("Tolbrik");
+    // The bundled faces the window draws with.
+    static constexpr std::array<const char*, 3> Faces{
+        common::face::SansRegular, common::face::SansBold, common::face::SansBoldItalic};
 
 public slots:
     void Button1Click(); // task: a new variant

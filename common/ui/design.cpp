@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QVariant>
 
+#include "faces.h"
+
 namespace common {
 
 TColor NamedColor(const QString& name)
@@ -94,6 +96,8 @@ TColor BackColor(const QLineEdit* box)
 
 void SetCaption(QLabel* label, const QString& caption)
 {
+    // Measured now, so with the font that will draw it.
+    CoverText(caption);
     label->setText(caption);
     label->adjustSize();
 }
