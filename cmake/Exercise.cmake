@@ -14,6 +14,10 @@ function(add_exercise name)
 
   add_library(${name}_ui STATIC ${ARG_UI})
   target_link_libraries(${name}_ui PUBLIC ${name}_logic common_ui)
+  # The window's icon, added as object files so that every executable with
+  # the window holds it: a resource compiled into the static library itself
+  # is left out by the linker.
+  qt_add_resources(${name}_ui "${name}_icon" PREFIX "/${name}" FILES ${name}.png)
   # The form's class generated from form.ui is part of the library's interface.
   target_include_directories(${name}_ui PUBLIC ${CMAKE_CURRENT_BINARY_DIR}/${name}_ui_autogen/include)
 

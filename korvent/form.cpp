@@ -23,6 +23,7 @@ constexpr int kShowOrder[] = {1, 2, 5, 6, 3, 4, 7, 8};
 TForm1::TForm1(TPlatform& platform, QWidget* parent) : QWidget(parent), platform_(platform)
 {
     ui.setupUi(this);
+    setWindowIcon(PngIcon(QStringLiteral(":/korvent/korvent.png")));
     ApplyDesign(this);
     // The title keeps its design width and stays centred over the equations.
     ui.Label1->setGeometry(38, 8, 744, ui.Label1->height());

@@ -21,6 +21,7 @@ std::string Std(const QString& s) { return s.toStdString(); }
 TForm1::TForm1(TPlatform& platform, QWidget* parent) : QWidget(parent), platform_(platform)
 {
     ui.setupUi(this);
+    setWindowIcon(PngIcon(QStringLiteral(":/mirvane/mirvane.png")));
     ApplyDesign(this);
     setFixedSize(size());
     move(0, 0);

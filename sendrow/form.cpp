@@ -33,6 +33,7 @@ void KeepCentred(QLabel* label, const QRect& designed)
 TForm1::TForm1(TPlatform& platform, QWidget* parent) : QWidget(parent), platform_(platform)
 {
     ui.setupUi(this);
+    setWindowIcon(PngIcon(QStringLiteral(":/sendrow/sendrow.png")));
     QList<std::pair<QLabel*, QRect>> centred;
     for (QLabel* label : findChildren<QLabel*>())
         if (label->alignment() & Qt::AlignHCenter) centred.append({label, label->geometry()});

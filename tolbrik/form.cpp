@@ -24,6 +24,7 @@ std::string Std(const QLineEdit* box) { return box->text().toStdString(); }
 TForm1::TForm1(TPlatform& platform, QWidget* parent) : QWidget(parent), platform_(platform)
 {
     ui.setupUi(this);
+    setWindowIcon(PngIcon(QStringLiteral(":/tolbrik/tolbrik.png")));
     ApplyDesign(this);
     // The heading's two lines overlap by a few pixels; the first line on top
     // keeps its descenders whole, the second's letters begin below them.

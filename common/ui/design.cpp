@@ -2,7 +2,9 @@
 #include "design.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QHash>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVariant>
@@ -92,6 +94,17 @@ TColor BackColor(const QLineEdit* box)
     const QColor c = box->palette().color(QPalette::Base);
     return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
             static_cast<std::uint8_t>(c.blue())};
+}
+
+QIcon PngIcon(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QImageReader reader(&file, "png");
+    // Otherwise every image plugin is loaded to be asked whether it reads
+    // the file, before the built-in reader is tried.
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
 }
 
 void SetCaption(QLabel* label, const QString& caption)
