@@ -19,7 +19,7 @@ rounds=${1:-10}
 [[ $rounds =~ ^[1-9][0-9]*$ ]] || { echo "usage: bench/run.sh [rounds]" >&2; exit 2; }
 presses=${PRESSES:-200}
 
-tools/need-packages cmake make g++ qt6-base-dev libfontconfig-dev fonts-liberation2 \
+tools/need-packages cmake make g++ qt6-base-dev libfontconfig-dev fonts-liberation2 fonttools \
   libbenchmark-dev hyperfine time
 
 # The programs' own build type, in a folder of its own.

@@ -21,7 +21,7 @@ esac
 baseline=bench/callgrind-baseline.txt
 tolerance=10
 
-tools/need-packages cmake make g++ qt6-base-dev libfontconfig-dev fonts-liberation2 \
+tools/need-packages cmake make g++ qt6-base-dev libfontconfig-dev fonts-liberation2 fonttools \
   libbenchmark-dev valgrind
 
 build=${BENCH_BUILD:-build-bench}
