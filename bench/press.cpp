@@ -22,7 +22,7 @@
 
 #include "app.h"
 #include "fakeplatform.h"
-#include "form.h"
+#include BENCH_FORM_HEADER
 
 
 namespace {

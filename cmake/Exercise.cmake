@@ -2,8 +2,9 @@
 
 # add_exercise(<name> LOGIC <sources> UI <sources>)
 # One program in three parts: <name>_logic (standard C++ only, what the
-# tests of the generator and the check link), <name>_ui (the window), and
-# the executable <name>, whose main.cpp only starts the window.
+# tests of the generator and the check link), <name>_ui (the window, whose
+# header keeps the generated form class to itself), and the executable
+# <name>, whose main.cpp only starts the window.
 function(add_exercise name)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "LOGIC;UI")
 
@@ -18,8 +19,6 @@ function(add_exercise name)
   # the window holds it: a resource compiled into the static library itself
   # is left out by the linker.
   qt_add_resources(${name}_ui "${name}_icon" PREFIX "/${name}" FILES ${name}.png)
-  # The form's class generated from form.ui is part of the library's interface.
-  target_include_directories(${name}_ui PUBLIC ${CMAKE_CURRENT_BINARY_DIR}/${name}_ui_autogen/include)
 
   qt_add_executable(${name} WIN32 main.cpp)
   target_link_libraries(${name} PRIVATE ${name}_ui)

@@ -26,10 +26,7 @@ tools/need-packages cmake make g++ qt6-base-dev libfontconfig-dev fonts-liberati
 
 build=${BENCH_BUILD:-build-bench}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBENCH=ON >/dev/null
-programs=()
-for p in mirvane tolbrik sendrow korvent; do
-  [ -e "$p/CMakeLists.txt" ] && programs+=("$p")
-done
+mapfile -t programs < programs
 cmake --build "$build" --parallel "$(nproc)" --target "${programs[@]/#/press_}" >/dev/null
 
 work=$(mktemp -d)
