@@ -78,12 +78,10 @@ int Run(int argc, char** argv, const QString& program, const std::function<void(
     answerAndCheck(form);
     if (!Save(&form, out.filePath(program + "-checked.png"))) return 1;
     for (const QStringList* shown : {&platform.Errors, &platform.Messages})
-        for (const QString& message : *shown) std::fprintf(stderr, "%s
-", qPrintable(message));
+        for (const QString& message : *shown) std::fprintf(stderr, "%s\n", qPrintable(message));
     // Every text of the window drawn by the faces it lists.
     if (common::FellBackToSystemFonts()) {
-        std::fprintf(stderr, "%s: a text needed the system's fonts
-", qPrintable(program));
+        std::fprintf(stderr, "%s: a text needed the system's fonts\n", qPrintable(program));
         return 1;
     }
     return platform.Errors.isEmpty() && platform.Messages.isEmpty() ? 0 : 1;
