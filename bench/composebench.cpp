@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One compose plus one check against its floor: the same sines and cosines,
-// of the very arguments the compose took, and nothing else. The executable
-// is linked with --wrap for sin, cos and sincos (the compiler joins a sine
-// and a cosine of one argument into one sincos call), so both sides reach
-// the C library through the same recording shim.
-#include <cmath>
+// One compose plus one check of a right answer set, over clock readings
+// spread across every field's range.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -12,38 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include "composebench.h"
-
-extern "C" double __real_sin(double);
-extern "C" double __real_cos(double);
-extern "C" void __real_sincos(double, double*, double*);
-
-namespace {
-
-struct TTrigArgs {
-    std::vector<double> Sin, Cos, SinCos;
-};
-
-TTrigArgs* recording = nullptr;
-
-} // namespace
-
-extern "C" double __wrap_sin(double x)
-{
-    if (recording) [[unlikely]] recording->Sin.push_back(x);
-    return __real_sin(x);
-}
-
-extern "C" double __wrap_cos(double x)
-{
-    if (recording) [[unlikely]] recording->Cos.push_back(x);
-    return __real_cos(x);
-}
-
-extern "C" void __wrap_sincos(double x, double* s, double* c)
-{
-    if (recording) [[unlikely]] recording->SinCos.push_back(x);
-    __real_sincos(x, s, c);
-}
 
 namespace {
 
@@ -72,58 +36,32 @@ std::vector<common::TClockReading> Readings()
     return readings;
 }
 
-std::vector<TTrigArgs> trigArgs;
+std::size_t readingCount = 0;
 
 void ComposeCheck(benchmark::State& state)
 {
     std::size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(bench::ComposeAndCheck(i));
-        if (++i == trigArgs.size()) i = 0;
-    }
-}
-
-void TrigFloor(benchmark::State& state)
-{
-    std::size_t i = 0;
-    for (auto _ : state) {
-        double sum = 0;
-        for (double x : trigArgs[i].Sin) sum += std::sin(x);
-        for (double x : trigArgs[i].Cos) sum += std::cos(x);
-        for (double x : trigArgs[i].SinCos) {
-            double s, c;
-            sincos(x, &s, &c);
-            sum += s + c;
-        }
-        benchmark::DoNotOptimize(sum);
-        if (++i == trigArgs.size()) i = 0;
+        if (++i == readingCount) i = 0;
     }
 }
 
 } // namespace
 
 BENCHMARK(ComposeCheck);
-BENCHMARK(TrigFloor);
 
 int main(int argc, char** argv)
 {
     const auto readings = Readings();
     bench::Prepare(readings);
-    std::size_t calls = 0;
     for (std::size_t i = 0; i < readings.size(); ++i) {
-        TTrigArgs args;
-        recording = &args;
-        const bool right = bench::ComposeAndCheck(i);
-        recording = nullptr;
-        if (!right) {
+        if (!bench::ComposeAndCheck(i)) {
             std::fprintf(stderr, "reading %zu: the prepared answers are not all judged right\n", i);
             return EXIT_FAILURE;
         }
-        calls += args.Sin.size() + args.Cos.size() + 2 * args.SinCos.size();
-        trigArgs.push_back(std::move(args));
     }
-    benchmark::AddCustomContext("trig calls per compose",
-                                std::to_string(static_cast<double>(calls) / readings.size()));
+    readingCount = readings.size();
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;

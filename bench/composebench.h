@@ -7,7 +7,7 @@
 #include "clock.h"
 
 // The parts one program's composition benchmark supplies; composebench.cpp
-// times them against the sines and cosines they take.
+// times them.
 namespace bench {
 
 // Composes each reading's variant once and keeps a right answer set for it.

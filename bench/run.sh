@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the benchmarks and prints, per program, three ratios:
-#   start-up   median wall time to the first paint, against a bare label window
-#   memory     median peak RSS of the same runs, against the bare window
-#   compose    median CPU time of one compose plus one check, against the
-#              same sines and cosines alone
-# Installs the Debian packages it needs first (only those missing).
+# Builds the benchmarks and prints, per program:
+#   start-up   median wall time to the end of the first paint, against a plain
+#              Qt program showing one label (bench/start_plain.cpp), with the
+#              range of the per-round ratios
+#   memory     median peak RSS of the same processes, against the plain one
+#   compose    median time of one compose plus one check, in nanoseconds
+#   press      per button, the time from a click to the end of the repaint,
+#              median and p95, wall and CPU (bench/press.cpp)
+# The project's own start with one label as the window (start_bare) is shown
+# as a second yardstick. Installs the Debian packages it needs first.
 #
 #   bench/run.sh [rounds]      (default 10 rounds; more is steadier)
 set -euo pipefail
@@ -13,15 +17,17 @@ cd "$(dirname "$0")/.."
 
 rounds=${1:-10}
 [[ $rounds =~ ^[1-9][0-9]*$ ]] || { echo "usage: bench/run.sh [rounds]" >&2; exit 2; }
+presses=${PRESSES:-200}
 
-tools/need-packages cmake make g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools fonts-liberation2 libbenchmark-dev hyperfine time
+tools/need-packages cmake make g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools libfontconfig-dev fonts-liberation2 fonttools \
+  libbenchmark-dev hyperfine time
 
 # The programs' own build type, in a folder of its own.
 build=${BENCH_BUILD:-build-bench}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBENCH=ON >/dev/null
 mapfile -t programs < programs
-targets=(start_bare)
-for p in "${programs[@]}"; do targets+=("start_$p" "compose_$p"); done
+targets=(start_plain start_bare)
+for p in "${programs[@]}"; do targets+=("start_$p" "press_$p" "compose_$p"); done
 cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}" >/dev/null
 bin="$PWD/$build/bench"
 
@@ -30,7 +36,7 @@ runtime=$(mktemp -d); chmod 0700 "$runtime"
 trap 'rm -rf "$work" "$runtime"' EXIT
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime" LANG=C.UTF-8 LC_ALL=C.UTF-8 TZ=UTC
 
-harnesses=(bare "${programs[@]}")
+harnesses=(plain bare "${programs[@]}")
 for h in "${harnesses[@]}"; do
   "$bin/start_$h" || { echo "start_$h failed" >&2; exit 1; }
 done
@@ -46,39 +52,59 @@ for ((r = 0; r < rounds; r++)); do
   for ((k = 0; k < n; k++)); do cmds+=("$bin/start_${harnesses[(r + k) % n]}"); done
   hyperfine -N --warmup 2 --runs 3 --export-json "$work/round$r.json" "${cmds[@]}" \
     >"$work/hyperfine.log" 2>&1 || { cat "$work/hyperfine.log" >&2; exit 1; }
+  # The times of this round, one file per harness.
+  awk -v dir="$work" -v r="$r" '
+    /"command":/ { split($0, q, "\""); name = q[4]; sub(/.*\/start_/, "", name) }
+    /"times":/ { inside = 1; next }
+    inside && /\]/ { inside = 0 }
+    inside { gsub(/[ ,]/, ""); print > (dir "/time_" name "_" r) }' "$work/round$r.json"
   for cmd in "${cmds[@]}"; do /usr/bin/time -f '%M' -a -o "$work/rss_${cmd##*/start_}" "$cmd"; done
 done
-# The times of every run, one file per harness.
-cat "$work"/round*.json | awk -v dir="$work" '
-  /"command":/ { split($0, q, "\""); name = q[4]; sub(/.*\/start_/, "", name) }
-  /"times":/ { inside = 1; next }
-  inside && /\]/ { inside = 0 }
-  inside { gsub(/[ ,]/, ""); print > (dir "/time_" name) }'
 
 declare -A time_med rss_med
 for h in "${harnesses[@]}"; do
-  time_med[$h]=$(median < "$work/time_$h")
-  rss_med[$h]=$(median < "$work/rss_$h")
+  for ((r = 0; r < rounds; r++)); do median <"$work/time_${h}_$r" >"$work/roundmed_${h}_$r"; done
+  time_med[$h]=$(cat "$work/time_${h}"_* | median)
+  rss_med[$h]=$(median <"$work/rss_$h")
 done
+# The lowest and highest of the rounds' ratios against the plain window.
+spread() {
+  local h=$1
+  for ((r = 0; r < rounds; r++)); do
+    awk -v a="$(cat "$work/roundmed_${h}_$r")" -v b="$(cat "$work/roundmed_plain_$r")" 'BEGIN { print a / b }'
+  done | sort -g | awk 'NR == 1 { lo = $1 } { hi = $1 } END { printf "%.2f-%.2f", lo, hi }'
+}
 
 echo "Composition ..." >&2
-declare -A compose_ns floor_ns trig_calls
+declare -A compose_ns
 for p in "${programs[@]}"; do
   "$bin/compose_$p" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-    --benchmark_format=csv >"$work/compose_$p.csv" 2>"$work/compose_$p.ctx"
+    --benchmark_format=csv >"$work/compose_$p.csv" 2>/dev/null
   compose_ns[$p]=$(awk -F, '$1 == "\"ComposeCheck_median\"" { print $4 }' "$work/compose_$p.csv")
-  floor_ns[$p]=$(awk -F, '$1 == "\"TrigFloor_median\"" { print $4 }' "$work/compose_$p.csv")
-  trig_calls[$p]=$(awk -F': ' '/trig calls per compose/ { printf "%g", $2 }' "$work/compose_$p.ctx")
 done
 
+echo "Presses: $presses rounds per program ..." >&2
+for p in "${programs[@]}"; do "$bin/press_$p" "$presses" >"$work/press_$p"; done
+
 echo
-echo "$(nproc) x $(lscpu | awk -F': +' '/^Model name/ { print $2; exit }'), $rounds rounds"
-printf 'bare window: %.1f ms, %d KB peak RSS\n' "$(awk -v t="${time_med[bare]}" 'BEGIN { print t * 1000 }')" "${rss_med[bare]}"
-printf '%-8s %9s %8s %9s %8s %13s %10s %6s %8s\n' program start-ms ratio RSS-KB ratio compose-ns floor-ns trig ratio
-for p in "${programs[@]}"; do
-  awk -v p="$p" -v t="${time_med[$p]}" -v t0="${time_med[bare]}" -v m="${rss_med[$p]}" \
-      -v m0="${rss_med[bare]}" -v c="${compose_ns[$p]}" -v f="${floor_ns[$p]}" -v n="${trig_calls[$p]}" \
-    'BEGIN { printf "%-8s %9.1f %7.2fx %9d %7.2fx %13.0f %10.0f %6s %7.2fx\n",
-             p, t * 1000, t / t0, m, m / m0, c, f, n, c / f }'
+echo "$(nproc) x $(lscpu | awk -F': +' '/^Model name/ { print $2; exit }'), $rounds rounds," \
+     "load average $(cut -d' ' -f1-3 /proc/loadavg)"
+printf 'plain Qt window: %.1f ms, %d KB peak RSS\n' \
+  "$(awk -v t="${time_med[plain]}" 'BEGIN { print t * 1000 }')" "${rss_med[plain]}"
+printf '%-8s %9s %7s %12s %9s %7s %11s\n' harness start-ms ratio round-ratios RSS-KB ratio compose-ns
+for h in bare "${programs[@]}"; do
+  awk -v h="$h" -v t="${time_med[$h]}" -v t0="${time_med[plain]}" -v s="$(spread "$h")" \
+      -v m="${rss_med[$h]}" -v m0="${rss_med[plain]}" -v c="${compose_ns[$h]:--}" \
+    'BEGIN { printf "%-8s %9.1f %6.2fx %12s %9d %6.2fx %11s\n", h, t * 1000, t / t0, s, m, m / m0,
+             c == "-" ? c : sprintf("%.0f", c) }'
 done
-echo "targets: start-up <= 1.10x, RSS <= 1.10x, compose <= 1.50x"
+echo "targets: start-up <= 1.05x, peak RSS <= 1.10x the plain window"
+echo
+echo "press to the end of the repaint, microseconds, $presses presses per button:"
+printf '%-8s %-8s %10s %9s %10s %9s\n' program button wall-p50 wall-p95 cpu-p50 cpu-p95
+for p in "${programs[@]}"; do
+  while read -r button count wall50 wall95 cpu50 cpu95; do
+    printf '%-8s %-8s %10s %9s %10s %9s\n' "$p" "$button" "$wall50" "$wall95" "$cpu50" "$cpu95"
+  done <"$work/press_$p"
+done
+echo "target: p95 <= 1000 us"

@@ -2,6 +2,7 @@
 // The yardstick of the start-up harnesses: one label as the whole window,
 // started through the same RunProgram, ended at its first paint.
 #include <QLabel>
+#include <array>
 
 #include "app.h"
 
@@ -10,6 +11,7 @@ namespace {
 class TBareWindow final : public QLabel {
 public:
     explicit TBareWindow(common::TPlatform&) : QLabel(QStringLiteral("Салом, ҷаҳон!")) {}
+    static constexpr std::array<const char*, 1> Faces{common::face::SansRegular};
 };
 
 } // namespace

@@ -28,6 +28,7 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), platform_(platform)
 {
     ui->setupUi(this);
+    setWindowIcon(PngIcon(QStringLiteral(":/korvent/korvent.png")));
     ApplyDesign(this);
     // The title keeps its design width and stays centred over the equations.
     ui->Label1->setGeometry(38, 8, 744, ui->Label1->height());

@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 
+#include "faces.h"
 #include "formstate.h"
 #include "platform.h"
 
@@ -28,6 +29,9 @@ public:
     ~TForm1() override;
 
     static inline const QString ProgramName = QStringLiteral("Korvent");
+    // The bundled faces the window draws with.
+    static constexpr std::array<const char*, 2> Faces{
+        common::face::SansRegular, common::face::SansBold};
 
 public slots:
     void BitBtn1Click(); // task: a new variant

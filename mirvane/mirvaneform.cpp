@@ -22,6 +22,7 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), platform_(platform)
 {
     ui->setupUi(this);
+    setWindowIcon(PngIcon(QStringLiteral(":/mirvane/mirvane.png")));
     ApplyDesign(this);
     setFixedSize(size());
     move(0, 0);

@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 
+#include "faces.h"
 #include "formstate.h"
 #include "platform.h"
 
@@ -24,6 +25,10 @@ public:
     ~TForm1() override;
 
     static inline const QString ProgramName = QStringLiteral("Mirvane");
+    // The bundled faces the window draws with.
+    static constexpr std::array<const char*, 4> Faces{
+        common::face::SansRegular, common::face::SansBold, common::face::SansBoldItalic,
+        common::face::SerifBold};
 
 public slots:
     void BitBtn1Click(); // task: a new variant

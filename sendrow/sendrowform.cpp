@@ -44,6 +44,7 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), platform_(platform)
 {
     ui->setupUi(this);
+    setWindowIcon(PngIcon(QStringLiteral(":/sendrow/sendrow.png")));
     QList<std::pair<QLabel*, QRect>> centred;
     for (QLabel* label : findChildren<QLabel*>())
         if (label->alignment() & Qt::AlignHCenter) centred.append({label, label->geometry()});

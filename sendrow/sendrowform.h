@@ -3,11 +3,13 @@
 
 #include <QList>
 #include <QWidget>
+#include <array>
 #include <memory>
 #include <optional>
 
-#include "sendrowgenerator.h"
+#include "faces.h"
 #include "platform.h"
+#include "sendrowgenerator.h"
 
 class QLabel;
 
@@ -28,6 +30,10 @@ public:
     ~TForm1() override;
 
     static inline const QString ProgramName = QStringLiteral("Sendrow");
+    // The bundled faces the window draws with.
+    static constexpr std::array<const char*, 5> Faces{
+        common::face::SansRegular, common::face::SansBold, common::face::SerifRegular,
+        common::face::SerifBold, common::face::SerifBoldItalic};
 
 public slots:
     void Button1Click(); // a new example

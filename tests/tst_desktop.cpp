@@ -59,7 +59,7 @@ private slots:
     void initTestCase()
     {
         UseDarkScheme();
-        InitApplication();
+        InitApplication(face::All);
     }
 
     void contextMenuInTajik_data();

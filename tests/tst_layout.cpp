@@ -31,7 +31,7 @@ class TestLayout : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { common::InitApplication(); }
+    void initTestCase() { common::InitApplication(common::face::All); }
     void textsKeepClear_data();
     void textsKeepClear();
 };

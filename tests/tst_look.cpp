@@ -55,7 +55,7 @@ private slots:
     {
         // The program's own start, on a desktop with a dark scheme.
         UseDarkScheme();
-        common::InitApplication();
+        common::InitApplication(common::face::All);
     }
     void init()
     {

@@ -25,6 +25,7 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), platform_(platform)
 {
     ui->setupUi(this);
+    setWindowIcon(PngIcon(QStringLiteral(":/tolbrik/tolbrik.png")));
     ApplyDesign(this);
     // The heading's two lines overlap by a few pixels; the first line on top
     // keeps its descenders whole, the second's letters begin below them.

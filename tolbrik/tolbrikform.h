@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 
+#include "faces.h"
 #include "formstate.h"
 #include "platform.h"
 
@@ -25,6 +26,9 @@ public:
     ~TForm1() override;
 
     static inline const QString ProgramName = QStringLiteral("Tolbrik");
+    // The bundled faces the window draws with.
+    static constexpr std::array<const char*, 3> Faces{
+        common::face::SansRegular, common::face::SansBold, common::face::SansBoldItalic};
 
 public slots:
     void Button1Click(); // task: a new variant

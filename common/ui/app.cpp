@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app.h"
 
-#include <QDirIterator>
-#include <QFontDatabase>
-#include <QResource>
+#include <QFont>
 #include <QStyleFactory>
 
 #include "palette.h"
@@ -11,28 +9,9 @@
 
 namespace common {
 
-namespace {
-
-// A face stored uncompressed is read where the program already holds it: no
-// copy on the heap, and only the pages the font engine touches come in.
-void RegisterFace(const QString& path)
+void InitApplication(TFaceList faces)
 {
-    const QResource face(path);
-    if (face.isValid() && face.compressionAlgorithm() == QResource::NoCompression) {
-        QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
-            reinterpret_cast<const char*>(face.data()), static_cast<qsizetype>(face.size())));
-    } else {
-        QFontDatabase::addApplicationFont(path);
-    }
-}
-
-} // namespace
-
-void InitApplication()
-{
-    QDirIterator faces(QStringLiteral(":/fonts"), {QStringLiteral("*.ttf")});
-    while (faces.hasNext()) RegisterFace(faces.next());
-
+    RegisterFaces(faces);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(13);

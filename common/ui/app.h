@@ -4,27 +4,31 @@
 #include <QApplication>
 #include <QString>
 
+#include "faces.h"
 #include "guard.h"
 #include "platform.h"
 
 namespace common {
 
-// Registers the bundled faces, so a window looks the same whatever fonts the
-// machine has, and sets the style, the application font (message boxes use
-// it), the design's palette and Qt's texts in Tajik. Call once, after the
-// application object exists.
-void InitApplication();
+// Registers the given bundled faces, so a window looks the same whatever
+// fonts the machine has, and sets the style, the application font (message
+// boxes use it, so the list holds Liberation Sans Regular), the design's
+// palette and Qt's texts in Tajik. Call once, after the application object
+// exists.
+void InitApplication(TFaceList faces);
 
-// The program's entry: one window of class TForm, shown until it is closed.
+// The program's entry: one window of class TForm, shown until it is closed,
+// drawn with the faces TForm::Faces lists.
 // A failure while the window is made or run goes to the error box; the
 // program ends with exit code 0 either way.
 template <typename TForm>
 int RunProgram(int argc, char** argv, const QString& program)
 {
+    UseOwnFontConfig();
     QApplication app(argc, argv);
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("tj.maktab.") + program.toLower());
-    InitApplication();
+    InitApplication(TForm::Faces);
     TSystemPlatform platform;
     try {
         TForm form(platform);

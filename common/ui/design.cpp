@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "design.h"
 
-#include <QAbstractButton>
 #include <algorithm>
+
+#include <QAbstractButton>
+#include <QFile>
 #include <QHash>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
 #include <QVariant>
+
+#include "faces.h"
 
 namespace common {
 
@@ -103,8 +108,21 @@ TColor BackColor(const QLineEdit* box)
             static_cast<std::uint8_t>(c.blue())};
 }
 
+QIcon PngIcon(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QImageReader reader(&file, "png");
+    // Otherwise every image plugin is loaded to be asked whether it reads
+    // the file, before the built-in reader is tried.
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
+}
+
 void SetCaption(QLabel* label, const QString& caption)
 {
+    // Measured now, so with the font that will draw it.
+    CoverText(caption);
     label->setText(caption);
     label->adjustSize();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QIcon>
 #include <QRect>
 #include <QString>
 
@@ -36,6 +37,10 @@ void SetFontColor(QWidget* w, TColor c);
 // The background colour of a label, box or form.
 void SetBackColor(QWidget* w, TColor c);
 TColor BackColor(const QLineEdit* box);
+
+// The PNG picture at the path as an icon, read by Qt's own PNG reader; a
+// null icon when there is no such file.
+QIcon PngIcon(const QString& path);
 
 // Sets a label's caption and sizes the label to it.
 void SetCaption(QLabel* label, const QString& caption);

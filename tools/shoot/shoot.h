@@ -58,8 +58,9 @@ template <typename TForm>
 int Run(int argc, char** argv, const QString& program, const std::function<void(TForm&)>& task,
         const std::function<void(TForm&)>& answerAndCheck)
 {
+    common::UseOwnFontConfig();
     QApplication app(argc, argv);
-    common::InitApplication();
+    common::InitApplication(TForm::Faces);
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <folder for the PNG files>\n", argv[0]);
         return 2;
@@ -78,6 +79,11 @@ int Run(int argc, char** argv, const QString& program, const std::function<void(
     if (!Save(&form, out.filePath(program + "-checked.png"))) return 1;
     for (const QStringList* shown : {&platform.Errors, &platform.Messages})
         for (const QString& message : *shown) std::fprintf(stderr, "%s\n", qPrintable(message));
+    // Every text of the window drawn by the faces it lists.
+    if (common::FellBackToSystemFonts()) {
+        std::fprintf(stderr, "%s: a text needed the system's fonts\n", qPrintable(program));
+        return 1;
+    }
     return platform.Errors.isEmpty() && platform.Messages.isEmpty() ? 0 : 1;
 }
 
