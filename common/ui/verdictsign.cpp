@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "verdictsign.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QIconEngine>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace common {
+
+namespace {
+
+constexpr char kVerdictProperty[] = "answerVerdict";
+constexpr char kSignName[] = "verdictSign";
+
+// A white disc, so the sign reads on lime, red and white alike, with a dark
+// tick or cross whose shape alone tells the verdict.
+class TSignEngine final : public QIconEngine {
+public:
+    explicit TSignEngine(TAnswerVerdict verdict) : verdict_(verdict) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
+    {
+        const qreal side = std::min(rect.width(), rect.height());
+        if (side <= 0) return;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->translate(rect.center().x() + 0.5 - side / 2, rect.center().y() + 0.5 - side / 2);
+        painter->scale(side / 16, side / 16); // drawn on a 16 × 16 grid
+        painter->setPen(QPen(QColor(64, 64, 64), 1));
+        painter->setBrush(Qt::white);
+        painter->drawEllipse(QRectF(0.5, 0.5, 15, 15));
+        QPainterPath mark;
+        if (verdict_ == avRight) {
+            mark.moveTo(3.8, 8.4);
+            mark.lineTo(6.8, 11.4);
+            mark.lineTo(12.2, 4.6);
+        } else {
+            mark.moveTo(4.6, 4.6);
+            mark.lineTo(11.4, 11.4);
+            mark.moveTo(11.4, 4.6);
+            mark.lineTo(4.6, 11.4);
+        }
+        const QColor ink = verdict_ == avRight ? QColor(0, 100, 0) : QColor(150, 0, 0);
+        painter->setPen(QPen(ink, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawPath(mark);
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(&painter, QRect(QPoint(), size), mode, state);
+        return pixmap;
+    }
+
+    // Drawn for the screen's pixels, not scaled up from a smaller picture.
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override
+    {
+        QPixmap drawn = pixmap(size, mode, state);
+        drawn.setDevicePixelRatio(scale);
+        return drawn;
+    }
+
+    QIconEngine* clone() const override { return new TSignEngine(verdict_); }
+
+private:
+    TAnswerVerdict verdict_;
+};
+
+QString VerdictWord(TAnswerVerdict verdict)
+{
+    return verdict == avRight ? kRightWord : verdict == avWrong ? kWrongWord : QString();
+}
+
+} // namespace
+
+
+QIcon VerdictIcon(TAnswerVerdict verdict)
+{
+    if (verdict == avNone) return {};
+    return QIcon(new TSignEngine(verdict));
+}
+
+void DescribeVerdict(QLineEdit* box, TAnswerVerdict verdict, const QString& mark)
+{
+    box->setProperty(kVerdictProperty, int(verdict));
+    QString description = VerdictWord(verdict);
+    if (!mark.isEmpty() && !description.isEmpty()) description = mark + ": " + description.toLower();
+    if (box->accessibleDescription() == description) return;
+    box->setAccessibleDescription(description);
+    // Qt 6.4 sets the description silently; a screen reader reading the box
+    // is told it changed.
+    QAccessibleEvent changed(box, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+void ShowVerdictSign(QLineEdit* box, TAnswerVerdict verdict)
+{
+    QAction* sign = box->findChild<QAction*>(kSignName, Qt::FindDirectChildrenOnly);
+    if (verdict == avNone) {
+        delete sign;
+    } else {
+        if (!sign) {
+            sign = new QAction(box);
+            sign->setObjectName(kSignName);
+            box->addAction(sign, QLineEdit::TrailingPosition);
+        }
+        sign->setIcon(VerdictIcon(verdict));
+        sign->setText(VerdictWord(verdict));
+        sign->setToolTip(VerdictWord(verdict));
+    }
+    DescribeVerdict(box, verdict);
+}
+
+TAnswerVerdict SaidVerdict(const QLineEdit* box)
+{
+    return static_cast<TAnswerVerdict>(box->property(kVerdictProperty).toInt());
+}
+
+} // namespace common
