@@ -6,6 +6,7 @@
 #include "generator.h"
 #include "guard.h"
 #include "numbersonly.h"
+#include "verdictsign.h"
 
 namespace korvent {
 
@@ -70,7 +71,11 @@ void TForm1::BitBtn1Click()
                              ui.Label24, ui.Label25})
             word->show();
         for (const TSlotControls& s : controls) s.Answer->show();
-        for (const TSlotControls& s : controls) SetBackColor(s.Answer, clWhite);
+        for (const TSlotControls& s : controls) {
+            SetBackColor(s.Answer, clWhite);
+            ShowVerdictSign(s.Answer, avNone);
+        }
+        SayMark(ui.BitBtn2, QString());
         for (const TSlotControls& s : controls) s.Answer->clear();
         ui.BitBtn2->show();
         ui.Label28->hide();
@@ -103,6 +108,7 @@ void TForm1::BitBtn2Click()
             {
                 QLineEdit* box = controls[slot - 1].Answer;
                 SetBackColor(box, BoxColor(verdict, BackColor(box)));
+                ShowVerdictSign(box, verdict);
             }
         } listener(controls);
 
@@ -122,6 +128,7 @@ void TForm1::BitBtn2Click()
         SetCaption(ui.Label29, QString::fromStdString(result.Mark.Text));
         ui.Label28->show();
         ui.Label29->show();
+        SayMark(ui.BitBtn2, (ui.Label28->text() + " " + ui.Label29->text()).simplified());
     });
 }
 

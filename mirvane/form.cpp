@@ -7,6 +7,8 @@
 #include "design.h"
 #include "generator.h"
 #include "guard.h"
+#include "placement.h"
+#include "verdictsign.h"
 
 namespace mirvane {
 
@@ -23,7 +25,7 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent) : QWidget(parent), platform
     ui.setupUi(this);
     ApplyDesign(this);
     setFixedSize(size());
-    move(0, 0);
+    PlaceOnScreen(this, QPoint(0, 0));
 
     connect(ui.BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
     connect(ui.BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
@@ -55,6 +57,7 @@ void TForm1::BitBtn1Click()
             box->clear();
             box->show();
             SetBackColor(box, clWhite);
+            ShowVerdictSign(box, avNone);
         }
         ui.BitBtn2->show();
         ui.BitBtn3->hide();
@@ -86,6 +89,7 @@ void TForm1::BitBtn2Click()
             void Judged(int box, TAnswerVerdict verdict) override
             {
                 SetBackColor(boxes[box], BoxColor(verdict, BackColor(boxes[box])));
+                ShowVerdictSign(boxes[box], verdict);
             }
         } listener(boxes);
 
@@ -103,11 +107,12 @@ void TForm1::BitBtn2Click()
         SetCaption(ui.Label36, QString::fromStdString(result.Mark.Text));
         for (QLineEdit* box : boxes) box->setReadOnly(true);
         ui.BitBtn3->show();
+        // The continue button takes the focus, with the mark to be read out,
+        // before the check button goes: hiding the focused check button
+        // would pass the focus through an answer box.
+        SayMark(ui.BitBtn3, (ui.Label35->text() + ui.Label36->text()).simplified());
         ui.BitBtn1->hide();
         ui.BitBtn2->hide();
-        // Hiding the focused check button would pass the focus to an answer
-        // box, whose selected text would hide its colour.
-        ui.BitBtn3->setFocus();
         ui.Label35->show();
         ui.Label36->show();
     });
@@ -121,10 +126,12 @@ void TForm1::BitBtn3Click()
         ui.BitBtn3->hide();
         for (QLineEdit* box : {ui.Edit1, ui.Edit2, ui.Edit3}) {
             SetBackColor(box, clWhite);
+            ShowVerdictSign(box, avNone);
             box->setReadOnly(false);
         }
         ui.Label35->hide();
         ui.Label36->hide();
+        SayMark(ui.BitBtn3, QString());
     });
 }
 

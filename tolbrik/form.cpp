@@ -9,6 +9,8 @@
 #include "design.h"
 #include "generator.h"
 #include "guard.h"
+#include "placement.h"
+#include "verdictsign.h"
 #include "numbersonly.h"
 
 namespace tolbrik {
@@ -29,7 +31,8 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent) : QWidget(parent), platform
     // keeps its descenders whole, the second's letters begin below them.
     ui.Label6->raise();
     setFixedSize(size());
-    if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    if (const QScreen* s = screen())
+        PlaceOnScreen(this, s->availableGeometry().center() - rect().center());
 
     for (QLineEdit* box : {ui.Edit3, ui.Edit6, ui.Edit7}) SetNumbersOnly(box);
 
@@ -59,7 +62,10 @@ void TForm1::Button1Click()
         for (QLineEdit* box : {ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit6, ui.Edit7, ui.Edit8,
                                ui.Edit10, ui.Edit4})
             box->show();
-        for (QLineEdit* box : {ui.Edit3, ui.Edit6, ui.Edit10, ui.Edit7}) SetBackColor(box, clWhite);
+        for (QLineEdit* box : {ui.Edit3, ui.Edit6, ui.Edit10, ui.Edit7}) {
+            SetBackColor(box, clWhite);
+            ShowVerdictSign(box, avNone);
+        }
         for (QLineEdit* box : {ui.Edit3, ui.Edit6, ui.Edit7, ui.Edit10}) box->clear();
 
         ui.Button2->show();
@@ -82,12 +88,13 @@ void TForm1::Button2Click()
 {
     Guarded(platform_, ProgramName, [this] {
         if (ui.Button2->isHidden()) return; // an Alt key's delayed click after a hide
+        // The continue button takes the focus before the check button goes:
+        // hiding the focused check button would pass the focus through an
+        // answer box.
+        ui.Button3->show();
+        ui.Button3->setFocus();
         ui.Button1->hide();
         ui.Button2->hide();
-        ui.Button3->show();
-        // Hiding the check button passed the focus on to the first answer,
-        // whose selected text would hide its colour.
-        ui.Button3->setFocus();
         for (QLineEdit* box : {ui.Edit3, ui.Edit7, ui.Edit10, ui.Edit6}) box->setReadOnly(true);
 
         // Each problem's boxes are coloured as soon as it is judged, so a
@@ -100,7 +107,10 @@ void TForm1::Button2Click()
                 QLineEdit* const boxes[3][2] = {
                     {ui.Edit3, nullptr}, {ui.Edit6, ui.Edit7}, {ui.Edit10, nullptr}};
                 for (QLineEdit* box : boxes[problem])
-                    if (box) SetBackColor(box, BoxColor(verdict, BackColor(box)));
+                    if (box) {
+                        SetBackColor(box, BoxColor(verdict, BackColor(box)));
+                        ShowVerdictSign(box, verdict);
+                    }
             }
         } listener(ui);
 
@@ -112,6 +122,7 @@ void TForm1::Button2Click()
         ui.Label33->show();
         ui.Label34->show();
         SetCaption(ui.Label34, QString::fromStdString(result.MarkText));
+        SayMark(ui.Button3, (ui.Label33->text() + " " + ui.Label34->text()).simplified());
     });
 }
 
@@ -124,8 +135,10 @@ void TForm1::Button3Click()
         ui.Button3->hide();
         for (QLineEdit* box : {ui.Edit3, ui.Edit6, ui.Edit7, ui.Edit10}) {
             SetBackColor(box, clWhite);
+            ShowVerdictSign(box, avNone);
             box->setReadOnly(false);
         }
+        SayMark(ui.Button3, QString());
         ui.Label33->hide();
         ui.Label34->hide();
     });

@@ -88,17 +88,26 @@ QIcon VerdictIcon(TAnswerVerdict verdict)
     return QIcon(new TSignEngine(verdict));
 }
 
+namespace {
+
+void Describe(QWidget* w, const QString& description)
+{
+    if (w->accessibleDescription() == description) return;
+    w->setAccessibleDescription(description);
+    // Qt 6.4 sets the description silently; a screen reader reading the
+    // control is told it changed.
+    QAccessibleEvent changed(w, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+} // namespace
+
 void DescribeVerdict(QLineEdit* box, TAnswerVerdict verdict, const QString& mark)
 {
     box->setProperty(kVerdictProperty, int(verdict));
     QString description = VerdictWord(verdict);
     if (!mark.isEmpty() && !description.isEmpty()) description = mark + ": " + description.toLower();
-    if (box->accessibleDescription() == description) return;
-    box->setAccessibleDescription(description);
-    // Qt 6.4 sets the description silently; a screen reader reading the box
-    // is told it changed.
-    QAccessibleEvent changed(box, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
+    Describe(box, description);
 }
 
 void ShowVerdictSign(QLineEdit* box, TAnswerVerdict verdict)
@@ -117,6 +126,12 @@ void ShowVerdictSign(QLineEdit* box, TAnswerVerdict verdict)
         sign->setToolTip(VerdictWord(verdict));
     }
     DescribeVerdict(box, verdict);
+}
+
+void SayMark(QWidget* focusTarget, const QString& mark)
+{
+    Describe(focusTarget, mark);
+    if (!mark.isEmpty()) focusTarget->setFocus();
 }
 
 TAnswerVerdict SaidVerdict(const QLineEdit* box)
