@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "guard.h"
+#include "placement.h"
 #include "platform.h"
 
 namespace common {
@@ -27,7 +28,7 @@ int RunProgram(int argc, char** argv, const QString& program)
     TSystemPlatform platform;
     try {
         TForm form(platform);
-        form.show();
+        const auto reach = ShowWithinReach(&form);
         QApplication::exec();
     } catch (...) {
         // Shows the exception being handled, whatever it is.

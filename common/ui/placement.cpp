@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -39,6 +40,39 @@ void PlaceOnScreen(QWidget* window, QPoint designed)
     if (!screen) screen = window->screen();
     if (!screen) return;
     window->move(PlaceInside(designed, FrameSize(window), screen->availableGeometry()));
+}
+
+TReachFrame::TReachFrame(QWidget* window)
+{
+    setWindowTitle(window->windowTitle());
+    setWindowIcon(window->windowIcon());
+    connect(window, &QWidget::windowTitleChanged, this, &QWidget::setWindowTitle);
+    setWidget(window);
+}
+
+TReachFrame::~TReachFrame()
+{
+    takeWidget();
+}
+
+std::unique_ptr<TReachFrame> ShowWithinReach(QWidget* window)
+{
+    const QScreen* screen = window->screen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    if (area.isEmpty() || area.size().expandedTo(FrameSize(window)) == area.size()) {
+        window->show();
+        return nullptr;
+    }
+    auto frame = std::make_unique<TReachFrame>(window);
+    // The whole window where the area allows, a scroll bar where it does not.
+    const int bar = frame->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    QSize size = window->size() + QSize(2, 2) * frame->frameWidth();
+    if (size.width() > area.width()) size.rheight() += bar;
+    if (size.height() > area.height()) size.rwidth() += bar;
+    frame->resize(size.boundedTo(area.size()));
+    frame->move(area.topLeft());
+    frame->show();
+    return frame;
 }
 
 } // namespace common

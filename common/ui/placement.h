@@ -3,7 +3,9 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QScrollArea>
 #include <QSize>
+#include <memory>
 
 class QWidget;
 
@@ -19,5 +21,19 @@ QPoint PlaceInside(QPoint designed, QSize frame, const QRect& available);
 // area of the screen that place lies on, its frame and title bar included as
 // far as Qt knows them.
 void PlaceOnScreen(QWidget* window, QPoint designed);
+
+// A window that scrolls over a window larger than its screen, the size of
+// the screen's available area, with the larger window's title and icon.
+// Gives the larger window back when it goes.
+class TReachFrame final : public QScrollArea {
+public:
+    explicit TReachFrame(QWidget* window);
+    ~TReachFrame() override;
+};
+
+// Shows a window. One larger than its screen's available area is shown in a
+// TReachFrame, so every control stays within reach; keep what this returns
+// while the window is in use (nothing for a window that fits).
+std::unique_ptr<TReachFrame> ShowWithinReach(QWidget* window);
 
 } // namespace common

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "verdictsign.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QIconEngine>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
@@ -92,12 +92,8 @@ namespace {
 
 void Describe(QWidget* w, const QString& description)
 {
-    if (w->accessibleDescription() == description) return;
-    w->setAccessibleDescription(description);
-    // Qt 6.4 sets the description silently; a screen reader reading the
-    // control is told it changed.
-    QAccessibleEvent changed(w, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
+    // Setting it tells a screen reader it changed, so only when it does.
+    if (w->accessibleDescription() != description) w->setAccessibleDescription(description);
 }
 
 } // namespace
@@ -110,21 +106,65 @@ void DescribeVerdict(QLineEdit* box, TAnswerVerdict verdict, const QString& mark
     Describe(box, description);
 }
 
-void ShowVerdictSign(QLineEdit* box, TAnswerVerdict verdict)
+namespace {
+
+constexpr char kBadgeProperty[] = "verdictBadge";
+
+// The sign inside the box, at its right end, where it leaves the answer
+// room; the box gives up room for it.
+void SignInside(QLineEdit* box, TAnswerVerdict verdict)
 {
     QAction* sign = box->findChild<QAction*>(kSignName, Qt::FindDirectChildrenOnly);
     if (verdict == avNone) {
         delete sign;
-    } else {
-        if (!sign) {
-            sign = new QAction(box);
-            sign->setObjectName(kSignName);
-            box->addAction(sign, QLineEdit::TrailingPosition);
-        }
-        sign->setIcon(VerdictIcon(verdict));
-        sign->setText(VerdictWord(verdict));
-        sign->setToolTip(VerdictWord(verdict));
+        return;
     }
+    if (!sign) {
+        sign = new QAction(box);
+        sign->setObjectName(kSignName);
+        box->addAction(sign, QLineEdit::TrailingPosition);
+    }
+    sign->setIcon(VerdictIcon(verdict));
+    sign->setText(VerdictWord(verdict));
+    sign->setToolTip(VerdictWord(verdict));
+}
+
+// A smaller sign on the lower right corner of a box too narrow to give up
+// room for it, so the answer stays whole.
+void SignOnCorner(QLineEdit* box, TAnswerVerdict verdict)
+{
+    delete box->property(kBadgeProperty).value<QObject*>();
+    box->setProperty(kBadgeProperty, QVariant());
+    if (verdict == avNone || !box->parentWidget()) return;
+    constexpr int side = 13;
+    auto* badge = new QLabel(box->parentWidget());
+    badge->setObjectName(kSignName);
+    badge->setPixmap(VerdictIcon(verdict).pixmap(QSize(side, side), box->devicePixelRatioF()));
+    badge->setGeometry(QRect(box->geometry().bottomRight() - QPoint(side / 2, side / 2),
+                             QSize(side, side)));
+    badge->setAttribute(Qt::WA_TransparentForMouseEvents);
+    badge->setAccessibleName(VerdictWord(verdict));
+    badge->setToolTip(VerdictWord(verdict));
+    badge->setVisible(box->isVisibleTo(box->parentWidget()));
+    badge->raise();
+    box->setProperty(kBadgeProperty, QVariant::fromValue<QObject*>(badge));
+}
+
+// Whether the box keeps room for a number of six digits beside the sign
+// inside it (the sign, with its margins, takes some 36 pixels). Decided by
+// the box alone, so the boxes of a window show their signs alike.
+bool RoomInside(const QLineEdit* box)
+{
+    return box->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 36 <= box->width();
+}
+
+} // namespace
+
+void ShowVerdictSign(QLineEdit* box, TAnswerVerdict verdict)
+{
+    const bool inside = verdict != avNone && RoomInside(box);
+    SignInside(box, inside ? verdict : avNone);
+    SignOnCorner(box, inside ? avNone : verdict);
     DescribeVerdict(box, verdict);
 }
 

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "app.h"
+#include "placement.h"
 #include "platform.h"
 
 namespace shoot {
@@ -93,9 +94,12 @@ int Run(int argc, char** argv, const QString& program, const std::function<void(
     TFixedPlatform platform;
     TForm form(platform);
     task(form);
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form)) return 1;
     if (qstrcmp(argv[1], "--serve") == 0) {
+        // Shown as the program shows it, and, as a desktop would do, given
+        // the keyboard focus.
+        const auto reach = common::ShowWithinReach(&form);
+        form.activateWindow();
+        if (!QTest::qWaitForWindowActive(&form)) return 1;
         for (const auto& [box, text] : answers(form)) {
             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(Box(&form, box));
             std::printf("%s\t%s\n", qPrintable(face->text(QAccessible::Name)), qPrintable(text));
@@ -104,6 +108,8 @@ int Run(int argc, char** argv, const QString& program, const std::function<void(
         std::fflush(stdout);
         return QApplication::exec();
     }
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) return 1;
     const QDir out(QString::fromLocal8Bit(argv[1]));
     if (!Save(&form, out.filePath(program + "-task.png"))) return 1;
     for (const auto& [box, text] : answers(form)) {
