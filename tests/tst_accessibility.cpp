@@ -6,14 +6,17 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <memory>
 
+#include "design.h"
 #include "fakeplatform.h"
 #include "form.h"
 #include "generator.h"
+#include "verdictsign.h"
 
 namespace {
 
@@ -21,10 +24,15 @@ using TNames = QList<std::pair<QString, QString>>; // control, expected name
 
 // Per program: the window, its check button and answer boxes, what brings it
 // to answering, what hides its check button (none where it is always shown),
-// and the names a screen reader must read.
+// the names a screen reader must read, the control the focus and the mark go
+// to after a check, the button that takes the verdicts away again, and
+// whether the boxes show a drawn sign (Sendrow's have their letters).
 #if defined(ACCESSIBILITY_OF_mirvane)
 using TForm = mirvane::TForm1;
 const QString kCheck = "BitBtn2";
+const QString kMarkOn = "BitBtn3";
+const QString kClears = "BitBtn3";
+const bool kDrawsSigns = true;
 const QStringList kAnswers{"Edit1", "Edit2", "Edit3"};
 void Answering(TForm&) {} // the first variant is on show from the start
 const char* kHidesCheck = "BitBtn2";
@@ -36,6 +44,9 @@ TNames Names(const testing::TFakePlatform&)
 #elif defined(ACCESSIBILITY_OF_tolbrik)
 using TForm = tolbrik::TForm1;
 const QString kCheck = "Button2";
+const QString kMarkOn = "Button3";
+const QString kClears = "Button3";
+const bool kDrawsSigns = true;
 const QStringList kAnswers{"Edit3", "Edit6", "Edit7", "Edit10"};
 void Answering(TForm& form) { form.Button1Click(); }
 const char* kHidesCheck = "Button2";
@@ -57,6 +68,9 @@ TNames Names(const testing::TFakePlatform&)
 #elif defined(ACCESSIBILITY_OF_sendrow)
 using TForm = sendrow::TForm1;
 const QString kCheck = "Button2";
+const QString kMarkOn = "Button2";
+const QString kClears = "Button1";
+const bool kDrawsSigns = false;
 const QStringList kAnswers{"Edit1", "Edit8", "Edit5",  "Edit2", "Edit9",
                            "Edit6", "Edit3", "Edit10", "Edit7", "Edit4"};
 void Answering(TForm& form) { form.Button1Click(); }
@@ -71,6 +85,9 @@ TNames Names(const testing::TFakePlatform&)
 #elif defined(ACCESSIBILITY_OF_korvent)
 using TForm = korvent::TForm1;
 const QString kCheck = "BitBtn2";
+const QString kMarkOn = "BitBtn2";
+const QString kClears = "BitBtn1";
+const bool kDrawsSigns = true;
 const QStringList kAnswers{"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8"};
 void Answering(TForm& form) { form.BitBtn1Click(); }
 const char* kHidesCheck = nullptr;
@@ -131,6 +148,9 @@ private slots:
     void enterPressesTheCheck_data();
     void enterPressesTheCheck();
     void enterWithTheCheckHidden();
+    void verdictsSaidAndCleared_data();
+    void verdictsSaidAndCleared();
+    void polynomialReadAsOneLine();
 };
 
 void TestAccessibility::namesRead_data()
@@ -193,6 +213,80 @@ void TestAccessibility::enterWithTheCheckHidden()
     QSignalSpy pressed(check, &QAbstractButton::clicked);
     for (const QString& box : kAnswers) QTest::keyClick(Get<QLineEdit>(box), Qt::Key_Return);
     QCOMPARE(pressed.count(), 0);
+}
+
+void TestAccessibility::verdictsSaidAndCleared_data()
+{
+    QTest::addColumn<QString>("answer"); // typed into every box
+    QTest::newRow("every box answered") << "1";
+    QTest::newRow("every box empty") << "";
+}
+
+// After a check each judged box says its verdict, agreeing with its colour
+// or its letter, and shows its sign; the focus goes straight to the control
+// that carries the mark; a new variant or continuing takes it all away.
+void TestAccessibility::verdictsSaidAndCleared()
+{
+    QFETCH(QString, answer);
+    form->show();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    for (const QString& box : kAnswers) QTest::keyClicks(Get<QLineEdit>(box), answer);
+    auto* check = Get<QAbstractButton>(kCheck);
+    check->setFocus();
+    QStringList focusPath;
+    const auto watch = connect(qApp, &QApplication::focusChanged, form.get(),
+            [&focusPath](QWidget*, QWidget* now) { focusPath << (now ? now->objectName() : ""); });
+    check->click();
+    disconnect(watch);
+
+    QCOMPARE(QApplication::focusWidget(), Get<QWidget>(kMarkOn));
+    for (const QString& name : focusPath) QVERIFY2(!kAnswers.contains(name), qPrintable(name));
+    QVERIFY2(Get<QWidget>(kMarkOn)->accessibleDescription().startsWith("Баҳоятон"),
+             qPrintable(Get<QWidget>(kMarkOn)->accessibleDescription()));
+    for (const QString& name : kAnswers) {
+        QLineEdit* box = Get<QLineEdit>(name);
+        const common::TAnswerVerdict said = common::SaidVerdict(box);
+        // Sendrow judges an empty box too, and finds it wrong.
+        QCOMPARE(said == common::avNone, answer.isEmpty() && kDrawsSigns);
+        if (said == common::avNone) {
+            QCOMPARE(box->accessibleDescription(), QString());
+            continue;
+        }
+        const QString word = said == common::avRight ? common::kRightWord : common::kWrongWord;
+        if (kDrawsSigns) {
+            QCOMPARE(box->accessibleDescription(), word);
+            QCOMPARE(common::BackColor(box), said == common::avRight ? common::clLime : common::clRed);
+        } else {
+            // The letter under the box is the word's first: "Н: нодуруст".
+            QCOMPARE(box->accessibleDescription(), word.left(1) + ": " + word.toLower());
+        }
+    }
+    const int signs = form->findChildren<QObject*>("verdictSign").size();
+    QCOMPARE(signs, kDrawsSigns && !answer.isEmpty() ? kAnswers.size() : 0);
+
+    Get<QAbstractButton>(kClears)->click();
+    for (const QString& name : kAnswers) {
+        QCOMPARE(common::SaidVerdict(Get<QLineEdit>(name)), common::avNone);
+        QCOMPARE(Get<QLineEdit>(name)->accessibleDescription(), QString());
+    }
+    QCOMPARE(form->findChildren<QObject*>("verdictSign").size(), 0);
+    QVERIFY(!Get<QWidget>(kMarkOn)->accessibleDescription().startsWith("Баҳоятон"));
+}
+
+void TestAccessibility::polynomialReadAsOneLine()
+{
+#if defined(ACCESSIBILITY_OF_sendrow)
+    const QDateTime now = platform->Now();
+    const QLocale c = QLocale::c();
+    const sendrow::TPolynomialExample example =
+        sendrow::ComposeExample(c.toString(now.date(), "dd.MM.yyyy").toStdString(),
+                                c.toString(now.time(), "H:mm:ss").toStdString());
+    QCOMPARE(AccessibleName(Get<QLabel>("Label16")),
+             QString::fromStdString(sendrow::PolynomialText(example)));
+#else
+    QSKIP("only Sendrow builds its polynomial from separate labels");
+#endif
 }
 
 QTEST_MAIN(TestAccessibility)
