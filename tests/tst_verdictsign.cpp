@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 
@@ -31,6 +32,8 @@ class TestVerdictSign : public QObject {
 private slots:
     void verdictSaid_data();
     void verdictSaid();
+    void signWhereTheAnswerStaysWhole_data();
+    void signWhereTheAnswerStaysWhole();
     void signReadable_data();
     void signReadable();
 };
@@ -77,6 +80,41 @@ void TestVerdictSign::verdictSaid()
         QCOMPARE(signs.first()->text(), description);
         QVERIFY(!signs.first()->icon().isNull());
     }
+}
+
+void TestVerdictSign::signWhereTheAnswerStaysWhole_data()
+{
+    QTest::addColumn<int>("width"); // of the box
+    QTest::addColumn<bool>("inside");
+    QTest::newRow("wide: inside") << 150 << true;
+    QTest::newRow("narrow: on the corner") << 38 << false;
+}
+
+// A box too narrow to give up room keeps its answer whole and carries its
+// sign on its corner, which goes with the verdict as well.
+void TestVerdictSign::signWhereTheAnswerStaysWhole()
+{
+    QFETCH(int, width);
+    QFETCH(bool, inside);
+    QWidget window;
+    auto* box = new QLineEdit("445", &window);
+    auto* other = new QLineEdit("1", &window);
+    box->setGeometry(20, 20, width, 31);
+    other->setGeometry(20, 80, 38, 31);
+    ShowVerdictSign(other, avRight);
+    for (TAnswerVerdict v : {avWrong, avRight}) {
+        ShowVerdictSign(box, v);
+        QCOMPARE(box->actions().size(), inside ? 1 : 0);
+        const auto corner = window.findChildren<QLabel*>("verdictSign");
+        QCOMPARE(corner.size(), inside ? 1 : 2); // the other box's stays
+        if (!inside) {
+            QVERIFY(corner.last()->geometry().contains(box->geometry().bottomRight()));
+            QCOMPARE(corner.last()->accessibleName(), v == avRight ? kRightWord : kWrongWord);
+        }
+    }
+    ShowVerdictSign(box, avNone);
+    QCOMPARE(box->actions().size(), 0);
+    QCOMPARE(window.findChildren<QLabel*>("verdictSign").size(), 1);
 }
 
 void TestVerdictSign::signReadable_data()

@@ -108,7 +108,7 @@ void DescribeVerdict(QLineEdit* box, TAnswerVerdict verdict, const QString& mark
 
 namespace {
 
-constexpr char kBadgeProperty[] = "verdictBadge";
+constexpr char kSignOf[] = "signOf"; // the box a sign on a corner belongs to
 
 // The sign inside the box, at its right end, where it leaves the answer
 // room; the box gives up room for it.
@@ -133,11 +133,14 @@ void SignInside(QLineEdit* box, TAnswerVerdict verdict)
 // room for it, so the answer stays whole.
 void SignOnCorner(QLineEdit* box, TAnswerVerdict verdict)
 {
-    delete box->property(kBadgeProperty).value<QObject*>();
-    box->setProperty(kBadgeProperty, QVariant());
-    if (verdict == avNone || !box->parentWidget()) return;
+    QWidget* parent = box->parentWidget();
+    if (!parent) return;
+    for (QLabel* badge : parent->findChildren<QLabel*>(kSignName, Qt::FindDirectChildrenOnly))
+        if (badge->property(kSignOf).value<QObject*>() == box) delete badge;
+    if (verdict == avNone) return;
     constexpr int side = 13;
-    auto* badge = new QLabel(box->parentWidget());
+    auto* badge = new QLabel(parent);
+    badge->setProperty(kSignOf, QVariant::fromValue<QObject*>(box));
     badge->setObjectName(kSignName);
     badge->setPixmap(VerdictIcon(verdict).pixmap(QSize(side, side), box->devicePixelRatioF()));
     badge->setGeometry(QRect(box->geometry().bottomRight() - QPoint(side / 2, side / 2),
@@ -145,9 +148,8 @@ void SignOnCorner(QLineEdit* box, TAnswerVerdict verdict)
     badge->setAttribute(Qt::WA_TransparentForMouseEvents);
     badge->setAccessibleName(VerdictWord(verdict));
     badge->setToolTip(VerdictWord(verdict));
-    badge->setVisible(box->isVisibleTo(box->parentWidget()));
+    badge->setVisible(box->isVisibleTo(parent));
     badge->raise();
-    box->setProperty(kBadgeProperty, QVariant::fromValue<QObject*>(badge));
 }
 
 // Whether the box keeps room for a number of six digits beside the sign
