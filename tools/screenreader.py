@@ -254,10 +254,11 @@ def place(build, program, width, height, scale):
 
 def main():
     build, mode = sys.argv[1], sys.argv[2]
-    programs = [p for p in PROGRAMS if os.path.exists(os.path.join(build, "tools/shoot",
-                                                                   "shoot_" + p))]
-    if not programs:
-        raise SystemExit(f"no screenshot programs in {build}/tools/shoot")
+    with open(os.path.join(os.path.dirname(__file__), "..", "programs"), encoding="utf-8") as f:
+        programs = f.read().split()
+    unknown = [p for p in programs if p not in PROGRAMS]
+    if unknown:
+        raise SystemExit(f"tools/screenreader.py knows nothing of {unknown}: add them to PROGRAMS")
     for program in programs:
         if mode == "check":
             check(build, program)

@@ -11,10 +11,7 @@ cd "$(dirname "$0")/../.."
 tools/need-packages xvfb xauth dbus at-spi2-core python3-pyatspi
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-programs=()
-for p in mirvane tolbrik sendrow korvent; do
-  [ -f "$p/CMakeLists.txt" ] && programs+=("$p")
-done
+mapfile -t programs < programs
 cmake --build build --parallel "$(nproc)" --target "${programs[@]/#/shoot_}" >/dev/null
 
 runtime=$(mktemp -d); chmod 0700 "$runtime"

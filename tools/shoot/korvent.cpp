@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "form.h"
-#include "generator.h"
+#include "korventform.h"
+#include "korventgenerator.h"
 #include "shoot.h"
 
 // Every equation answered, one of them wrong.
@@ -10,8 +10,7 @@ int main(int argc, char** argv)
     return shoot::Run<TForm1>(
         argc, argv, "korvent", [](TForm1& form) { form.BitBtn1Click(); },
         [](TForm1&) {
-            const korvent::TEquationVariant v =
-                korvent::ComposeVariant(shoot::TFixedPlatform().ReadClock());
+            const korvent::TEquationVariant v = korvent::ComposeVariant(shoot::kMoment);
             shoot::TAnswers answers;
             for (int slot = 1; slot <= 8; ++slot) {
                 const qint64 a = v.Equations[slot - 1].A, b = v.Equations[slot - 1].B;

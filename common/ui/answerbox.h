@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <initializer_list>
+
+#include "verdict.h"
+
+class QAbstractButton;
+class QLineEdit;
+
+namespace common {
+
+// Shows a verdict on its answer box: lime for right, red for wrong, with
+// the tick or cross and the verdict said to a screen reader (ShowVerdictSign);
+// a box left empty keeps its colour and its sign.
+void ShowVerdict(QLineEdit* box, TAnswerVerdict verdict);
+
+// Takes a verdict off a box: white again, without sign or description.
+void ClearVerdict(QLineEdit* box);
+
+// Enter in any of the boxes presses the button while it is shown.
+void PressOnEnter(std::initializer_list<QLineEdit*> boxes, QAbstractButton* button);
+
+} // namespace common
