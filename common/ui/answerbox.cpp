@@ -11,14 +11,13 @@ namespace common {
 
 void ShowVerdict(QLineEdit* box, TAnswerVerdict verdict)
 {
-    SetBackColor(box, BoxColor(verdict, BackColor(box)));
-    if (verdict != avNone) ShowVerdictSign(box, verdict);
+    SetBackColor(box, BoxColor(verdict));
+    ShowVerdictSign(box, verdict);
 }
 
 void ClearVerdict(QLineEdit* box)
 {
-    SetBackColor(box, clWhite);
-    ShowVerdictSign(box, avNone);
+    ShowVerdict(box, avNone);
 }
 
 void PressOnEnter(std::initializer_list<QLineEdit*> boxes, QAbstractButton* button)

@@ -12,7 +12,8 @@ namespace common {
 
 // Shows a verdict on its answer box: lime for right, red for wrong, with
 // the tick or cross and the verdict said to a screen reader (ShowVerdictSign);
-// a box left empty keeps its colour and its sign.
+// a box left empty is not judged and is white, without sign, whatever an
+// earlier check made it.
 void ShowVerdict(QLineEdit* box, TAnswerVerdict verdict);
 
 // Takes a verdict off a box: white again, without sign or description.
