@@ -12,6 +12,7 @@
 #include "korventgenerator.h"
 #include "numbersonly.h"
 #include "stdtext.h"
+#include "verdictsign.h"
 
 namespace korvent {
 
@@ -86,7 +87,8 @@ void TForm1::BitBtn1Click()
 
         const auto controls = Slots();
         SetState(states_[stVariant]);
-        for (const TSlotControls& s : controls) SetBackColor(s.Answer, clWhite);
+        for (const TSlotControls& s : controls) ClearVerdict(s.Answer);
+        SayMark(ui->BitBtn2, QString());
         for (const TSlotControls& s : controls) s.Answer->clear();
 
         const TEquationVariant variant = ComposeVariant(clock);
@@ -132,6 +134,7 @@ void TForm1::BitBtn2Click()
         SetFontColor(ui->Label29, result.Mark.Colour);
         SetCaption(ui->Label29, Q(result.Mark.Text));
         SetState(states_[stMarked]);
+        SayMark(ui->BitBtn2, (ui->Label28->text() + " " + ui->Label29->text()).simplified());
     });
 }
 

@@ -12,7 +12,9 @@
 #include "guard.h"
 #include "mirvanecheck.h"
 #include "mirvanegenerator.h"
+#include "placement.h"
 #include "stdtext.h"
+#include "verdictsign.h"
 
 namespace mirvane {
 
@@ -25,7 +27,7 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
     setWindowIcon(PngIcon(QStringLiteral(":/mirvane/mirvane.png")));
     ApplyDesign(this);
     setFixedSize(size());
-    move(0, 0);
+    PlaceOnScreen(this, QPoint(0, 0));
 
     // A new variant shows every label but the hidden volume and the mark.
     TFormState variant{{ui->Edit1, ui->Edit2, ui->Edit3, ui->BitBtn2}, {ui->BitBtn3}, {}, {}};
@@ -65,7 +67,7 @@ void TForm1::BitBtn1Click()
         SetState(states_[stVariant]);
         for (QLineEdit* box : {ui->Edit1, ui->Edit2, ui->Edit3}) {
             box->clear();
-            SetBackColor(box, clWhite);
+            ClearVerdict(box);
         }
 
         const char sep = platform_.Locale.DecimalSeparator;
@@ -105,9 +107,7 @@ void TForm1::BitBtn2Click()
         SetFontColor(ui->Label36, result.Mark.Colour);
         SetCaption(ui->Label36, Q(result.Mark.Text));
         SetState(states_[stJudged]);
-        // Hiding the focused check button would pass the focus to an answer
-        // box, whose selected text would hide its colour.
-        ui->BitBtn3->setFocus();
+        SayMark(ui->BitBtn3, (ui->Label35->text() + ui->Label36->text()).simplified());
     });
 }
 
@@ -115,7 +115,8 @@ void TForm1::BitBtn3Click()
 {
     Guarded(platform_, ProgramName, [this] {
         SetState(states_[stAnswering]);
-        for (QLineEdit* box : {ui->Edit1, ui->Edit2, ui->Edit3}) SetBackColor(box, clWhite);
+        for (QLineEdit* box : {ui->Edit1, ui->Edit2, ui->Edit3}) ClearVerdict(box);
+        SayMark(ui->BitBtn3, QString());
     });
 }
 

@@ -13,9 +13,11 @@
 #include "answerbox.h"
 #include "design.h"
 #include "guard.h"
+#include "placement.h"
 #include "sendrowcheck.h"
 #include "sendrowtajik.h"
 #include "stdtext.h"
+#include "verdictsign.h"
 
 namespace sendrow {
 
@@ -53,7 +55,7 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
     for (QWidget* w : findChildren<QWidget*>())
         if (w->property("anchors").toString().contains(u"akRight"))
             rightAnchored_.append({w, width() - w->x() - w->width()});
-    move(292, 222);
+    PlaceOnScreen(this, QPoint(292, 222));
 
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
@@ -76,10 +78,13 @@ void TForm1::Button1Click()
     Guarded(platform_, ProgramName, [this] {
         SetCaption(ui->Label7, QString());
         for (QLineEdit* box : {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7,
-                               ui->Edit8, ui->Edit9, ui->Edit10})
+                               ui->Edit8, ui->Edit9, ui->Edit10}) {
             box->clear();
+            DescribeVerdict(box, avNone);
+        }
         for (int box = 1; box <= kBoxCount; ++box) SetCaption(VerdictLabel(box), QString());
         SetCaption(ui->Label33, QString());
+        SayMark(ui->Button2, QString());
 
         // One reading serves the caption and the example, so they agree.
         const QDateTime now = platform_.Now();
@@ -114,6 +119,8 @@ void TForm1::ShowExample(const TPolynomialExample& ex)
     SetCaption(ui->Label17, number(ex.E[2]));
     SetCaption(ui->Label15, Q(DerivativeHead(ex)));
     for (QLabel* label : {ui->Label18, ui->Label19, ui->Label20}) SetCaption(label, v);
+    // The row of labels read as one line of mathematics, at its head.
+    ui->Label16->setAccessibleName(Q(PolynomialText(ex)));
 }
 
 QLabel* TForm1::VerdictLabel(int box) const
@@ -136,15 +143,21 @@ void TForm1::Button2Click()
         for (int box = 1; box <= kBoxCount; ++box) SetCaption(VerdictLabel(box), QString());
         SetCaption(ui->Label33, QString());
 
-        // Each verdict is shown as soon as it is known, so a later error leaves it so.
+        // Each verdict is shown as soon as it is known, so a later error
+        // leaves it so; the letter under the box is said with the box too.
         struct TVerdicts final : TCheckListener {
             const TForm1& form;
-            explicit TVerdicts(const TForm1& f) : form(f) {}
+            const std::array<QLineEdit*, kBoxCount>& boxes;
+            TVerdicts(const TForm1& f, const std::array<QLineEdit*, kBoxCount>& b)
+                : form(f), boxes(b)
+            {
+            }
             void Judged(int box, TAnswerVerdict verdict) override
             {
                 SetCaption(form.VerdictLabel(box), VerdictLetter(verdict));
+                DescribeVerdict(boxes[box - 1], verdict, VerdictLetter(verdict));
             }
-        } listener(*this);
+        } listener(*this, boxes);
 
         const auto result =
             CheckAnswers(example_, answers, platform_.Locale.DecimalSeparator, listener);
@@ -153,6 +166,7 @@ void TForm1::Button2Click()
             return;
         }
         SetCaption(ui->Label33, Q(TajikLetters(result->Mark.Text)));
+        SayMark(ui->Button2, ui->Label33->text());
     });
 }
 

@@ -133,6 +133,30 @@ std::string DerivativeHead(const TPolynomialExample& ex)
     return std::string{ex.Function, '\'', '(', ex.Variable, ')', '='};
 }
 
+namespace {
+
+std::string Superscript(std::int32_t n)
+{
+    static constexpr const char* kDigits[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    std::string out;
+    for (char c : std::to_string(n)) out += c == '-' ? "⁻" : kDigits[c - '0'];
+    return out;
+}
+
+} // namespace
+
+std::string PolynomialText(const TPolynomialExample& ex)
+{
+    const std::string v(1, ex.Variable);
+    std::string text = std::string{ex.Function, '(', ex.Variable, ')'} + " = ";
+    for (std::size_t i = 0; i < ex.C.size(); ++i) {
+        if (i > 0) text += ex.S[i - 1] == "-" ? " − " : " " + ex.S[i - 1] + " ";
+        text += std::to_string(ex.C[i]) + v;
+        if (i < ex.E.size()) text += Superscript(ex.E[i]);
+    }
+    return text;
+}
+
 bool IsSignBox(int box) { return box >= 5 && box <= 7; }
 
 std::int32_t ExpectedNumber(const TPolynomialExample& ex, int box)

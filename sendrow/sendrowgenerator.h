@@ -26,6 +26,11 @@ TPolynomialExample ComposeExample(const std::string& dateText, const std::string
 std::string FunctionHead(const TPolynomialExample& example);
 std::string DerivativeHead(const TPolynomialExample& example);
 
+// The polynomial as one line of text that reads as mathematics, exponents
+// in superscript digits and the minus sign as such: "f(x) = 8x¹¹ − 9x⁹ +
+// 19x⁷ + 72x". What a screen reader says for the row of labels.
+std::string PolynomialText(const TPolynomialExample& example);
+
 // Brings a into range: while it exceeds the bound it is divided by three in
 // single precision; a value equal to the bound stays.
 std::int32_t FoldByThirds(std::int32_t a, std::int32_t bound);

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -12,12 +13,15 @@
 #include <memory>
 
 #include "controls.h"
+#include "design.h"
 #include "fakeplatform.h"
 #include "korventform.h"
 #include "korventgenerator.h"
 #include "mirvaneform.h"
 #include "sendrowform.h"
+#include "sendrowgenerator.h"
 #include "tolbrikform.h"
+#include "verdictsign.h"
 
 namespace {
 
@@ -25,8 +29,10 @@ using TNames = QList<std::pair<QString, QString>>; // control, expected name
 
 // One program's window as this test sees it: how to make it, its check
 // button and answer boxes, what brings it to answering, whether its check
-// button hides (in some windows it is always shown), and the names a screen
-// reader must read.
+// button hides (in some windows it is always shown), the names a screen
+// reader must read, the control the focus and the mark go to after a check,
+// the button that takes the verdicts away again, and whether the boxes show
+// a drawn sign (Sendrow's have their letters, and it judges empty boxes too).
 struct TProgramWindow {
     QString Name;
     std::function<std::unique_ptr<QWidget>(common::TPlatform&)> Make;
@@ -35,6 +41,9 @@ struct TProgramWindow {
     std::function<void(QWidget&)> Answering;
     bool HidesCheck;
     std::function<TNames(const testing::TFakePlatform&)> Names;
+    QString MarkOn;
+    QString Clears;
+    bool DrawsSigns;
 };
 
 template <typename TForm> std::unique_ptr<QWidget> Make(common::TPlatform& platform)
@@ -54,7 +63,8 @@ const QList<TProgramWindow> kWindows{
      [](const testing::TFakePlatform&) {
          return TNames{{"Edit1", "Ҷавоб бо кг/м³"}, {"Edit2", "Ҷавоб бо л"}, {"Edit3", "Ҷавоб бо м/с"},
                        {"BitBtn1", "Супориш"}, {"BitBtn2", "Санҷиш"}, {"BitBtn3", "Давомдиҳӣ"}};
-     }},
+     },
+     "BitBtn3", "BitBtn3", true},
     {"tolbrik", Make<tolbrik::TForm1>, "Button2", {"Edit3", "Edit6", "Edit7", "Edit10"},
      Press(&tolbrik::TForm1::Button1Click), true,
      [](const testing::TFakePlatform&) {
@@ -70,7 +80,8 @@ const QList<TProgramWindow> kWindows{
                        {"Button1", "Супориш"},
                        {"Button2", "Санҷиш"},
                        {"Button3", "Давомдиҳӣ"}};
-     }},
+     },
+     "Button3", "Button3", true},
     {"sendrow", Make<sendrow::TForm1>, "Button2",
      {"Edit1", "Edit8", "Edit5", "Edit2", "Edit9", "Edit6", "Edit3", "Edit10", "Edit7", "Edit4"},
      Press(&sendrow::TForm1::Button1Click), false,
@@ -79,7 +90,8 @@ const QList<TProgramWindow> kWindows{
                        {"Edit2", "Зариби 2"},   {"Edit9", "Нишондиҳандаи 2"},  {"Edit6", "Аломати 2"},
                        {"Edit3", "Зариби 3"},   {"Edit10", "Нишондиҳандаи 3"}, {"Edit7", "Аломати 3"},
                        {"Edit4", "Аъзои озод"}, {"Button1", "Мисол"},          {"Button2", "Натича"}};
-     }},
+     },
+     "Button2", "Button1", false},
     {"korvent", Make<korvent::TForm1>, "BitBtn2",
      {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8"},
      Press(&korvent::TForm1::BitBtn1Click), false,
@@ -93,7 +105,8 @@ const QList<TProgramWindow> kWindows{
          names << std::pair<QString, QString>("BitBtn1", "Супориш")
                << std::pair<QString, QString>("BitBtn2", "Санҷиш");
          return names;
-     }},
+     },
+     "BitBtn2", "BitBtn1", true},
 };
 
 const TProgramWindow& Window(const QString& program)
@@ -143,6 +156,9 @@ private slots:
     void enterPressesTheCheck();
     void enterWithTheCheckHidden_data();
     void enterWithTheCheckHidden();
+    void verdictsSaidAndCleared_data();
+    void verdictsSaidAndCleared();
+    void polynomialReadAsOneLine();
 };
 
 // One row per program, for the tests that take nothing else.
@@ -238,6 +254,86 @@ void TestAccessibility::enterWithTheCheckHidden()
     for (const QString& box : window.Answers)
         QTest::keyClick(testing::Get<QLineEdit>(form.get(), box), Qt::Key_Return);
     QCOMPARE(pressed.count(), 0);
+}
+
+void TestAccessibility::verdictsSaidAndCleared_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("answer"); // typed into every box
+    for (const TProgramWindow& w : kWindows) {
+        QTest::newRow(qPrintable(w.Name + " every box answered")) << w.Name << "1";
+        QTest::newRow(qPrintable(w.Name + " every box empty")) << w.Name << "";
+    }
+}
+
+// After a check each judged box says its verdict, agreeing with its colour
+// or its letter, and shows its sign; the focus goes straight to the control
+// that carries the mark; a new variant or continuing takes it all away.
+void TestAccessibility::verdictsSaidAndCleared()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, answer);
+    const TProgramWindow& window = Open(program);
+    form->show();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    for (const QString& box : window.Answers)
+        QTest::keyClicks(testing::Get<QLineEdit>(form.get(), box), answer);
+    auto* check = testing::Get<QAbstractButton>(form.get(), window.Check);
+    auto* markOn = testing::Get<QWidget>(form.get(), window.MarkOn);
+    check->setFocus();
+    QStringList focusPath;
+    const auto watch = connect(qApp, &QApplication::focusChanged, form.get(),
+            [&focusPath](QWidget*, QWidget* now) { focusPath << (now ? now->objectName() : ""); });
+    check->click();
+    disconnect(watch);
+
+    QCOMPARE(QApplication::focusWidget(), markOn);
+    for (const QString& name : focusPath) QVERIFY2(!window.Answers.contains(name), qPrintable(name));
+    QVERIFY2(markOn->accessibleDescription().startsWith("Баҳоятон"),
+             qPrintable(markOn->accessibleDescription()));
+    for (const QString& name : window.Answers) {
+        auto* box = testing::Get<QLineEdit>(form.get(), name);
+        const common::TAnswerVerdict said = common::SaidVerdict(box);
+        QCOMPARE(said == common::avNone, answer.isEmpty() && window.DrawsSigns);
+        if (said == common::avNone) {
+            QCOMPARE(box->accessibleDescription(), QString());
+            continue;
+        }
+        const QString word = said == common::avRight ? common::kRightWord : common::kWrongWord;
+        if (window.DrawsSigns) {
+            QCOMPARE(box->accessibleDescription(), word);
+            QCOMPARE(common::BackColor(box), said == common::avRight ? common::clLime : common::clRed);
+        } else {
+            // The letter under the box is the word's first: "Н: нодуруст".
+            QCOMPARE(box->accessibleDescription(), word.left(1) + ": " + word.toLower());
+        }
+    }
+    const qsizetype signs = form->findChildren<QObject*>("verdictSign").size();
+    QCOMPARE(signs, window.DrawsSigns && !answer.isEmpty() ? window.Answers.size() : 0);
+
+    testing::Get<QAbstractButton>(form.get(), window.Clears)->click();
+    for (const QString& name : window.Answers) {
+        auto* box = testing::Get<QLineEdit>(form.get(), name);
+        QCOMPARE(common::SaidVerdict(box), common::avNone);
+        QCOMPARE(box->accessibleDescription(), QString());
+    }
+    QCOMPARE(form->findChildren<QObject*>("verdictSign").size(), 0);
+    QVERIFY(!markOn->accessibleDescription().startsWith("Баҳоятон"));
+}
+
+// Sendrow builds its polynomial from separate labels; the one at its head
+// reads the whole of it.
+void TestAccessibility::polynomialReadAsOneLine()
+{
+    Open("sendrow");
+    const QDateTime now = platform->Now();
+    const QLocale c = QLocale::c();
+    const sendrow::TPolynomialExample example =
+        sendrow::ComposeExample(c.toString(now.date(), "dd.MM.yyyy").toStdString(),
+                                c.toString(now.time(), "H:mm:ss").toStdString());
+    QCOMPARE(AccessibleName(testing::Get<QLabel>(form.get(), "Label16")),
+             QString::fromStdString(sendrow::PolynomialText(example)));
 }
 
 QTEST_MAIN(TestAccessibility)

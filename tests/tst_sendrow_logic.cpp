@@ -100,19 +100,23 @@ void TestSendrowLogic::workedExamples_data()
     QTest::addColumn<QString>("time");
     QTest::addColumn<QString>("polynomial");
     QTest::addColumn<QStringList>("row");
+    QTest::addColumn<QString>("read"); // as a screen reader gets it
     QTest::newRow("13th, 14:23:05") << "13.03.2024" << "14:23:05" << "w(t) = 9t^11 + 5t^9 + 10t^7 + 85t"
-        << kRightRow;
+        << kRightRow << "w(t) = 9t¹¹ + 5t⁹ + 10t⁷ + 85t";
     QTest::newRow("3rd, one-digit hour 9:05:07") << "03.05.2024" << "9:05:07"
         << "f(x) = 8x^11 - 9x^9 + 19x^7 + 72x"
-        << QStringList{"88", "10", "-", "81", "8", "+", "133", "6", "+", "72"};
+        << QStringList{"88", "10", "-", "81", "8", "+", "133", "6", "+", "72"}
+        << "f(x) = 8x¹¹ − 9x⁹ + 19x⁷ + 72x";
     QTest::newRow("1st, 0:00:00") << "01.01.2024" << "0:00:00" << "f(x) = 5x^11 - 9x^9 + 7x^7 + 171x"
-        << QStringList{"55", "10", "-", "81", "8", "+", "49", "6", "+", "171"};
+        << QStringList{"55", "10", "-", "81", "8", "+", "49", "6", "+", "171"}
+        << "f(x) = 5x¹¹ − 9x⁹ + 7x⁷ + 171x";
     QTest::newRow("1st, 00:00:00 reads as 0:00:00") << "01.01.2024" << "00:00:00"
         << "f(x) = 5x^11 - 9x^9 + 7x^7 + 171x"
-        << QStringList{"55", "10", "-", "81", "8", "+", "49", "6", "+", "171"};
+        << QStringList{"55", "10", "-", "81", "8", "+", "49", "6", "+", "171"}
+        << "f(x) = 5x¹¹ − 9x⁹ + 7x⁷ + 171x";
     // Only the first two characters of the date count.
     QTest::newRow("day-first text of any shape") << "13 Mar" << "14:23:05"
-        << "w(t) = 9t^11 + 5t^9 + 10t^7 + 85t" << kRightRow;
+        << "w(t) = 9t^11 + 5t^9 + 10t^7 + 85t" << kRightRow << "w(t) = 9t¹¹ + 5t⁹ + 10t⁷ + 85t";
 }
 
 void TestSendrowLogic::workedExamples()
@@ -121,9 +125,11 @@ void TestSendrowLogic::workedExamples()
     QFETCH(QString, time);
     QFETCH(QString, polynomial);
     QFETCH(QStringList, row);
+    QFETCH(QString, read);
     const TPolynomialExample ex = ComposeExample(date.toStdString(), time.toStdString());
     QCOMPARE(Polynomial(ex), polynomial);
     QCOMPARE(AnswerRow(ex), row);
+    QCOMPARE(QString::fromStdString(PolynomialText(ex)), read);
 }
 
 void TestSendrowLogic::foldByThirds_data()

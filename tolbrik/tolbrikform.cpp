@@ -13,9 +13,11 @@
 #include "design.h"
 #include "guard.h"
 #include "numbersonly.h"
+#include "placement.h"
 #include "stdtext.h"
 #include "tolbrikcheck.h"
 #include "tolbrikgenerator.h"
+#include "verdictsign.h"
 
 namespace tolbrik {
 
@@ -31,7 +33,8 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
     // keeps its descenders whole, the second's letters begin below them.
     ui->Label6->raise();
     setFixedSize(size());
-    if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    if (const QScreen* s = screen())
+        PlaceOnScreen(this, s->availableGeometry().center() - rect().center());
 
     for (QLineEdit* box : {ui->Edit3, ui->Edit6, ui->Edit7}) SetNumbersOnly(box);
 
@@ -75,7 +78,7 @@ void TForm1::Button1Click()
             ui->Label21->move(std::max(lastFit, ui->Label6->geometry().right() + 6), ui->Label6->y());
 
         SetState(states_[stVariant]);
-        for (QLineEdit* box : {ui->Edit3, ui->Edit6, ui->Edit10, ui->Edit7}) SetBackColor(box, clWhite);
+        for (QLineEdit* box : {ui->Edit3, ui->Edit6, ui->Edit10, ui->Edit7}) ClearVerdict(box);
         for (QLineEdit* box : {ui->Edit3, ui->Edit6, ui->Edit7, ui->Edit10}) box->clear();
 
         const TShownTexts shown =
@@ -93,9 +96,6 @@ void TForm1::Button2Click()
     Guarded(platform_, ProgramName, [this] {
         if (ui->Button2->isHidden()) return; // an Alt key's delayed click after a hide
         SetState(states_[stJudged]);
-        // Hiding the check button passed the focus on to the first answer,
-        // whose selected text would hide its colour.
-        ui->Button3->setFocus();
 
         // Each problem's boxes are coloured as soon as it is judged, so a
         // later error leaves them so.
@@ -118,6 +118,7 @@ void TForm1::Button2Click()
 
         SetState(states_[stMarked]);
         SetCaption(ui->Label34, Q(result.Mark.Text));
+        SayMark(ui->Button3, (ui->Label33->text() + " " + ui->Label34->text()).simplified());
     });
 }
 
@@ -126,7 +127,8 @@ void TForm1::Button3Click()
     Guarded(platform_, ProgramName, [this] {
         if (ui->Button3->isHidden()) return; // an Alt key's delayed click after a hide
         SetState(states_[stAnswering]);
-        for (QLineEdit* box : {ui->Edit3, ui->Edit6, ui->Edit7, ui->Edit10}) SetBackColor(box, clWhite);
+        for (QLineEdit* box : {ui->Edit3, ui->Edit6, ui->Edit7, ui->Edit10}) ClearVerdict(box);
+        SayMark(ui->Button3, QString());
     });
 }
 

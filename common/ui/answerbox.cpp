@@ -5,12 +5,19 @@
 #include <QLineEdit>
 
 #include "design.h"
+#include "verdictsign.h"
 
 namespace common {
 
 void ShowVerdict(QLineEdit* box, TAnswerVerdict verdict)
 {
     SetBackColor(box, BoxColor(verdict));
+    ShowVerdictSign(box, verdict);
+}
+
+void ClearVerdict(QLineEdit* box)
+{
+    ShowVerdict(box, avNone);
 }
 
 void PressOnEnter(std::initializer_list<QLineEdit*> boxes, QAbstractButton* button)

@@ -10,9 +10,14 @@ class QLineEdit;
 
 namespace common {
 
-// Shows a verdict on its answer box: lime for right, red for wrong; a box
-// left empty is not judged and is white, whatever an earlier check made it.
+// Shows a verdict on its answer box: lime for right, red for wrong, with
+// the tick or cross and the verdict said to a screen reader (ShowVerdictSign);
+// a box left empty is not judged and is white, without sign, whatever an
+// earlier check made it.
 void ShowVerdict(QLineEdit* box, TAnswerVerdict verdict);
+
+// Takes a verdict off a box: white again, without sign or description.
+void ClearVerdict(QLineEdit* box);
 
 // Enter in any of the boxes presses the button while it is shown.
 void PressOnEnter(std::initializer_list<QLineEdit*> boxes, QAbstractButton* button);

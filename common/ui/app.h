@@ -6,6 +6,7 @@
 
 #include "faces.h"
 #include "guard.h"
+#include "placement.h"
 #include "platform.h"
 
 namespace common {
@@ -32,7 +33,7 @@ int RunProgram(int argc, char** argv, const QString& program)
     TSystemPlatform platform;
     try {
         TForm form(platform);
-        form.show();
+        const auto reach = ShowWithinReach(&form);
         QApplication::exec();
     } catch (...) {
         // Shows the exception being handled, whatever it is.

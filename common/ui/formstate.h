@@ -19,7 +19,9 @@ struct TFormState {
 };
 
 // Brings the form into the state: shows first, then hides, then locks and
-// opens the boxes.
+// opens the boxes. A control that goes while it has the focus hands it to
+// the first shown control that takes it, so the focus never wanders through
+// the controls between (a screen reader would read each out).
 void SetState(const TFormState& state);
 
 } // namespace common

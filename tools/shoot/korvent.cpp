@@ -9,16 +9,16 @@ int main(int argc, char** argv)
     using korvent::TForm1;
     return shoot::Run<TForm1>(
         argc, argv, "korvent", [](TForm1& form) { form.BitBtn1Click(); },
-        [](TForm1& form) {
-            const korvent::TEquationVariant v =
-                korvent::ComposeVariant(shoot::kMoment);
+        [](TForm1&) {
+            const korvent::TEquationVariant v = korvent::ComposeVariant(shoot::kMoment);
+            shoot::TAnswers answers;
             for (int slot = 1; slot <= 8; ++slot) {
                 const qint64 a = v.Equations[slot - 1].A, b = v.Equations[slot - 1].B;
                 const qint64 x = slot <= 2 ? b - a : slot == 5 ? a - b : slot == 6 ? a + b
                                : slot == 8 ? a * b : b / a;
-                shoot::Type(&form, qPrintable(QString("Edit%1").arg(slot)),
-                            QString::number(slot == 6 ? x + 10 : x));
+                answers.append({QString("Edit%1").arg(slot), QString::number(slot == 6 ? x + 10 : x)});
             }
-            form.BitBtn2Click();
-        });
+            return answers;
+        },
+        [](TForm1& form) { form.BitBtn2Click(); });
 }

@@ -22,9 +22,10 @@ int main(int argc, char** argv)
                 return common::ReadNumber(testing::Get<QLabel>(&form, label)->text().toStdString(), '.');
             };
             const double cubicMetres = n("Label25") / 100 / 100 / 100;
-            shoot::Type(&form, "Edit1", Number(n("Label3") / 1000 / cubicMetres));
-            shoot::Type(&form, "Edit2", Number(n("Label22") * (n("Label19") * n("Label17")) * 1000 + 1));
-            shoot::Type(&form, "Edit3", Number(n("Label30") / (n("Label28") * 60)));
-            form.BitBtn2Click();
-        });
+            return shoot::TAnswers{
+                {"Edit1", Number(n("Label3") / 1000 / cubicMetres)},
+                {"Edit2", Number(n("Label22") * (n("Label19") * n("Label17")) * 1000 + 1)},
+                {"Edit3", Number(n("Label30") / (n("Label28") * 60))}};
+        },
+        [](TForm1& form) { form.BitBtn2Click(); });
 }

@@ -11,17 +11,19 @@ int main(int argc, char** argv)
     using sendrow::TForm1;
     return shoot::Run<TForm1>(
         argc, argv, "sendrow", [](TForm1& form) { form.Button1Click(); },
-        [](TForm1& form) {
+        [](TForm1&) {
             const QDateTime now = shoot::Now();
             const QLocale c = QLocale::c();
             const sendrow::TPolynomialExample example =
                 sendrow::ComposeExample(c.toString(now.date(), "dd.MM.yyyy").toStdString(),
                                         c.toString(now.time(), "H:mm:ss").toStdString());
+            shoot::TAnswers answers;
             for (int box = 1; box <= 10; ++box) {
                 QString answer = QString::fromStdString(sendrow::ExpectedAnswer(example, box));
                 if (box == 10) answer = QString::number(answer.toInt() + 1);
-                shoot::Type(&form, qPrintable(QString("Edit%1").arg(box)), answer);
+                answers.append({QString("Edit%1").arg(box), answer});
             }
-            form.Button2Click();
-        });
+            return answers;
+        },
+        [](TForm1& form) { form.Button2Click(); });
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -10,10 +11,12 @@
 #include <QWidget>
 #include <cstdio>
 #include <functional>
+#include <utility>
 
 #include "app.h"
 #include "controls.h"
 #include "fakeplatform.h"
+#include "placement.h"
 
 namespace shoot {
 
@@ -27,12 +30,8 @@ inline QDateTime Now()
                      QTime(kMoment.Hour, kMoment.Min, kMoment.Sec, kMoment.MSec));
 }
 
-inline void Type(QWidget* form, const char* box, const QString& text)
-{
-    auto* edit = testing::Get<QLineEdit>(form, box);
-    edit->clear();
-    QTest::keyClicks(edit, text);
-}
+// The answers a run types: box, text.
+using TAnswers = QList<std::pair<QString, QString>>;
 
 inline bool Save(QWidget* form, const QString& path)
 {
@@ -51,31 +50,55 @@ inline bool Save(QWidget* form, const QString& path)
     return true;
 }
 
-// Opens the program's window on the fixed machine, brings it to a variant on
-// show and photographs it as <program>-task.png in the folder given as the
-// argument, then answers, checks and photographs <program>-checked.png.
+// Opens the program's window on the fixed machine and brings it to a variant
+// on show. Given a folder, photographs it as <program>-task.png there, then
+// types the answers, checks and photographs <program>-checked.png. Given
+// --serve instead, writes each answer box's accessible name and the answer
+// for it ("name<TAB>answer" lines, then an empty one) and keeps the window
+// open, for a screen reader client to answer and check through the
+// accessibility interface.
 template <typename TForm>
 int Run(int argc, char** argv, const QString& program, const std::function<void(TForm&)>& task,
-        const std::function<void(TForm&)>& answerAndCheck)
+        const std::function<TAnswers(TForm&)>& answers, const std::function<void(TForm&)>& check)
 {
     common::UseOwnFontConfig();
     QApplication app(argc, argv);
     common::InitApplication(TForm::Faces);
     if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <folder for the PNG files>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <folder for the PNG files> | --serve\n", argv[0]);
         return 2;
     }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
     // The same draws on every run too.
     testing::TFakePlatform platform('.', {12345, 2718, 31415, 16180, 4242, 27182, 1414, 1732, 22360});
     platform.UseSystemRand = false;
     platform.Clock = kMoment;
     TForm form(platform);
     task(form);
+    if (qstrcmp(argv[1], "--serve") == 0) {
+        // Shown as the program shows it, and, as a desktop would do, given
+        // the keyboard focus.
+        const auto reach = common::ShowWithinReach(&form);
+        form.activateWindow();
+        if (!QTest::qWaitForWindowActive(&form)) return 1;
+        for (const auto& [box, text] : answers(form)) {
+            QAccessibleInterface* face =
+                QAccessible::queryAccessibleInterface(testing::Get<QLineEdit>(&form, box));
+            std::printf("%s\t%s\n", qPrintable(face->text(QAccessible::Name)), qPrintable(text));
+        }
+        std::printf("\n");
+        std::fflush(stdout);
+        return QApplication::exec();
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) return 1;
     if (!Save(&form, out.filePath(program + "-task.png"))) return 1;
-    answerAndCheck(form);
+    for (const auto& [box, text] : answers(form)) {
+        auto* edit = testing::Get<QLineEdit>(&form, box);
+        edit->clear();
+        QTest::keyClicks(edit, text);
+    }
+    check(form);
     if (!Save(&form, out.filePath(program + "-checked.png"))) return 1;
     for (const QStringList* shown : {&platform.Errors, &platform.Messages})
         for (const QString& message : *shown) std::fprintf(stderr, "%s\n", qPrintable(message));

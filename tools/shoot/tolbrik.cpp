@@ -14,11 +14,12 @@ int main(int argc, char** argv)
             auto n = [&form](const char* box) {
                 return testing::Get<QLineEdit>(&form, box)->text().toDouble();
             };
-            shoot::Type(&form, "Edit3", QString::number(n("Edit1") * 8, 'f', 0));
             const qint64 kilobytes = qint64(n("Edit4"));
-            shoot::Type(&form, "Edit6", QString::number(kilobytes / 1024));
-            shoot::Type(&form, "Edit7", QString::number(kilobytes % 1024 + 1));
-            shoot::Type(&form, "Edit10", QString::number(n("Edit8") * 1024 + n("Edit2"), 'f', 2));
-            form.Button2Click();
-        });
+            return shoot::TAnswers{
+                {"Edit3", QString::number(n("Edit1") * 8, 'f', 0)},
+                {"Edit6", QString::number(kilobytes / 1024)},
+                {"Edit7", QString::number(kilobytes % 1024 + 1)},
+                {"Edit10", QString::number(n("Edit8") * 1024 + n("Edit2"), 'f', 2)}};
+        },
+        [](TForm1& form) { form.Button2Click(); });
 }

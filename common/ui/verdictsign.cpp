@@ -1,0 +1,184 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "verdictsign.h"
+
+#include <QAction>
+#include <QIconEngine>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace common {
+
+namespace {
+
+constexpr char kVerdictProperty[] = "answerVerdict";
+constexpr char kSignName[] = "verdictSign";
+
+// A white disc, so the sign reads on lime, red and white alike, with a dark
+// tick or cross whose shape alone tells the verdict.
+class TSignEngine final : public QIconEngine {
+public:
+    explicit TSignEngine(TAnswerVerdict verdict) : verdict_(verdict) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
+    {
+        const qreal side = std::min(rect.width(), rect.height());
+        if (side <= 0) return;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->translate(rect.center().x() + 0.5 - side / 2, rect.center().y() + 0.5 - side / 2);
+        painter->scale(side / 16, side / 16); // drawn on a 16 × 16 grid
+        painter->setPen(QPen(QColor(64, 64, 64), 1));
+        painter->setBrush(Qt::white);
+        painter->drawEllipse(QRectF(0.5, 0.5, 15, 15));
+        QPainterPath mark;
+        if (verdict_ == avRight) {
+            mark.moveTo(3.8, 8.4);
+            mark.lineTo(6.8, 11.4);
+            mark.lineTo(12.2, 4.6);
+        } else {
+            mark.moveTo(4.6, 4.6);
+            mark.lineTo(11.4, 11.4);
+            mark.moveTo(11.4, 4.6);
+            mark.lineTo(4.6, 11.4);
+        }
+        const QColor ink = verdict_ == avRight ? QColor(0, 100, 0) : QColor(150, 0, 0);
+        painter->setPen(QPen(ink, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawPath(mark);
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(&painter, QRect(QPoint(), size), mode, state);
+        return pixmap;
+    }
+
+    // Drawn for the screen's pixels, not scaled up from a smaller picture.
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override
+    {
+        QPixmap drawn = pixmap(size, mode, state);
+        drawn.setDevicePixelRatio(scale);
+        return drawn;
+    }
+
+    QIconEngine* clone() const override { return new TSignEngine(verdict_); }
+
+private:
+    TAnswerVerdict verdict_;
+};
+
+QString VerdictWord(TAnswerVerdict verdict)
+{
+    return verdict == avRight ? kRightWord : verdict == avWrong ? kWrongWord : QString();
+}
+
+} // namespace
+
+
+QIcon VerdictIcon(TAnswerVerdict verdict)
+{
+    if (verdict == avNone) return {};
+    return QIcon(new TSignEngine(verdict));
+}
+
+namespace {
+
+void Describe(QWidget* w, const QString& description)
+{
+    // Setting it tells a screen reader it changed, so only when it does.
+    if (w->accessibleDescription() != description) w->setAccessibleDescription(description);
+}
+
+} // namespace
+
+void DescribeVerdict(QLineEdit* box, TAnswerVerdict verdict, const QString& mark)
+{
+    box->setProperty(kVerdictProperty, int(verdict));
+    QString description = VerdictWord(verdict);
+    if (!mark.isEmpty() && !description.isEmpty()) description = mark + ": " + description.toLower();
+    Describe(box, description);
+}
+
+namespace {
+
+constexpr char kSignOf[] = "signOf"; // the box a sign on a corner belongs to
+
+// The sign inside the box, at its right end, where it leaves the answer
+// room; the box gives up room for it.
+void SignInside(QLineEdit* box, TAnswerVerdict verdict)
+{
+    QAction* sign = box->findChild<QAction*>(kSignName, Qt::FindDirectChildrenOnly);
+    if (verdict == avNone) {
+        delete sign;
+        return;
+    }
+    if (!sign) {
+        sign = new QAction(box);
+        sign->setObjectName(kSignName);
+        box->addAction(sign, QLineEdit::TrailingPosition);
+    }
+    sign->setIcon(VerdictIcon(verdict));
+    sign->setText(VerdictWord(verdict));
+    sign->setToolTip(VerdictWord(verdict));
+}
+
+// A smaller sign on the lower right corner of a box too narrow to give up
+// room for it, so the answer stays whole.
+void SignOnCorner(QLineEdit* box, TAnswerVerdict verdict)
+{
+    QWidget* parent = box->parentWidget();
+    if (!parent) return;
+    for (QLabel* badge : parent->findChildren<QLabel*>(kSignName, Qt::FindDirectChildrenOnly))
+        if (badge->property(kSignOf).value<QObject*>() == box) delete badge;
+    if (verdict == avNone) return;
+    constexpr int side = 13;
+    auto* badge = new QLabel(parent);
+    badge->setProperty(kSignOf, QVariant::fromValue<QObject*>(box));
+    badge->setObjectName(kSignName);
+    badge->setPixmap(VerdictIcon(verdict).pixmap(QSize(side, side), box->devicePixelRatioF()));
+    badge->setGeometry(QRect(box->geometry().bottomRight() - QPoint(side / 2, side / 2),
+                             QSize(side, side)));
+    badge->setAttribute(Qt::WA_TransparentForMouseEvents);
+    badge->setAccessibleName(VerdictWord(verdict));
+    badge->setToolTip(VerdictWord(verdict));
+    badge->setVisible(box->isVisibleTo(parent));
+    badge->raise();
+}
+
+// Whether the box keeps room for a number of six digits beside the sign
+// inside it (the sign, with its margins, takes some 36 pixels). Decided by
+// the box alone, so the boxes of a window show their signs alike.
+bool RoomInside(const QLineEdit* box)
+{
+    return box->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 36 <= box->width();
+}
+
+} // namespace
+
+void ShowVerdictSign(QLineEdit* box, TAnswerVerdict verdict)
+{
+    const bool inside = verdict != avNone && RoomInside(box);
+    SignInside(box, inside ? verdict : avNone);
+    SignOnCorner(box, inside ? avNone : verdict);
+    DescribeVerdict(box, verdict);
+}
+
+void SayMark(QWidget* focusTarget, const QString& mark)
+{
+    Describe(focusTarget, mark);
+    if (!mark.isEmpty()) focusTarget->setFocus();
+}
+
+TAnswerVerdict SaidVerdict(const QLineEdit* box)
+{
+    return static_cast<TAnswerVerdict>(box->property(kVerdictProperty).toInt());
+}
+
+} // namespace common

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+#include "verdict.h"
+
+class QLineEdit;
+class QWidget;
+
+namespace common {
+
+// The words a judged box is described by, to the pupil and to a screen reader.
+inline const QString kRightWord = QStringLiteral("Дуруст");
+inline const QString kWrongWord = QStringLiteral("Нодуруст");
+
+// A tick for a right answer, a cross for a wrong one, drawn afresh at any
+// size, so it stays sharp in every box at every scale; no picture for avNone.
+QIcon VerdictIcon(TAnswerVerdict verdict);
+
+// Says a box's verdict to assistive technology: the verdict word in the
+// box's accessible description, after the given mark if any ("Н: нодуруст").
+// avNone takes it away. (Qt 6.4 has no invalid-entry state to add.)
+void DescribeVerdict(QLineEdit* box, TAnswerVerdict verdict, const QString& mark = {});
+
+// Shows a box's verdict without its colour: the tick or cross inside the
+// box, at its right end, and the description above. avNone takes both away.
+void ShowVerdictSign(QLineEdit* box, TAnswerVerdict verdict);
+
+// Tells a screen reader the mark as the check shows it: the mark becomes the
+// description of the control the check leaves the focus on, which takes the
+// focus and is read out with it. An empty mark takes the description away.
+void SayMark(QWidget* focusTarget, const QString& mark);
+
+// The verdict a box says, avNone when it says none.
+TAnswerVerdict SaidVerdict(const QLineEdit* box);
+
+} // namespace common

@@ -1,0 +1,274 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Reads each window as a screen reader does, through the AT-SPI bus.
+
+    tools/screenreader.py BUILD check
+    tools/screenreader.py BUILD place SCREEN_WIDTH SCREEN_HEIGHT SCALE...
+
+Runs under an X display and a D-Bus session (see .ci/steps/50-screenreader.sh).
+Each program is started as its screenshot program with --serve: the window on
+a fixed clock with a variant on show, the answers for its boxes written out.
+"check" types those answers through the boxes' editable text, presses the
+check button through its action, and asserts what a screen reader is told:
+the boxes' names, each judged box's verdict (its description, and the event
+that announces it), the mark in the description of the control the focus
+lands on, and that the focus goes there without passing an answer box.
+"place" starts each program at each scale and asserts that the window's top
+left corner and its first button lie on the screen, the whole window wherever
+it fits, and that a window larger than the screen scrolls to every box and
+button beyond the screen's edge.
+"""
+import os
+import re
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+RIGHT, WRONG = "Дуруст", "Нодуруст"
+VERDICTS = (RIGHT, WRONG, "Д: дуруст", "Н: нодуруст")
+
+# Per program: the first button, the check button, the control the focus
+# lands on after a check, the verdict each box's description must say, and
+# the mark. The screenshot programs answer one box (one problem) wrong.
+PROGRAMS = {
+    "mirvane": {
+        "first": "Супориш", "check": "Санҷиш", "focus": "Давомдиҳӣ",
+        "verdicts": {"Ҷавоб бо кг/м³": RIGHT, "Ҷавоб бо л": WRONG, "Ҷавоб бо м/с": RIGHT},
+        "mark": "Баҳоятон: 4 (Хуб)",
+    },
+    "tolbrik": {
+        "first": "Супориш", "check": "Санҷиш", "focus": "Давомдиҳӣ",
+        "verdicts": {"Ҷавоби масъалаи якум, бит": RIGHT, "Ҷавоби масъалаи дуюм, Мб": WRONG,
+                     "Ҷавоби масъалаи дуюм, Кб": WRONG, "Ҷавоби масъалаи сеюм, мегобайт": RIGHT},
+        "mark": "Баҳоятон 3 (Миёна)",
+    },
+    "sendrow": {
+        "first": "Мисол", "check": "Натича", "focus": "Натича",
+        "verdicts": {**{f"{kind} {n}": "Д: дуруст" for kind in ("Зариби", "Аломати")
+                        for n in (1, 2, 3)},
+                     "Нишондиҳандаи 1": "Д: дуруст", "Нишондиҳандаи 2": "Д: дуруст",
+                     "Нишондиҳандаи 3": "Н: нодуруст", "Аъзои озод": "Д: дуруст"},
+        "mark": "Баҳоятон 4 (Чор)",
+        "row": "Label16",
+    },
+    "korvent": {
+        "first": "Супориш", "check": "Санҷиш", "focus": "Санҷиш",
+        "verdicts": None,  # named by their equations: all right but the sixth
+        "mark": "Баҳоятон: 4 (Хуб)",
+    },
+}
+
+failures = []
+
+
+def fail(program, message):
+    failures.append(f"{program}: {message}")
+    print(f"FAIL {program}: {message}", flush=True)
+
+
+def pump(seconds):
+    """Lets the events of the next seconds arrive."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.02)
+
+
+def walk(node):
+    yield node
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def start(build, program, scale="1"):
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+               QT_SCALE_FACTOR=scale)
+    process = subprocess.Popen([os.path.join(build, "tools/shoot", "shoot_" + program), "--serve"],
+                               stdout=subprocess.PIPE, text=True, env=env)
+    answers = []
+    for line in process.stdout:
+        line = line.rstrip("\n")
+        if not line:
+            break
+        name, text = line.split("\t")
+        answers.append((name, text))
+    desktop = Atspi.get_desktop(0)
+    for _ in range(200):
+        for i in range(desktop.get_child_count()):
+            app = desktop.get_child_at_index(i)
+            if app is not None and app.get_name() == "shoot_" + program:
+                return process, app, answers
+        time.sleep(0.05)
+    process.terminate()
+    raise SystemExit(f"{program}: its window never reached the accessibility bus")
+
+
+def find(app, role, name):
+    for node in walk(app):
+        if node.get_role() == role and node.get_name() == name:
+            return node
+    return None
+
+
+def check(build, program):
+    want = PROGRAMS[program]
+    process, app, answers = start(build, program)
+    try:
+        events = []
+
+        def heard(event):
+            source = event.source
+            events.append((event.type, source.get_role(), source.get_name(),
+                           source.get_description(), event.detail1))
+
+        listener = Atspi.EventListener.new(heard)
+        for kind in ("object:property-change:accessible-description",
+                     "object:state-changed:focused"):
+            listener.register(kind)
+
+        boxes = {}
+        for name, text in answers:
+            box = find(app, Atspi.Role.TEXT, name)
+            if box is None:
+                fail(program, f"no answer box named {name!r}")
+                continue
+            boxes[name] = box
+            if box.get_description() in VERDICTS:
+                fail(program, f"{name!r} says {box.get_description()!r} before any check")
+            Atspi.EditableText.set_text_contents(box, text)
+        if want.get("verdicts") is not None and set(want["verdicts"]) != set(boxes):
+            fail(program, f"answer boxes {sorted(boxes)}, expected {sorted(want['verdicts'])}")
+        if "row" in want:
+            power = r"\d+\w[⁰¹²³⁴⁵⁶⁷⁸⁹]+"
+            row = [n.get_name() for n in walk(app) if n.get_role() == Atspi.Role.LABEL
+                   and re.fullmatch(rf"\w\(\w\) = {power}( [+−] {power}){{2}} [+−] \d+\w",
+                                    n.get_name())]
+            if len(row) != 1:
+                fail(program, f"no one label reads the polynomial as mathematics: {row}")
+        for name, box in boxes.items():
+            held = Atspi.Text.get_text(box, 0, -1)
+            if held != dict(answers)[name]:
+                fail(program, f"{name!r} holds {held!r}")
+
+        pump(0.5)
+        events.clear()
+        target = find(app, Atspi.Role.PUSH_BUTTON, want["focus"])
+        focused_before = target.get_state_set().contains(Atspi.StateType.FOCUSED)
+        button = find(app, Atspi.Role.PUSH_BUTTON, want["check"])
+        if button is None:
+            fail(program, f"no button named {want['check']!r}")
+            return
+        Atspi.Action.do_action(button, 0)
+        pump(1.5)
+
+        expected = want.get("verdicts")
+        if expected is None:  # the equations' boxes: the sixth answered wrong
+            expected = {name: WRONG if i == 5 else RIGHT for i, (name, _) in enumerate(answers)}
+        for name, verdict in expected.items():
+            box = boxes.get(name)
+            if box is None:
+                continue
+            said = box.get_description()
+            if said != verdict:
+                fail(program, f"{name!r} says {said!r}, expected {verdict!r}")
+            told = [e for e in events if e[0].endswith("accessible-description")
+                    and e[2] == name and e[3] == verdict]
+            if not told:
+                fail(program, f"no event told that {name!r} is {verdict!r}")
+
+        focused = [e for e in events if e[0] == "object:state-changed:focused" and e[4] == 1]
+        through_boxes = [e[2] for e in focused if e[1] == Atspi.Role.TEXT]
+        if through_boxes:
+            fail(program, f"the focus passed through the answer boxes {through_boxes}")
+        if not focused_before and not any(e[2] == want["focus"] for e in focused):
+            fail(program, f"no event told that the focus went to {want['focus']!r}")
+        if not target.get_state_set().contains(Atspi.StateType.FOCUSED):
+            fail(program, f"the focus is not on {want['focus']!r} after the check")
+        elif target.get_description() != want["mark"]:
+            fail(program, f"{want['focus']!r} says {target.get_description()!r}, "
+                          f"expected the mark {want['mark']!r}")
+        announced = [e for e in events if e[2] == want["focus"] and e[3] == want["mark"]]
+        if not announced:
+            fail(program, f"no event announced the mark on {want['focus']!r}: {events}")
+        listener.deregister("object:property-change:accessible-description")
+        listener.deregister("object:state-changed:focused")
+        print(f"{program}: {len(boxes)} boxes named, verdicts said, the mark read on "
+              f"{want['focus']!r}; focus events {[e[2] for e in focused]}", flush=True)
+    finally:
+        process.terminate()
+        process.wait()
+
+
+def place(build, program, width, height, scale):
+    process, app, _ = start(build, program, scale)
+    try:
+        pump(0.5)
+        # The places come in the window's own pixels, the screen's divided
+        # by the scale.
+        width, height = round(width / float(scale)), round(height / float(scale))
+        where = f"{sys.argv[3]}x{sys.argv[4]} at scale {scale}"
+        window = app.get_child_at_index(0) if app.get_child_count() else None
+        first = find(app, Atspi.Role.PUSH_BUTTON, PROGRAMS[program]["first"])
+        if window is None or first is None:
+            fail(program, f"{where}: no window or first button in the tree")
+            return
+        w = window.get_extents(Atspi.CoordType.SCREEN)
+        b = first.get_extents(Atspi.CoordType.SCREEN)
+        if w.x < 0 or w.y < 0:
+            fail(program, f"{where}: the window's corner at {w.x},{w.y} is off the screen")
+        if b.x < 0 or b.y < 0 or b.x + b.width > width or b.y + b.height > height:
+            fail(program, f"{where}: the first button at {b.x},{b.y} {b.width}x{b.height} is "
+                          "not on the screen")
+        fits = w.width <= width and w.height <= height
+        if fits and (w.x + w.width > width or w.y + w.height > height):
+            fail(program, f"{where}: the window at {w.x},{w.y} {w.width}x{w.height} fits the "
+                          "screen but is cut")
+        scrolls = any(n.get_role() == Atspi.Role.SCROLL_BAR and
+                      n.get_state_set().contains(Atspi.StateType.SHOWING) for n in walk(app))
+        beyond = []
+        for node in walk(app):
+            if node.get_role() in (Atspi.Role.TEXT, Atspi.Role.PUSH_BUTTON) and \
+                    node.get_state_set().contains(Atspi.StateType.SHOWING):
+                e = node.get_extents(Atspi.CoordType.SCREEN)
+                if e.x + e.width > width or e.y + e.height > height:
+                    beyond.append(node.get_name())
+        if beyond and not scrolls:
+            fail(program, f"{where}: out of reach: {beyond}")
+        print(f"{program} {where}: window at {w.x},{w.y} {w.width}x{w.height} on "
+              f"{width}x{height}, first button at {b.x},{b.y}"
+              + (f"; scrolls to {beyond}" if beyond else ""),
+              flush=True)
+    finally:
+        process.terminate()
+        process.wait()
+
+
+def main():
+    build, mode = sys.argv[1], sys.argv[2]
+    with open(os.path.join(os.path.dirname(__file__), "..", "programs"), encoding="utf-8") as f:
+        programs = f.read().split()
+    unknown = [p for p in programs if p not in PROGRAMS]
+    if unknown:
+        raise SystemExit(f"tools/screenreader.py knows nothing of {unknown}: add them to PROGRAMS")
+    for program in programs:
+        if mode == "check":
+            check(build, program)
+        else:
+            width, height = int(sys.argv[3]), int(sys.argv[4])
+            for scale in sys.argv[5:]:
+                place(build, program, width, height, scale)
+    if failures:
+        raise SystemExit(f"{len(failures)} failures")
+
+
+if __name__ == "__main__":
+    main()
