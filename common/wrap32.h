@@ -52,6 +52,4 @@ constexpr TInt32 Abs(TInt32 a)
 inline double Sin(TInt32 x) { return std::sin(static_cast<double>(x.Single())); }
 inline double Cos(TInt32 x) { return std::cos(static_cast<double>(x.Single())); }
 
-inline float Single(long double x) { return static_cast<float>(x); }
-
 } // namespace common

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "clockdraw.h"
+#include "extended.h"
 #include "wrap32.h"
 
 namespace korvent {
@@ -14,6 +15,7 @@ using common::Cos;
 using common::Div;
 using common::Sin;
 using common::SumLeftToRight;
+using common::TExtended;
 using common::TInt32;
 
 namespace {
@@ -30,7 +32,7 @@ struct TFields {
 };
 
 // Shared by d10 and d16, which differ only in how they fold.
-long double TermsOfD10(const TFields& c)
+TExtended TermsOfD10(const TFields& c)
 {
     return SumLeftToRight({+Sin(Div(c.Mi, c.Ms + c.D + 4)),
                            -Cos(Div(c.S + 45 - c.D, c.Ms + c.H + 5)),
@@ -40,14 +42,14 @@ long double TermsOfD10(const TFields& c)
 }
 
 // d15 subtracts its third term from the second before adding to the first.
-long double TermsOfD15(const TFields& c)
+TExtended TermsOfD15(const TFields& c)
 {
-    const long double t1 = Sin(Div(c.Y, c.Ms + c.D));
-    const long double t2 = Cos(c.Mi + c.T);
-    const long double t3 = Cos(c.Mo + c.S);
-    const long double t4 = Sin(Div(c.Ms, c.D + c.T));
-    const long double t5 = Cos(c.Y * c.S);
-    long double sum = t1 + (t2 - t3);
+    const TExtended t1 = Sin(Div(c.Y, c.Ms + c.D));
+    const TExtended t2 = Cos(c.Mi + c.T);
+    const TExtended t3 = Cos(c.Mo + c.S);
+    const TExtended t4 = Sin(Div(c.Ms, c.D + c.T));
+    const TExtended t5 = Cos(c.Y * c.S);
+    TExtended sum = t1 + (t2 - t3);
     sum += t4;
     sum += t5;
     return sum;
@@ -61,7 +63,7 @@ std::array<double, 16> ClockDraws(const common::TClockReading& clock)
 {
     const TFields c(clock);
     const TInt32 T = c.T, Y = c.Y, Mo = c.Mo, D = c.D, H = c.H, Mi = c.Mi, S = c.S, Ms = c.Ms;
-    const long double d10 = TermsOfD10(c);
+    const TExtended d10 = TermsOfD10(c);
     return {
         ClockDraw(SumLeftToRight({+Cos(Mi + Ms), +Sin(S - Mo + Ms), -Cos(H + T), +Cos(Ms + D),
                                   -Cos(Y + S)}),

@@ -35,7 +35,8 @@ struct TCheckOutcome {
 
 // Judges the typed texts (answers[0] is Edit1, answers[9] is Edit10) against
 // the example. No example gives no outcome: the caller shows the notice.
-// Raises EConvertError on a number box that does not read as a number.
+// Raises EConvertError on a number box that does not read as a number
+// in extended precision.
 std::optional<TCheckOutcome> CheckAnswers(const std::optional<TPolynomialExample>& example,
                                           const std::array<std::string, kBoxCount>& answers,
                                           char separator, TCheckListener& listener);
