@@ -159,7 +159,7 @@ TExtended ReadExtended(std::string_view text, char separator)
     TExtended value;
     if (!parts.Zero && parts.Magnitude >= kBottom) {
         value = TExtended(parts.Plain);
-        if (boost::multiprecision::isinf(value)) NotAFloat(text);
+        if (IsInfinite(value)) NotAFloat(text);
     }
     return parts.Negative ? TExtended(-value) : value;
 }

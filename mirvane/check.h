@@ -28,6 +28,10 @@ struct TCheckResult {
     common::TMark Mark;
 };
 
+// The right answer of box 0 to 2 as the check compares it: the number text
+// of the value the shown texts give.
+std::string ExpectedText(const TShownTexts& shown, int box, char separator);
+
 // Judges the three answers in order, box 0 to 2 (density, volume, speed).
 // Raises ERangeError or EConvertError on an answer that cannot be read.
 TCheckResult CheckAnswers(const TShownTexts& shown, const std::array<std::string, 3>& answers,

@@ -8,6 +8,7 @@
 #include "exceptions.h"
 #include "extended.h"
 #include "numtext.h"
+#include "trig.h"
 
 namespace sendrow {
 
@@ -58,8 +59,8 @@ TFields ReadFields(const std::string& dateText, const std::string& timeText)
     return {d, h, m, s};
 }
 
-TExtended Sin(float x) { return std::sin(static_cast<double>(x)); }
-TExtended Cos(float x) { return std::cos(static_cast<double>(x)); }
+TExtended Sin(float x) { return Sine(x); }
+TExtended Cos(float x) { return Cosine(x); }
 
 // |trunc(q)| scaled into the coefficient's range.
 std::int32_t Coefficient(const TExtended& q, std::int32_t multiplier, std::int32_t addend,

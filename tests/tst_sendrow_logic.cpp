@@ -235,6 +235,21 @@ void TestSendrowLogic::check_data()
         << Verdicts("Д", {1, 8}) + QStringList{"8 Бањоятон 4 (Чор)"};
     QTest::newRow("leading zeros and a zero fraction") << '.' << with(kRightRow, {{0, "0099"}, {9, "85.0"}})
         << Verdicts("Д") + QStringList{"10 Бањоятон 5 (Панљ)"};
+    // Answers are read in extended precision: a 64-bit significand, and an
+    // exponent range far beyond a double's.
+    QTest::newRow("a digit beyond double's precision is wrong") << '.'
+        << with(kRightRow, {{0, "99.00000000000000001"}})
+        << Verdicts("Д", {1}) + QStringList{"9 Бањоятон 4 (Чор)"};
+    QTest::newRow("a digit beyond extended precision is right") << '.'
+        << with(kRightRow, {{0, "99.000000000000000001"}})
+        << Verdicts("Д") + QStringList{"10 Бањоятон 5 (Панљ)"};
+    QTest::newRow("beyond double's range is a wrong number") << '.' << with(kRightRow, {{0, "1e309"}})
+        << Verdicts("Д", {1}) + QStringList{"9 Бањоятон 4 (Чор)"};
+    QTest::newRow("beyond extended range stops at its box") << '.' << with(kRightRow, {{3, "1e4933"}})
+        << Verdicts("Д").mid(0, 1)
+               + QStringList{"EConvertError at Edit2: '01e4933' is not a valid floating point value"};
+    QTest::newRow("below extended range reads as 0") << '.' << with(kRightRow, {{3, "1e-5000"}})
+        << Verdicts("Д", {2}) + QStringList{"9 Бањоятон 4 (Чор)"};
     QTest::newRow("signs with blanks or the other sign") << '.'
         << with(kRightRow, {{2, " +"}, {5, "+ "}, {8, "-"}})
         << Verdicts("Д", {5, 6, 7}) + QStringList{"7 Бањоятон 4 (Чор)"};
