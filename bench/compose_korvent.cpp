@@ -2,9 +2,10 @@
 #include <array>
 #include <string>
 
-#include "check.h"
+#include "korventcheck.h"
+#include "checkrecorder.h"
 #include "composebench.h"
-#include "generator.h"
+#include "korventgenerator.h"
 #include "wrap32.h"
 
 using namespace korvent;
@@ -17,10 +18,6 @@ struct TCase {
 };
 
 std::vector<TCase> cases;
-
-struct TIgnore final : TCheckListener {
-    void Judged(int, common::TAnswerVerdict) override {}
-};
 
 // The captions of the hidden labels the check reads back.
 std::array<TShownNumbers, 8> Shown(const TEquationVariant& v)
@@ -49,7 +46,7 @@ void bench::Prepare(const std::vector<common::TClockReading>& readings)
 bool bench::ComposeAndCheck(std::size_t i)
 {
     const TCase& c = cases[i];
-    TIgnore listener;
-    const TCheckResult r = CheckAnswers(Shown(ComposeVariant(c.Clock)), c.Answers, listener);
-    return r.RightAnswers == 8;
+    testing::TIgnoreChecks listener;
+    const common::TCheckResult r = CheckAnswers(Shown(ComposeVariant(c.Clock)), c.Answers, listener);
+    return r.Score == 8;
 }

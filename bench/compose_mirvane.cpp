@@ -2,9 +2,10 @@
 #include <array>
 #include <string>
 
-#include "check.h"
+#include "mirvanecheck.h"
+#include "checkrecorder.h"
 #include "composebench.h"
-#include "generator.h"
+#include "mirvanegenerator.h"
 #include "numtext.h"
 
 using namespace mirvane;
@@ -42,11 +43,6 @@ struct TCase {
 
 std::vector<TCase> cases;
 
-struct TIgnore final : TCheckListener {
-    void TextChanged(int, const std::string&) override {}
-    void Judged(int, common::TAnswerVerdict) override {}
-};
-
 TShownTexts Shown(const TPhysicsVariant& v)
 {
     return {v.V, v.M, v.Length, v.Width, v.Height, v.Minutes, v.Distance};
@@ -73,8 +69,8 @@ bool bench::ComposeAndCheck(std::size_t i)
 {
     const TCase& c = cases[i];
     TReplay rand(c.Draws.data());
-    TIgnore listener;
-    const TCheckResult r =
+    testing::TIgnoreChecks listener;
+    const common::TCheckResult r =
         CheckAnswers(Shown(ComposeVariant(c.Clock, rand, kSep)), c.Answers, kSep, listener);
     return r.Score == 12;
 }

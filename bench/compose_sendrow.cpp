@@ -3,9 +3,10 @@
 #include <cstdio>
 #include <string>
 
-#include "check.h"
+#include "sendrowcheck.h"
+#include "checkrecorder.h"
 #include "composebench.h"
-#include "generator.h"
+#include "sendrowgenerator.h"
 
 using namespace sendrow;
 
@@ -20,10 +21,6 @@ struct TCase {
 };
 
 std::vector<TCase> cases;
-
-struct TIgnore final : TCheckListener {
-    void Judged(int, const std::string&) override {}
-};
 
 } // namespace
 
@@ -43,8 +40,8 @@ void bench::Prepare(const std::vector<common::TClockReading>& readings)
 bool bench::ComposeAndCheck(std::size_t i)
 {
     const TCase& c = cases[i];
-    TIgnore listener;
+    testing::TIgnoreChecks listener;
     const auto outcome =
         CheckAnswers(ComposeExample(c.Date, c.Time), c.Answers, kSep, listener);
-    return outcome && outcome->Count == kBoxCount;
+    return outcome && outcome->Score == kBoxCount;
 }

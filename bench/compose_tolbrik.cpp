@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <string>
 
-#include "check.h"
+#include "tolbrikcheck.h"
+#include "checkrecorder.h"
 #include "composebench.h"
-#include "generator.h"
+#include "tolbrikgenerator.h"
 
 using namespace tolbrik;
 
@@ -17,10 +18,6 @@ struct TCase {
 };
 
 std::vector<TCase> cases;
-
-struct TIgnore final : TCheckListener {
-    void Judged(int, common::TAnswerVerdict) override {}
-};
 
 } // namespace
 
@@ -40,8 +37,8 @@ void bench::Prepare(const std::vector<common::TClockReading>& readings)
 bool bench::ComposeAndCheck(std::size_t i)
 {
     const TCase& c = cases[i];
-    TIgnore listener;
-    const TCheckResult r =
+    testing::TIgnoreChecks listener;
+    const common::TCheckResult r =
         CheckAnswers(ShownTexts(ComposeVariant(c.Clock), kSep), c.Answers, kSep, listener);
-    return r.Points == 9;
+    return r.Score == 9;
 }

@@ -19,10 +19,7 @@ tools/need-packages cmake make g++ qt6-base-dev fonts-liberation2 libbenchmark-d
 # The programs' own build type, in a folder of its own.
 build=${BENCH_BUILD:-build-bench}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBENCH=ON >/dev/null
-programs=()
-for p in mirvane tolbrik sendrow korvent; do
-  [ -e "$p/CMakeLists.txt" ] && programs+=("$p")
-done
+mapfile -t programs < programs
 targets=(start_bare)
 for p in "${programs[@]}"; do targets+=("start_$p" "compose_$p"); done
 cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}" >/dev/null

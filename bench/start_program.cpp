@@ -2,7 +2,7 @@
 // A program's own start (application, faces, window, what the window does
 // when made), ended at its first paint by firstpaint.cpp.
 #include "app.h"
-#include "form.h"
+#include BENCH_FORM_HEADER
 
 int main(int argc, char** argv)
 {

@@ -2,8 +2,9 @@
 
 # add_exercise(<name> LOGIC <sources> UI <sources>)
 # One program in three parts: <name>_logic (standard C++ only, what the
-# tests of the generator and the check link), <name>_ui (the window), and
-# the executable <name>, whose main.cpp only starts the window.
+# tests of the generator and the check link), <name>_ui (the window, whose
+# header keeps the generated form class to itself), and the executable
+# <name>, whose main.cpp only starts the window.
 function(add_exercise name)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "LOGIC;UI")
 
@@ -17,8 +18,6 @@ function(add_exercise name)
 
   add_library(${name}_ui STATIC ${ARG_UI})
   target_link_libraries(${name}_ui PUBLIC ${name}_logic common_ui)
-  # The form's class generated from form.ui is part of the library's interface.
-  target_include_directories(${name}_ui PUBLIC ${CMAKE_CURRENT_BINARY_DIR}/${name}_ui_autogen/include)
 
   qt_add_executable(${name} WIN32 main.cpp)
   target_link_libraries(${name} PRIVATE ${name}_ui)

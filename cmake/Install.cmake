@@ -19,10 +19,7 @@ if(UNIX AND NOT APPLE)
   set(freedesktop ON)
 endif()
 
-foreach(program IN ITEMS mirvane tolbrik sendrow korvent)
-  if(NOT TARGET ${program})
-    continue()
-  endif()
+foreach(program IN LISTS EXERCISE_PROGRAMS)
   install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   if(NOT freedesktop)
     continue()
@@ -87,9 +84,3 @@ school mark. mirvane is a grade-7 physics test on density, volume and
 speed; tolbrik drills the units of information, from bits to gigabytes;
 sendrow the derivative of a polynomial; korvent grade-4 one-step equations.")
 include(CPack)
-
-# The screenshot programs, unless the project has added tools/ already.
-get_property(tools_added GLOBAL PROPERTY EXERCISES_TOOLS_ADDED)
-if(NOT tools_added AND EXISTS ${CMAKE_SOURCE_DIR}/tools/CMakeLists.txt)
-  add_subdirectory(${CMAKE_SOURCE_DIR}/tools ${CMAKE_BINARY_DIR}/tools)
-endif()

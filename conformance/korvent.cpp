@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <map>
 
-#include "korvent/check.h"
-#include "korvent/generator.h"
+#include "korvent/korventcheck.h"
+#include "korvent/korventgenerator.h"
 #include "runner.h"
 #include "verdicts.h"
 
@@ -12,7 +12,7 @@ namespace {
 
 using namespace korvent;
 
-struct TRecorder final : TCheckListener {
+struct TRecorder final : common::TCheckListener {
     std::vector<std::string> Events;
     void Judged(int slot, common::TAnswerVerdict v) override
     {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <map>
 
-#include "mirvane/check.h"
-#include "mirvane/generator.h"
+#include "mirvane/mirvanecheck.h"
+#include "mirvane/mirvanegenerator.h"
 #include "runner.h"
 #include "verdicts.h"
 
@@ -12,7 +12,7 @@ namespace {
 
 using namespace mirvane;
 
-struct TRecorder final : TCheckListener {
+struct TRecorder final : common::TCheckListener {
     std::vector<std::string> Events;
     void TextChanged(int box, const std::string& text) override
     {
@@ -72,7 +72,7 @@ void RunMirvane(const json& line, TFindings& findings)
     const auto answers = check.at("answers").get<std::vector<std::string>>();
     TRecorder rec;
     try {
-        const TCheckResult r = CheckAnswers(shown, {answers.at(0), answers.at(1), answers.at(2)}, '.', rec);
+        const common::TCheckResult r = CheckAnswers(shown, {answers.at(0), answers.at(1), answers.at(2)}, '.', rec);
         rec.Events.push_back(std::to_string(r.Score) + " " + r.Mark.Text + " " + ColourName(r.Mark.Colour));
     } catch (const std::exception& e) {
         rec.Events.push_back(ErrorText(e) + " at box" + std::to_string(rec.Count + 1));

@@ -2,8 +2,8 @@
 #include <map>
 
 #include "runner.h"
-#include "sendrow/check.h"
-#include "sendrow/generator.h"
+#include "sendrow/sendrowcheck.h"
+#include "sendrow/sendrowgenerator.h"
 
 namespace conformance {
 
@@ -11,11 +11,12 @@ namespace {
 
 using namespace sendrow;
 
-struct TRecorder final : TCheckListener {
+// The verdict letters the window shows: right, wrong.
+struct TRecorder final : common::TCheckListener {
     std::vector<std::string> Events;
-    void Judged(int box, const std::string& verdict) override
+    void Judged(int box, common::TAnswerVerdict verdict) override
     {
-        Events.push_back("Edit" + std::to_string(box) + " " + verdict);
+        Events.push_back("Edit" + std::to_string(box) + " " + (verdict == common::avRight ? "Д" : "Н"));
     }
 };
 
@@ -71,7 +72,7 @@ void RunSendrow(const json& line, TFindings& findings)
     TRecorder rec;
     try {
         const auto r = CheckAnswers(ex, answers, '.', rec);
-        rec.Events.push_back(std::to_string(r->Count) + " " + r->Mark);
+        rec.Events.push_back(std::to_string(r->Score) + " " + r->Mark.Text);
     } catch (const std::exception& e) {
         const int stoppedAt = kJudgingOrder.at(rec.Events.size());
         rec.Events.push_back(ErrorText(e) + " at Edit" + std::to_string(stoppedAt));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "runner.h"
-#include "tolbrik/check.h"
-#include "tolbrik/generator.h"
+#include "tolbrik/tolbrikcheck.h"
+#include "tolbrik/tolbrikgenerator.h"
 #include "verdicts.h"
 
 namespace conformance {
@@ -10,8 +10,10 @@ namespace {
 
 using namespace tolbrik;
 
-struct TRecorder final : TCheckListener {
+struct TRecorder final : common::TCheckListener {
     std::vector<std::string> Events;
+    std::string ReadTotal; // the third answer as read, when the check changed it
+    void TextChanged(int, const std::string& text) override { ReadTotal = text; }
     void Judged(int problem, common::TAnswerVerdict v) override
     {
         Events.push_back("problem" + std::to_string(problem + 1) + " " + VerdictName(v));
@@ -52,9 +54,11 @@ void RunTolbrik(const json& line, TFindings& findings)
     auto answer = [&](const char* box) { return typed.value(box, ""); };
     TRecorder rec;
     try {
-        const TCheckResult r = CheckAnswers(
-            shown, {answer("Edit3"), answer("Edit6"), answer("Edit7"), answer("Edit10")}, '.', rec);
-        rec.Events.push_back(std::to_string(r.Points) + " " + r.MarkText + " read " + r.ReadTotal);
+        const std::string total = answer("Edit10");
+        rec.ReadTotal = total;
+        const common::TCheckResult r = CheckAnswers(
+            shown, {answer("Edit3"), answer("Edit6"), answer("Edit7"), total}, '.', rec);
+        rec.Events.push_back(std::to_string(r.Score) + " " + r.Mark.Text + " read " + rec.ReadTotal);
     } catch (const std::exception& e) {
         rec.Events.push_back(ErrorText(e) + " at problem" + std::to_string(rec.Events.size() + 1));
     }

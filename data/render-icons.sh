@@ -7,9 +7,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 convert=/usr/bin/convert
 [ -x "$convert" ] || convert=convert
-for program in mirvane tolbrik sendrow korvent; do
+mapfile -t programs < programs
+for program in "${programs[@]}"; do
   svg="$program/$program.svg"
-  [ -f "$svg" ] || continue
   # Drawn large, then scaled down: small sizes stay smooth.
   width=$(sed -n 's/.*<svg[^>]* width="\([0-9.]*\)".*/\1/p' "$svg" | head -n 1)
   for size in 16 22 24 32 48 64 128 256; do

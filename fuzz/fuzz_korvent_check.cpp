@@ -5,14 +5,14 @@
 // stands for the slot's solution, so right verdicts occur.
 #include <cinttypes>
 
-#include "check.h"
+#include "korventcheck.h"
 #include "exceptions.h"
 #include "fuzzinput.h"
-#include "generator.h"
+#include "korventgenerator.h"
 
 namespace {
 
-struct TListener final : korvent::TCheckListener {
+struct TListener final : common::TCheckListener {
     std::vector<common::TAnswerVerdict> Verdicts;
     void Judged(int slot, common::TAnswerVerdict v) override
     {
@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     TListener l;
-    korvent::TCheckResult result;
+    common::TCheckResult result;
     try {
         result = korvent::CheckAnswers(shown, answers, l);
     } catch (const common::EConvertError& e) {
@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::Expect(verdict == common::avRight, "the solution is right", answers[k - 1]);
         right += verdict == common::avRight;
     }
-    fuzz::Expect(result.RightAnswers == right, "the count of right verdicts");
+    fuzz::Expect(result.Score == right, "the count of right verdicts");
     const char* mark = right >= 8 ? "5 (Аъло)" : right >= 6 ? "4 (Хуб)" : right >= 4 ? "3 (Миёна)" : "2 (Бад)";
     fuzz::Expect(result.Mark.Text == mark, "the mark of the count", result.Mark.Text);
     return 0;

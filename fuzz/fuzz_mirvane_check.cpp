@@ -6,14 +6,14 @@
 #include <algorithm>
 #include <array>
 
-#include "check.h"
+#include "mirvanecheck.h"
 #include "exceptions.h"
 #include "fuzzinput.h"
-#include "generator.h"
+#include "mirvanegenerator.h"
 
 namespace {
 
-struct TListener final : mirvane::TCheckListener {
+struct TListener final : common::TCheckListener {
     std::array<std::string, 3> Texts;
     std::vector<std::pair<int, common::TAnswerVerdict>> Verdicts;
     int Changes = 0;
@@ -33,7 +33,7 @@ struct TListener final : mirvane::TCheckListener {
 constexpr int kPoints[] = {5, 4, 3};
 
 // Runs the check; returns false when it stopped with one of its errors.
-bool Check(const mirvane::TPhysicsVariant& v, TListener& l, char sep, mirvane::TCheckResult& result)
+bool Check(const mirvane::TPhysicsVariant& v, TListener& l, char sep, common::TCheckResult& result)
 {
     const std::array<std::string, 3> answers = l.Texts;
     try {
@@ -73,12 +73,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     TListener first;
     std::copy(in.Answers.begin(), in.Answers.end(), first.Texts.begin());
-    mirvane::TCheckResult result;
+    common::TCheckResult result;
     if (!Check(v, first, in.Separator, result)) return 0;
 
     TListener second;
     second.Texts = first.Texts;
-    mirvane::TCheckResult again;
+    common::TCheckResult again;
     fuzz::Expect(Check(v, second, in.Separator, again), "a second check runs through");
     fuzz::Expect(second.Changes == 0 && second.Verdicts == first.Verdicts && again.Score == result.Score,
                  "a second check judges the same");

@@ -11,9 +11,9 @@
 
 #include "exceptions.h"
 #include "fuzzinput.h"
-#include "mirvane/generator.h"
+#include "mirvanegenerator.h"
 #include "numtext.h"
-#include "tolbrik/generator.h"
+#include "tolbrikgenerator.h"
 
 namespace {
 

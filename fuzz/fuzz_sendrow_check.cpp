@@ -1,21 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The derivative drill's check on any ten answer texts: ten verdicts in the
+// The derivative exercise's check on any ten answer texts: ten verdicts in the
 // judging order, the count and mark they earn, or a stop with the
 // conversion error about a number box's text with its "0" in front. An
 // answer "=" stands for the box's right answer, so right verdicts occur.
-#include "check.h"
+#include "sendrowcheck.h"
 #include "exceptions.h"
 #include "fuzzinput.h"
-#include "generator.h"
+#include "sendrowgenerator.h"
 
 namespace {
 
-struct TListener final : sendrow::TCheckListener {
-    std::vector<std::pair<int, std::string>> Verdicts;
-    void Judged(int box, const std::string& v) override
+struct TListener final : common::TCheckListener {
+    std::vector<std::pair<int, common::TAnswerVerdict>> Verdicts;
+    void Judged(int box, common::TAnswerVerdict v) override
     {
         fuzz::Expect(sendrow::kJudgingOrder[Verdicts.size()] == box, "boxes judged in order");
-        fuzz::Expect(v == sendrow::kRight || v == sendrow::kWrong, "a verdict letter", v);
+        fuzz::Expect(v == common::avRight || v == common::avWrong, "every box right or wrong");
         Verdicts.push_back({box, v});
     }
 };
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         answers[box - 1] = in.Answers[box - 1] == "=" ? sendrow::ExpectedAnswer(ex, box) : in.Answers[box - 1];
 
     TListener l;
-    std::optional<sendrow::TCheckOutcome> outcome;
+    std::optional<common::TCheckResult> outcome;
     try {
         outcome = sendrow::CheckAnswers(ex, answers, in.Separator, l);
     } catch (const common::EConvertError& e) {
@@ -49,18 +49,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Expect(outcome && l.Verdicts.size() == 10, "ten verdicts");
     int right = 0;
     for (const auto& [box, verdict] : l.Verdicts) {
-        fuzz::Expect(outcome->Verdicts[box - 1] == verdict, "the outcome holds the verdicts told");
-        right += verdict == sendrow::kRight;
+        right += verdict == common::avRight;
         if (sendrow::IsSignBox(box))
-            fuzz::Expect((verdict == sendrow::kRight) == (answers[box - 1] == sendrow::ExpectedAnswer(ex, box)),
+            fuzz::Expect((verdict == common::avRight) == (answers[box - 1] == sendrow::ExpectedAnswer(ex, box)),
                          "a sign is right exactly when it is the shown sign", answers[box - 1]);
         if (answers[box - 1] == sendrow::ExpectedAnswer(ex, box))
-            fuzz::Expect(verdict == sendrow::kRight, "the right answer is right");
+            fuzz::Expect(verdict == common::avRight, "the right answer is right");
     }
-    fuzz::Expect(outcome->Count == right, "the count of right verdicts");
+    fuzz::Expect(outcome->Score == right, "the count of right verdicts");
     const char* mark = right == 10 ? "Бањоятон 5 (Панљ)" : right >= 7 ? "Бањоятон 4 (Чор)"
                      : right >= 3 ? "Бањоятон 3 (се)" : "Бањоятон 2 (ду)";
-    fuzz::Expect(outcome->Mark == mark, "the mark of the count", outcome->Mark);
+    fuzz::Expect(outcome->Mark.Text == mark, "the mark of the count", outcome->Mark.Text);
 
     // No example yet: no outcome, and nothing judged.
     TListener none;

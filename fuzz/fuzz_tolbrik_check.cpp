@@ -2,21 +2,36 @@
 // The units exercise's check on any four answer texts: verdicts in problem
 // order, the points and mark they earn, or a stop with the conversion error
 // about one of the texts or the range error of the decimal-mark repair.
-#include "check.h"
+#include "tolbrikcheck.h"
 #include "exceptions.h"
 #include "fuzzinput.h"
-#include "generator.h"
+#include "tolbrikgenerator.h"
 
 namespace {
 
-struct TListener final : tolbrik::TCheckListener {
+struct TListener final : common::TCheckListener {
     std::vector<common::TAnswerVerdict> Verdicts;
+    std::string Told; // the third answer as the check reads it, when it differs
+    void TextChanged(int box, const std::string& text) override
+    {
+        fuzz::Expect(box == 2 && Verdicts.size() == 2, "only the third answer is rewritten, before its verdict");
+        Told = text;
+    }
     void Judged(int problem, common::TAnswerVerdict v) override
     {
         fuzz::Expect(Verdicts.size() == std::size_t(problem), "problems judged in order");
         Verdicts.push_back(v);
     }
 };
+
+// The third answer with its decimal mark repaired: its first "." made ",",
+// or with no ".", its first "," made ".".
+std::string Repaired(std::string text)
+{
+    if (auto at = text.find('.'); at != std::string::npos) text[at] = ',';
+    else if (auto comma = text.find(','); comma != std::string::npos) text[comma] = '.';
+    return text;
+}
 
 } // namespace
 
@@ -27,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const tolbrik::TAnswerTexts answers{in.Answers[0], in.Answers[1], in.Answers[2], in.Answers[3]};
 
     TListener l;
-    tolbrik::TCheckResult result;
+    common::TCheckResult result;
     try {
         result = tolbrik::CheckAnswers(shown, answers, in.Separator, l);
     } catch (const common::ERangeError& e) {
@@ -38,13 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Expect(e.Message() == "Range check error", "range error message", e.Message());
         return 0;
     } catch (const common::EConvertError& e) {
-        // Problem 3 names its text as repaired: its first "." made ",", or
-        // with no ".", its first "," made ".".
+        // Problem 3 names its text as repaired.
         const std::size_t p = l.Verdicts.size();
         const std::string m = e.Message();
-        std::string repaired = answers.TotalMegabytes;
-        if (auto at = repaired.find('.'); at != std::string::npos) repaired[at] = ',';
-        else if (auto comma = repaired.find(','); comma != std::string::npos) repaired[comma] = '.';
+        const std::string repaired = Repaired(answers.TotalMegabytes);
         bool named = p == 2 && m == fuzz::Message("'" + repaired + "' is not a valid floating point value");
         for (const std::string& t : {answers.Bits, answers.Megabytes, answers.Kilobytes})
             named = named || m == fuzz::Message("'" + t + "' is not a valid floating point value");
@@ -58,8 +70,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Expect((l.Verdicts[2] == common::avNone) == answers.TotalMegabytes.empty(), "problem 3 skipped only when empty");
     const int points = (l.Verdicts[0] == common::avRight) * 2 + (l.Verdicts[1] == common::avRight) * 4
         + (l.Verdicts[2] == common::avRight) * 3;
-    fuzz::Expect(result.Points == points, "the points of the verdicts");
+    fuzz::Expect(result.Score == points, "the points of the verdicts");
     const char* mark = points >= 9 ? "5 (Аъло)" : points >= 6 ? "4 (Хуб)" : points >= 2 ? "3 (Миёна)" : "2 (Бад)";
-    fuzz::Expect(result.MarkText == mark, "the mark of the points", result.MarkText);
+    fuzz::Expect(result.Mark.Text == mark, "the mark of the points", result.Mark.Text);
+    fuzz::Expect(l.Told.empty() || l.Told == Repaired(answers.TotalMegabytes),
+                 "a rewritten third answer is the repaired one", l.Told);
     return 0;
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app.h"
-#include "form.h"
+#include "sendrowform.h"
 
 int main(int argc, char** argv)
 {

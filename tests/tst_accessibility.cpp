@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a screen reader reads from a window, and the Enter key in its answer
-// boxes. Built once per program (each has its own generated form class), the
-// build naming the program.
+// What a screen reader reads from each window, and the Enter key in its
+// answer boxes; every test runs once per program.
 #include <QtTest>
 
 #include <QAbstractButton>
@@ -9,86 +8,100 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <functional>
 #include <memory>
 
+#include "controls.h"
 #include "fakeplatform.h"
-#include "form.h"
-#include "generator.h"
+#include "korventform.h"
+#include "korventgenerator.h"
+#include "mirvaneform.h"
+#include "sendrowform.h"
+#include "tolbrikform.h"
 
 namespace {
 
 using TNames = QList<std::pair<QString, QString>>; // control, expected name
 
-// Per program: the window, its check button and answer boxes, what brings it
-// to answering, what hides its check button (none where it is always shown),
-// and the names a screen reader must read.
-#if defined(ACCESSIBILITY_OF_mirvane)
-using TForm = mirvane::TForm1;
-const QString kCheck = "BitBtn2";
-const QStringList kAnswers{"Edit1", "Edit2", "Edit3"};
-void Answering(TForm&) {} // the first variant is on show from the start
-const char* kHidesCheck = "BitBtn2";
-TNames Names(const testing::TFakePlatform&)
+// One program's window as this test sees it: how to make it, its check
+// button and answer boxes, what brings it to answering, whether its check
+// button hides (in some windows it is always shown), and the names a screen
+// reader must read.
+struct TProgramWindow {
+    QString Name;
+    std::function<std::unique_ptr<QWidget>(common::TPlatform&)> Make;
+    QString Check;
+    QStringList Answers;
+    std::function<void(QWidget&)> Answering;
+    bool HidesCheck;
+    std::function<TNames(const testing::TFakePlatform&)> Names;
+};
+
+template <typename TForm> std::unique_ptr<QWidget> Make(common::TPlatform& platform)
 {
-    return {{"Edit1", "Ҷавоб бо кг/м³"}, {"Edit2", "Ҷавоб бо л"},      {"Edit3", "Ҷавоб бо м/с"},
-            {"BitBtn1", "Супориш"},        {"BitBtn2", "Санҷиш"}, {"BitBtn3", "Давомдиҳӣ"}};
+    return std::make_unique<TForm>(platform);
 }
-#elif defined(ACCESSIBILITY_OF_tolbrik)
-using TForm = tolbrik::TForm1;
-const QString kCheck = "Button2";
-const QStringList kAnswers{"Edit3", "Edit6", "Edit7", "Edit10"};
-void Answering(TForm& form) { form.Button1Click(); }
-const char* kHidesCheck = "Button2";
-TNames Names(const testing::TFakePlatform&)
+
+template <typename TForm> std::function<void(QWidget&)> Press(void (TForm::*button)())
 {
-    return {{"Edit1", "Шумораи рамзҳо"},
-            {"Edit3", "Ҷавоби масъалаи якум, бит"},
-            {"Edit4", "Шумораи килобайтҳо"},
-            {"Edit6", "Ҷавоби масъалаи дуюм, Мб"},
-            {"Edit7", "Ҷавоби масъалаи дуюм, Кб"},
-            {"Edit8", "Шумораи гигобайтҳо"},
-            {"Edit2", "Шумораи мегобайтҳо"},
-            {"Edit10", "Ҷавоби масъалаи сеюм, мегобайт"},
-            // The mnemonic marks are not read out.
-            {"Button1", "Супориш"},
-            {"Button2", "Санҷиш"},
-            {"Button3", "Давомдиҳӣ"}};
+    return [button](QWidget& form) { (static_cast<TForm&>(form).*button)(); };
 }
-#elif defined(ACCESSIBILITY_OF_sendrow)
-using TForm = sendrow::TForm1;
-const QString kCheck = "Button2";
-const QStringList kAnswers{"Edit1", "Edit8", "Edit5",  "Edit2", "Edit9",
-                           "Edit6", "Edit3", "Edit10", "Edit7", "Edit4"};
-void Answering(TForm& form) { form.Button1Click(); }
-const char* kHidesCheck = nullptr;
-TNames Names(const testing::TFakePlatform&)
+
+const QList<TProgramWindow> kWindows{
+    {"mirvane", Make<mirvane::TForm1>, "BitBtn2", {"Edit1", "Edit2", "Edit3"},
+     [](QWidget&) {}, // the first variant is on show from the start
+     true,
+     [](const testing::TFakePlatform&) {
+         return TNames{{"Edit1", "Ҷавоб бо кг/м³"}, {"Edit2", "Ҷавоб бо л"}, {"Edit3", "Ҷавоб бо м/с"},
+                       {"BitBtn1", "Супориш"}, {"BitBtn2", "Санҷиш"}, {"BitBtn3", "Давомдиҳӣ"}};
+     }},
+    {"tolbrik", Make<tolbrik::TForm1>, "Button2", {"Edit3", "Edit6", "Edit7", "Edit10"},
+     Press(&tolbrik::TForm1::Button1Click), true,
+     [](const testing::TFakePlatform&) {
+         return TNames{{"Edit1", "Шумораи рамзҳо"},
+                       {"Edit3", "Ҷавоби масъалаи якум, бит"},
+                       {"Edit4", "Шумораи килобайтҳо"},
+                       {"Edit6", "Ҷавоби масъалаи дуюм, Мб"},
+                       {"Edit7", "Ҷавоби масъалаи дуюм, Кб"},
+                       {"Edit8", "Шумораи гигобайтҳо"},
+                       {"Edit2", "Шумораи мегобайтҳо"},
+                       {"Edit10", "Ҷавоби масъалаи сеюм, мегобайт"},
+                       // The mnemonic marks are not read out.
+                       {"Button1", "Супориш"},
+                       {"Button2", "Санҷиш"},
+                       {"Button3", "Давомдиҳӣ"}};
+     }},
+    {"sendrow", Make<sendrow::TForm1>, "Button2",
+     {"Edit1", "Edit8", "Edit5", "Edit2", "Edit9", "Edit6", "Edit3", "Edit10", "Edit7", "Edit4"},
+     Press(&sendrow::TForm1::Button1Click), false,
+     [](const testing::TFakePlatform&) {
+         return TNames{{"Edit1", "Зариби 1"},   {"Edit8", "Нишондиҳандаи 1"},  {"Edit5", "Аломати 1"},
+                       {"Edit2", "Зариби 2"},   {"Edit9", "Нишондиҳандаи 2"},  {"Edit6", "Аломати 2"},
+                       {"Edit3", "Зариби 3"},   {"Edit10", "Нишондиҳандаи 3"}, {"Edit7", "Аломати 3"},
+                       {"Edit4", "Аъзои озод"}, {"Button1", "Мисол"},          {"Button2", "Натича"}};
+     }},
+    {"korvent", Make<korvent::TForm1>, "BitBtn2",
+     {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8"},
+     Press(&korvent::TForm1::BitBtn1Click), false,
+     // The boxes share one prompt, so each is named by the equation it answers.
+     [](const testing::TFakePlatform& platform) {
+         const korvent::TEquationVariant v = korvent::ComposeVariant(platform.Clock);
+         TNames names;
+         for (int k = 1; k <= 8; ++k)
+             names << std::pair(QString("Edit%1").arg(k),
+                                "Ҷавоб: " + QString::fromStdString(v.Equations[k - 1].Text));
+         names << std::pair<QString, QString>("BitBtn1", "Супориш")
+               << std::pair<QString, QString>("BitBtn2", "Санҷиш");
+         return names;
+     }},
+};
+
+const TProgramWindow& Window(const QString& program)
 {
-    return {{"Edit1", "Зариби 1"},         {"Edit8", "Нишондиҳандаи 1"}, {"Edit5", "Аломати 1"},
-            {"Edit2", "Зариби 2"},         {"Edit9", "Нишондиҳандаи 2"}, {"Edit6", "Аломати 2"},
-            {"Edit3", "Зариби 3"},         {"Edit10", "Нишондиҳандаи 3"}, {"Edit7", "Аломати 3"},
-            {"Edit4", "Аъзои озод"},       {"Button1", "Мисол"},          {"Button2", "Натича"}};
+    for (const TProgramWindow& w : kWindows)
+        if (w.Name == program) return w;
+    qFatal("no program %s", qPrintable(program));
 }
-#elif defined(ACCESSIBILITY_OF_korvent)
-using TForm = korvent::TForm1;
-const QString kCheck = "BitBtn2";
-const QStringList kAnswers{"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8"};
-void Answering(TForm& form) { form.BitBtn1Click(); }
-const char* kHidesCheck = nullptr;
-// The boxes share one prompt, so each is named by the equation it answers.
-TNames Names(const testing::TFakePlatform& platform)
-{
-    const korvent::TEquationVariant v = korvent::ComposeVariant(platform.Clock);
-    TNames names;
-    for (int k = 1; k <= 8; ++k)
-        names << std::pair(QString("Edit%1").arg(k),
-                           "Ҷавоб: " + QString::fromStdString(v.Equations[k - 1].Text));
-    names << std::pair<QString, QString>("BitBtn1", "Супориш")
-          << std::pair<QString, QString>("BitBtn2", "Санҷиш");
-    return names;
-}
-#else
-#error "the build names the program whose window is tested"
-#endif
 
 QString AccessibleName(QWidget* w)
 {
@@ -103,22 +116,19 @@ class TestAccessibility : public QObject {
 
 private:
     std::unique_ptr<testing::TFakePlatform> platform;
-    std::unique_ptr<TForm> form;
+    std::unique_ptr<QWidget> form;
 
-    template <typename W> W* Get(const QString& name) const
+    // The program's window on the fixture's machine, brought to answering.
+    const TProgramWindow& Open(const QString& program)
     {
-        W* w = form->findChild<W*>(name);
-        if (!w) qFatal("no control %s", qPrintable(name));
-        return w;
+        const TProgramWindow& window = Window(program);
+        platform = std::make_unique<testing::TFakePlatform>();
+        form = window.Make(*platform);
+        window.Answering(*form);
+        return window;
     }
 
 private slots:
-    void init()
-    {
-        platform = std::make_unique<testing::TFakePlatform>();
-        form = std::make_unique<TForm>(*platform);
-        Answering(*form);
-    }
     void cleanup()
     {
         form.reset();
@@ -127,30 +137,50 @@ private slots:
 
     void namesRead_data();
     void namesRead();
+    void boxesAndButtonsAllNamedApart_data();
     void boxesAndButtonsAllNamedApart();
     void enterPressesTheCheck_data();
     void enterPressesTheCheck();
+    void enterWithTheCheckHidden_data();
     void enterWithTheCheckHidden();
 };
 
+// One row per program, for the tests that take nothing else.
+void AddProgramRows()
+{
+    QTest::addColumn<QString>("program");
+    for (const TProgramWindow& w : kWindows) QTest::newRow(qPrintable(w.Name)) << w.Name;
+}
+
 void TestAccessibility::namesRead_data()
 {
+    QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
     testing::TFakePlatform clock; // the fixture's clock, which the names may follow
-    for (const auto& [control, name] : Names(clock))
-        QTest::newRow(qPrintable(control)) << control << name;
+    for (const TProgramWindow& w : kWindows)
+        for (const auto& [control, name] : w.Names(clock))
+            QTest::newRow(qPrintable(w.Name + " " + control)) << w.Name << control << name;
 }
 
 void TestAccessibility::namesRead()
 {
+    QFETCH(QString, program);
     QFETCH(QString, control);
     QFETCH(QString, name);
-    QCOMPARE(AccessibleName(Get<QWidget>(control)), name);
+    Open(program);
+    QCOMPARE(AccessibleName(testing::Get<QWidget>(form.get(), control)), name);
+}
+
+void TestAccessibility::boxesAndButtonsAllNamedApart_data()
+{
+    AddProgramRows();
 }
 
 void TestAccessibility::boxesAndButtonsAllNamedApart()
 {
+    QFETCH(QString, program);
+    Open(program);
     QStringList boxNames;
     for (QLineEdit* box : form->findChildren<QLineEdit*>()) {
         const QString name = AccessibleName(box);
@@ -164,34 +194,49 @@ void TestAccessibility::boxesAndButtonsAllNamedApart()
 
 void TestAccessibility::enterPressesTheCheck_data()
 {
+    QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("box");
     QTest::addColumn<int>("key");
-    for (const QString& box : kAnswers)
-        QTest::newRow(qPrintable(box + " Return")) << box << int(Qt::Key_Return);
-    QTest::newRow("keypad Enter") << kAnswers.last() << int(Qt::Key_Enter);
+    for (const TProgramWindow& w : kWindows) {
+        for (const QString& box : w.Answers)
+            QTest::newRow(qPrintable(w.Name + " " + box + " Return")) << w.Name << box << int(Qt::Key_Return);
+        QTest::newRow(qPrintable(w.Name + " keypad Enter")) << w.Name << w.Answers.last() << int(Qt::Key_Enter);
+    }
 }
 
 void TestAccessibility::enterPressesTheCheck()
 {
+    QFETCH(QString, program);
     QFETCH(QString, box);
     QFETCH(int, key);
-    auto* check = Get<QAbstractButton>(kCheck);
+    const TProgramWindow& window = Open(program);
+    auto* check = testing::Get<QAbstractButton>(form.get(), window.Check);
+    auto* edit = testing::Get<QLineEdit>(form.get(), box);
     QSignalSpy pressed(check, &QAbstractButton::clicked);
-    QTest::keyClicks(Get<QLineEdit>(box), "1");
-    QTest::keyClick(Get<QLineEdit>(box), Qt::Key(key));
+    QTest::keyClicks(edit, "1");
+    QTest::keyClick(edit, Qt::Key(key));
     QCOMPARE(pressed.count(), 1);
     // Other keys still type.
-    QCOMPARE(Get<QLineEdit>(box)->text(), QString("1"));
+    QCOMPARE(edit->text(), QString("1"));
+}
+
+void TestAccessibility::enterWithTheCheckHidden_data()
+{
+    QTest::addColumn<QString>("program");
+    for (const TProgramWindow& w : kWindows)
+        if (w.HidesCheck) QTest::newRow(qPrintable(w.Name)) << w.Name;
 }
 
 void TestAccessibility::enterWithTheCheckHidden()
 {
-    if (!kHidesCheck) QSKIP("this window always shows its check button beside its answer boxes");
-    auto* check = Get<QAbstractButton>(kCheck);
+    QFETCH(QString, program);
+    const TProgramWindow& window = Open(program);
+    auto* check = testing::Get<QAbstractButton>(form.get(), window.Check);
     check->click();
     QVERIFY(check->isHidden());
     QSignalSpy pressed(check, &QAbstractButton::clicked);
-    for (const QString& box : kAnswers) QTest::keyClick(Get<QLineEdit>(box), Qt::Key_Return);
+    for (const QString& box : window.Answers)
+        QTest::keyClick(testing::Get<QLineEdit>(form.get(), box), Qt::Key_Return);
     QCOMPARE(pressed.count(), 0);
 }
 

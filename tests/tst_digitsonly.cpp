@@ -20,6 +20,7 @@ void TestDigitsOnly::onlyDigitsAreTyped_data()
     QTest::addColumn<QString>("sent");
     QTest::addColumn<QString>("typed");
     QTest::newRow("digits") << "0123456789" << "0123456789";
+    QTest::newRow("Latin letters, blanks, signs and marks") << "1a 2-3,4.+e" << "1234";
     QTest::newRow("emoji, two surrogates") << "😀" << "";
     QTest::newRow("letter beyond the first plane") << "𝟗" << "";
     QTest::newRow("zero-width joiner") << "\u200D" << "";

@@ -7,19 +7,16 @@
 #include <memory>
 
 #include "design.h"
+#include "checkrecorder.h"
+#include "controls.h"
 #include "fakeplatform.h"
-#include "form.h"
+#include "korventform.h"
 #include "golden.h"
 
 using namespace common;
 
 namespace {
 
-QString ColourName(TColor c)
-{
-    return c == clWhite ? "white" : c == clLime ? "lime" : c == clRed ? "red" : c == clGreen ? "green"
-         : c == clBlue ? "blue" : c == clMaroon ? "maroon" : "other";
-}
 
 // The worked example's solutions, slot 1 to 8.
 const QStringList kWorkedSolutions{"214418", "262295", "202", "146",
@@ -39,23 +36,17 @@ private:
     std::unique_ptr<testing::TFakePlatform> platform;
     std::unique_ptr<korvent::TForm1> form;
 
-    template <typename W> W* Get(const QString& name) const
-    {
-        W* w = form->findChild<W*>(name);
-        if (!w) qFatal("no control %s", qPrintable(name));
-        return w;
-    }
-    QLabel* Label(const QString& name) const { return Get<QLabel>(name); }
-    QLineEdit* Edit(int n) const { return Get<QLineEdit>(QString("Edit%1").arg(n)); }
-    QPushButton* Button(int n) const { return Get<QPushButton>(QString("BitBtn%1").arg(n)); }
-    bool Shown(const QString& name) const { return !Get<QWidget>(name)->isHidden(); }
+    QLabel* Label(const QString& name) const { return testing::Get<QLabel>(form.get(), name); }
+    QLineEdit* Edit(int n) const { return testing::Get<QLineEdit>(form.get(), QString("Edit%1").arg(n)); }
+    QPushButton* Button(int n) const { return testing::Get<QPushButton>(form.get(), QString("BitBtn%1").arg(n)); }
+    bool Shown(const QString& name) const { return testing::Shown(form.get(), name); }
 
     // Each box as its text and colour, slot 1 to 8.
     QStringList Boxes() const
     {
         QStringList out;
         for (int n = 1; n <= 8; ++n)
-            out << QString("%1 %2").arg(Edit(n)->text(), ColourName(BackColor(Edit(n))));
+            out << QString("%1 %2").arg(Edit(n)->text(), testing::ColourName(BackColor(Edit(n))));
         return out;
     }
     // The mark as shown, or "hidden".
@@ -65,7 +56,7 @@ private:
         const QColor c = Label("Label29")->palette().color(QPalette::WindowText);
         const TColor colour{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
                             static_cast<std::uint8_t>(c.blue())};
-        return QString("%1%2 %3").arg(Label("Label28")->text(), Label("Label29")->text(), ColourName(colour));
+        return QString("%1%2 %3").arg(Label("Label28")->text(), Label("Label29")->text(), testing::ColourName(colour));
     }
     // Types the answers from the keyboard, slot 1 to 8; an empty one leaves the box empty.
     void Type(const QStringList& answers)
@@ -159,7 +150,7 @@ void TestKorventForm::taskShowsTheVariant()
         QCOMPARE(Label(kHiddenLabels[i])->text(), numbers[i]);
         QVERIFY(!Shown(kHiddenLabels[i]));
     }
-    QCOMPARE(Boxes(), QStringList(8, " white"));
+    QCOMPARE(Boxes(), QStringList(8, " clWhite"));
     VerifyBothButtonsAndEditable();
     QCOMPARE(Mark(), QString("hidden"));
 }
@@ -170,9 +161,9 @@ void TestKorventForm::allRightGivesFive()
     Type(kWorkedSolutions);
     Button(2)->click();
     QStringList lime;
-    for (const QString& s : kWorkedSolutions) lime << s + " lime";
+    for (const QString& s : kWorkedSolutions) lime << s + " clLime";
     QCOMPARE(Boxes(), lime);
-    QCOMPARE(Mark(), QString("Баҳоятон: 5 (Аъло) green"));
+    QCOMPARE(Mark(), QString("Баҳоятон: 5 (Аъло) clGreen"));
     VerifyBothButtonsAndEditable();
     QVERIFY(platform->Errors.isEmpty());
 }
@@ -185,9 +176,9 @@ void TestKorventForm::wrongAndEmptyBoxes()
     answers[6] = "";
     Type(answers);
     Button(2)->click();
-    QCOMPARE(Boxes(), (QStringList{"214418 lime", "262296 red", "202 lime", "146 lime",
-                                   "453499 lime", "412130 lime", " white", "459900 lime"}));
-    QCOMPARE(Mark(), QString("Баҳоятон: 4 (Хуб) blue"));
+    QCOMPARE(Boxes(), (QStringList{"214418 clLime", "262296 clRed", "202 clLime", "146 clLime",
+                                   "453499 clLime", "412130 clLime", " clWhite", "459900 clLime"}));
+    QCOMPARE(Mark(), QString("Баҳоятон: 4 (Хуб) clBlue"));
     QVERIFY(platform->Errors.isEmpty());
 }
 
@@ -196,13 +187,13 @@ void TestKorventForm::judgedThenEmptiedKeepsColour()
     Button(1)->click();
     Type({"214418", "1"});
     Button(2)->click();
-    QCOMPARE(Mark(), QString("Баҳоятон: 2 (Бад) red"));
+    QCOMPARE(Mark(), QString("Баҳоятон: 2 (Бад) clRed"));
     Edit(1)->clear();
     Edit(2)->clear();
     QTest::keyClicks(Edit(3), "202");
     Button(2)->click();
-    QCOMPARE(Boxes().mid(0, 3), (QStringList{" lime", " red", "202 lime"}));
-    QCOMPARE(Mark(), QString("Баҳоятон: 2 (Бад) red"));
+    QCOMPARE(Boxes().mid(0, 3), (QStringList{" clLime", " clRed", "202 clLime"}));
+    QCOMPARE(Mark(), QString("Баҳоятон: 2 (Бад) clRed"));
 }
 
 void TestKorventForm::errorInSlot3KeepsEarlierColoursAndShowsNoMark()
@@ -210,7 +201,7 @@ void TestKorventForm::errorInSlot3KeepsEarlierColoursAndShowsNoMark()
     Button(1)->click();
     Type(kWorkedSolutions);
     Button(2)->click();
-    QCOMPARE(Mark(), QString("Баҳоятон: 5 (Аъло) green"));
+    QCOMPARE(Mark(), QString("Баҳоятон: 5 (Аъло) clGreen"));
 
     Button(1)->click(); // the same clock: the same variant, boxes white again
     QStringList answers = kWorkedSolutions;
@@ -220,8 +211,8 @@ void TestKorventForm::errorInSlot3KeepsEarlierColoursAndShowsNoMark()
     Button(2)->click();
     QCOMPARE(platform->Errors, QStringList{"'99999999999' is not a valid integer value"});
     QCOMPARE(platform->Titles, QStringList{"Korvent"});
-    QCOMPARE(Boxes(), (QStringList{"214418 lime", "5 red", "99999999999 white", "146 white",
-                                   "453499 white", "412130 white", "90 white", "459900 white"}));
+    QCOMPARE(Boxes(), (QStringList{"214418 clLime", "5 clRed", "99999999999 clWhite", "146 clWhite",
+                                   "453499 clWhite", "412130 clWhite", "90 clWhite", "459900 clWhite"}));
     QCOMPARE(Mark(), QString("hidden"));
     VerifyBothButtonsAndEditable();
 
@@ -230,7 +221,7 @@ void TestKorventForm::errorInSlot3KeepsEarlierColoursAndShowsNoMark()
     QTest::keyClicks(Edit(3), "202");
     Button(2)->click();
     QCOMPARE(platform->Errors.size(), 1);
-    QCOMPARE(Mark(), QString("Баҳоятон: 4 (Хуб) blue"));
+    QCOMPARE(Mark(), QString("Баҳоятон: 4 (Хуб) clBlue"));
 }
 
 void TestKorventForm::pastedLettersStopTheCheck()
@@ -240,7 +231,7 @@ void TestKorventForm::pastedLettersStopTheCheck()
     QTest::keyClicks(Edit(2), "262295");
     Button(2)->click();
     QCOMPARE(platform->Errors, QStringList{"'12x' is not a valid integer value"});
-    QCOMPARE(Boxes().mid(0, 2), (QStringList{"12x white", "262295 white"}));
+    QCOMPARE(Boxes().mid(0, 2), (QStringList{"12x clWhite", "262295 clWhite"}));
     QCOMPARE(Mark(), QString("hidden"));
 }
 
@@ -253,7 +244,7 @@ void TestKorventForm::newVariantResetsAnswersColoursAndMark()
 
     platform->Clock = {5001234, 2024, 3, 16, 11, 5, 9, 17};
     Button(1)->click();
-    QCOMPARE(Boxes(), QStringList(8, " white"));
+    QCOMPARE(Boxes(), QStringList(8, " clWhite"));
     QCOMPARE(Mark(), QString("hidden"));
     QCOMPARE(Label("Label2")->text(), QString("16.03.2024"));
     QCOMPARE(Label("Label3")->text(), QString("11:05:09"));
@@ -266,8 +257,6 @@ void TestKorventForm::boxesTakeDigitsOnly()
     Button(1)->click();
     QTest::keyClicks(Edit(1), "1a 2-3,4.");
     QCOMPARE(Edit(1)->text(), QString("1234"));
-    QTest::keyClick(Edit(1), Qt::Key_Backspace);
-    QCOMPARE(Edit(1)->text(), QString("123"));
 }
 
 void TestKorventForm::keyboardOrder()

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QtTest>
 
-#include "check.h"
+#include "korventcheck.h"
 #include "exceptions.h"
-#include "generator.h"
+#include "korventgenerator.h"
+#include "checkrecorder.h"
 #include "golden.h"
 
 using namespace common;
@@ -29,26 +30,7 @@ QStringList Texts(const TEquationVariant& v)
     return out;
 }
 
-const char* VerdictName(TAnswerVerdict v)
-{
-    return v == avRight ? "avRight" : v == avWrong ? "avWrong" : "avNone";
-}
-
-const char* ColourName(TColor c)
-{
-    return c == clRed ? "clRed" : c == clMaroon ? "clMaroon" : c == clBlue ? "clBlue"
-         : c == clGreen ? "clGreen" : "?";
-}
-
-struct TRecorder final : TCheckListener {
-    QStringList Events;
-    void Judged(int slot, TAnswerVerdict v) override
-    {
-        Events << QString("slot%1 %2").arg(slot).arg(VerdictName(v));
-    }
-};
-
-// The verdicts as they were told, then the count and the mark, or the error.
+// The verdicts as they were told, then the score and the mark, or the error.
 QStringList Outcome(const QStringList& shown, const QStringList& answers)
 {
     std::array<TShownNumbers, 8> numbers;
@@ -57,15 +39,8 @@ QStringList Outcome(const QStringList& shown, const QStringList& answers)
         numbers[k] = {shown[2 * k].toStdString(), shown[2 * k + 1].toStdString()};
         typed[k] = answers.value(k).toStdString();
     }
-    TRecorder rec;
-    try {
-        const TCheckResult r = CheckAnswers(numbers, typed, rec);
-        rec.Events << QString("%1 %2 %3").arg(r.RightAnswers)
-                          .arg(QString::fromStdString(r.Mark.Text), ColourName(r.Mark.Colour));
-    } catch (const EConvertError& e) {
-        rec.Events << "EConvertError " + QString::fromStdString(e.Message());
-    }
-    return rec.Events;
+    return testing::Outcome([](int slot) { return QString("slot%1").arg(slot); },
+                            [&](TCheckListener& rec) { return CheckAnswers(numbers, typed, rec); });
 }
 
 QStringList Verdicts(const QStringList& perSlot)
@@ -75,14 +50,6 @@ QStringList Verdicts(const QStringList& perSlot)
     return out;
 }
 
-// The Part's bounds of each draw's number.
-constexpr std::array<std::pair<int, int>, 16> kBounds{{
-    {64585, 500000}, {65265, 500000}, {75362, 402156}, {35964, 486524},
-    {39547, 800000}, {35964, 200000}, {43062, 297156}, {66887, 204012},
-    {1230, 2314}, {152, 286}, {1393, 2452}, {133, 237},
-    {5262, 9999}, {58, 99}, {1585, 2901}, {173, 301},
-}};
-
 } // namespace
 
 class TestKorventLogic : public QObject {
@@ -91,12 +58,8 @@ class TestKorventLogic : public QObject {
 private slots:
     void workedExample();
     void workedExampleSwapsOnTheDraws();
-    void drawsStayInBounds_data();
-    void drawsStayInBounds();
     void check_data();
     void check();
-    void golden_data();
-    void golden();
 };
 
 void TestKorventLogic::workedExample()
@@ -119,37 +82,6 @@ void TestKorventLogic::workedExampleSwapsOnTheDraws()
     QVERIFY(qAbs(d[0] - 482332.29) < 0.01 && qAbs(d[1] - 267914.23) < 0.01);
     QVERIFY(qAbs(d[2] - 309341.99) < 0.01 && qAbs(d[3] - 47046.65) < 0.01);
     QVERIFY(qAbs(d[4] - 645128.46) < 0.01 && qAbs(d[5] - 191629.40) < 0.01);
-}
-
-void TestKorventLogic::drawsStayInBounds_data()
-{
-    QTest::addColumn<TClockReading>("clock");
-    QTest::newRow("worked") << kWorkedClock;
-    QTest::newRow("tick 2^31 reads negative") << TClockReading{0x80000000u, 2024, 3, 15, 10, 20, 30, 400};
-    QTest::newRow("tick 2^32-1") << TClockReading{0xFFFFFFFFu, 2099, 12, 31, 23, 59, 59, 999};
-    QTest::newRow("T + 9 = 0") << TClockReading{0xFFFFFFF7u, 2024, 3, 15, 10, 20, 30, 400};
-    QTest::newRow("T + 7 = 0") << TClockReading{0xFFFFFFF9u, 2024, 3, 15, 10, 20, 30, 400};
-    QTest::newRow("D + T = 0") << TClockReading{0xFFFFFFF1u, 2024, 3, 15, 10, 20, 30, 400};
-    QTest::newRow("all fields zero") << TClockReading{0, 0, 0, 0, 0, 0, 0, 0};
-    QTest::newRow("midnight, first of January") << TClockReading{1, 2000, 1, 1, 0, 0, 0, 0};
-}
-
-void TestKorventLogic::drawsStayInBounds()
-{
-    QFETCH(TClockReading, clock);
-    const auto d = ClockDraws(clock);
-    for (int i = 0; i < 16; ++i) {
-        const auto n = static_cast<int>(d[i]);
-        QVERIFY2(n >= kBounds[i].first && n <= kBounds[i].second,
-                 qPrintable(QString("d%1 = %2").arg(i + 1).arg(d[i], 0, 'f', 6)));
-    }
-    const TEquationVariant v = ComposeVariant(clock);
-    for (const TEquation& e : v.Equations)
-        QVERIFY2(QRegularExpression("^(Y|[1-9]\\d*) [-+\u2022:] (X|[1-9]\\d*) = [1-9]\\d*$")
-                     .match(QString::fromStdString(e.Text)).hasMatch(), e.Text.c_str());
-    QVERIFY(v.Equations[0].A <= v.Equations[0].B);
-    QVERIFY(v.Equations[1].A <= v.Equations[1].B);
-    QVERIFY(v.Equations[4].A >= v.Equations[4].B);
 }
 
 void TestKorventLogic::check_data()
@@ -236,42 +168,6 @@ void TestKorventLogic::check()
     QFETCH(QStringList, answers);
     QFETCH(QStringList, outcome);
     QCOMPARE(Outcome(shown, answers), outcome);
-}
-
-void TestKorventLogic::golden_data()
-{
-    testing::AddGoldenRows("korvent");
-}
-
-void TestKorventLogic::golden()
-{
-    QFETCH(QJsonObject, line);
-    const TEquationVariant v = ComposeVariant(testing::ClockOf(line["clock"].toObject()));
-    const QJsonObject texts = line["texts"].toObject();
-    QStringList expectedTexts, shown;
-    for (int k = 1; k <= 8; ++k) expectedTexts << texts[QString::number(k)].toString();
-    QCOMPARE(Texts(v), expectedTexts);
-    for (const TEquation& e : v.Equations) shown << QString::number(e.A) << QString::number(e.B);
-
-    // Each slot's solution, read back from its numbers as shown, is judged right.
-    const QJsonObject solutions = line["solutions"].toObject();
-    QStringList answers;
-    for (int k = 1; k <= 8; ++k) answers << QString::number(solutions[QString::number(k)].toInteger());
-    QCOMPARE(Outcome(shown, answers).last(), QString("8 5 (Аъло) clGreen"));
-
-    // The check scenario fills slots 1 and 2 only.
-    const QJsonObject check = line["check"].toObject();
-    const QJsonObject answered = check["answers"].toObject();
-    const QJsonObject result = check["result"].toObject();
-    QStringList expected = Verdicts(testing::Strings(result["verdicts"].toArray()));
-    QStringList outcome = Outcome(shown, {answered["Edit1"].toString(), answered["Edit2"].toString()});
-    if (result.contains("error")) {
-        const QJsonObject e = result["error"].toObject();
-        expected << e["type"].toString() + " " + e["message"].toString();
-    } else {
-        outcome = outcome.mid(0, 2);
-    }
-    QCOMPARE(outcome, expected);
 }
 
 QTEST_GUILESS_MAIN(TestKorventLogic)

@@ -7,18 +7,16 @@
 #include <memory>
 
 #include "design.h"
+#include "checkrecorder.h"
+#include "controls.h"
 #include "fakeplatform.h"
-#include "form.h"
-#include "generator.h"
+#include "mirvaneform.h"
+#include "mirvanegenerator.h"
 
 using namespace common;
 
 namespace {
 
-QString ColourName(TColor c)
-{
-    return c == clWhite ? "white" : c == clLime ? "lime" : c == clRed ? "red" : "other";
-}
 
 } // namespace
 
@@ -36,22 +34,16 @@ private:
         platform = std::make_unique<testing::TFakePlatform>(separator);
         form = std::make_unique<mirvane::TForm1>(*platform);
     }
-    template <typename W> W* Get(const char* name) const
-    {
-        W* w = form->findChild<W*>(name);
-        if (!w) qFatal("no control %s", name);
-        return w;
-    }
-    QLabel* Label(const char* name) const { return Get<QLabel>(name); }
-    QLineEdit* Edit(int n) const { return Get<QLineEdit>(qPrintable(QString("Edit%1").arg(n))); }
-    QPushButton* Button(int n) const { return Get<QPushButton>(qPrintable(QString("BitBtn%1").arg(n))); }
-    bool Shown(const char* name) const { return !Get<QWidget>(name)->isHidden(); }
+    QLabel* Label(const char* name) const { return testing::Get<QLabel>(form.get(), name); }
+    QLineEdit* Edit(int n) const { return testing::Get<QLineEdit>(form.get(), qPrintable(QString("Edit%1").arg(n))); }
+    QPushButton* Button(int n) const { return testing::Get<QPushButton>(form.get(), qPrintable(QString("BitBtn%1").arg(n))); }
+    bool Shown(const char* name) const { return testing::Shown(form.get(), name); }
 
     QStringList Boxes() const
     {
         QStringList out;
         for (int n = 1; n <= 3; ++n)
-            out << QString("%1 %2%3").arg(Edit(n)->text(), ColourName(BackColor(Edit(n))),
+            out << QString("%1 %2%3").arg(Edit(n)->text(), testing::ColourName(BackColor(Edit(n))),
                                           Edit(n)->isReadOnly() ? " ro" : "");
         return out;
     }
@@ -101,7 +93,7 @@ void TestMirvaneForm::startsWithTheFirstVariant()
             || label->objectName() == "Label36";
         QVERIFY2(label->isHidden() == hidden, qPrintable(label->objectName()));
     }
-    QCOMPARE(Boxes(), QStringList({" white", " white", " white"}));
+    QCOMPARE(Boxes(), QStringList({" clWhite", " clWhite", " clWhite"}));
     VerifyAnswering();
     QVERIFY(platform->Errors.isEmpty());
 }
@@ -111,7 +103,7 @@ void TestMirvaneForm::checkOfEmptyBoxes()
     Button(2)->click();
     QCOMPARE(Label("Label36")->text(), "2 (Бад)");
     QCOMPARE(Label("Label36")->palette().color(QPalette::WindowText), ToQColor(clRed));
-    QCOMPARE(Boxes(), QStringList({" white ro", " white ro", " white ro"}));
+    QCOMPARE(Boxes(), QStringList({" clWhite ro", " clWhite ro", " clWhite ro"}));
     QVERIFY(!Shown("BitBtn1"));
     QVERIFY(!Shown("BitBtn2"));
     QVERIFY(Shown("BitBtn3"));
@@ -124,18 +116,18 @@ void TestMirvaneForm::rightAnswersThenContinueAndCheckAgain()
 {
     Type({"2700", "253,368", "6.1"});
     Button(2)->click();
-    QCOMPARE(Boxes(), QStringList({"2700 lime ro", "253.368 lime ro", "6.1 lime ro"}));
+    QCOMPARE(Boxes(), QStringList({"2700 clLime ro", "253.368 clLime ro", "6.1 clLime ro"}));
     QCOMPARE(Label("Label36")->text(), "5 (АЪЛО)");
     QCOMPARE(Label("Label36")->palette().color(QPalette::WindowText), ToQColor(clGreen));
 
     Button(3)->click();
     VerifyAnswering();
-    QCOMPARE(Boxes(), QStringList({"2700 white", "253.368 white", "6.1 white"}));
+    QCOMPARE(Boxes(), QStringList({"2700 clWhite", "253.368 clWhite", "6.1 clWhite"}));
 
     Edit(2)->clear();
     QTest::keyClicks(Edit(3), "0");
     Button(2)->click();
-    QCOMPARE(Boxes(), QStringList({"2700 lime ro", " white ro", "6.10 lime ro"}));
+    QCOMPARE(Boxes(), QStringList({"2700 clLime ro", " clWhite ro", "6.10 clLime ro"}));
     QCOMPARE(Label("Label36")->text(), "4 (Хуб)");
     QVERIFY(platform->Errors.isEmpty());
 }
@@ -146,7 +138,7 @@ void TestMirvaneForm::newVariantTakesTheNextDraws()
     Button(2)->click();
     Button(3)->click();
     Button(1)->click();
-    QCOMPARE(Boxes(), QStringList({" white", " white", " white"}));
+    QCOMPARE(Boxes(), QStringList({" clWhite", " clWhite", " clWhite"}));
     VerifyAnswering();
 
     TPlatformRand rand;
@@ -163,13 +155,13 @@ void TestMirvaneForm::errorStopsTheCheck_data()
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<QString>("error");
     QTest::newRow("letters") << '.' << QStringList{"2700", "abc", "6.1"}
-        << QStringList{"2700 lime", "abc white", "6.1 white"} << "Range check error";
+        << QStringList{"2700 clLime", "abc clWhite", "6.1 clWhite"} << "Range check error";
     QTest::newRow("blanks") << '.' << QStringList{"", "   ", "6.1"}
-        << QStringList{" white", "    white", "6.1 white"} << "Range check error";
+        << QStringList{" clWhite", "    clWhite", "6.1 clWhite"} << "Range check error";
     QTest::newRow("two separators") << ',' << QStringList{"1.2.3", "", ""}
-        << QStringList{"1,2.3 white", " white", " white"} << "'1,2.3' is not a valid floating point value";
+        << QStringList{"1,2.3 clWhite", " clWhite", " clWhite"} << "'1,2.3' is not a valid floating point value";
     QTest::newRow("wrong then bad") << '.' << QStringList{"2600", "1", "6.1.1"}
-        << QStringList{"2600 red", "1 red", "6,1.1 white"} << "'6,1.1' is not a valid floating point value";
+        << QStringList{"2600 clRed", "1 clRed", "6,1.1 clWhite"} << "'6,1.1' is not a valid floating point value";
 }
 
 void TestMirvaneForm::errorStopsTheCheck()

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QtTest>
 
-#include "check.h"
+#include "mirvanecheck.h"
 #include "exceptions.h"
-#include "generator.h"
+#include "mirvanegenerator.h"
+#include "checkrecorder.h"
 #include "golden.h"
 
 using namespace common;
@@ -22,36 +23,14 @@ QStringList Texts(const TPhysicsVariant& v)
     return out;
 }
 
-// What the check told, box by box, in the order it told it.
-struct TRecorder final : TCheckListener {
-    QStringList Events;
-    void TextChanged(int box, const std::string& text) override
-    {
-        Events << QString("box%1 text %2").arg(box + 1).arg(QString::fromStdString(text));
-    }
-    void Judged(int box, TAnswerVerdict v) override
-    {
-        Events << QString("box%1 %2").arg(box + 1).arg(v == avRight ? "avRight" : v == avWrong ? "avWrong" : "avNone");
-    }
-};
-
-// Runs a check and describes its outcome as the events and a last line:
-// the score and mark, or the error.
+// What the check told, box by box (box1 is Edit1), then the score and
+// mark, or the error.
 QStringList Outcome(const TShownTexts& shown, const QStringList& answers, char sep)
 {
-    TRecorder rec;
-    try {
-        const auto r = CheckAnswers(shown, {answers[0].toStdString(), answers[1].toStdString(),
-                                            answers[2].toStdString()}, sep, rec);
-        const char* colour = r.Mark.Colour == clRed ? "clRed" : r.Mark.Colour == clMaroon ? "clMaroon"
-                           : r.Mark.Colour == clBlue ? "clBlue" : r.Mark.Colour == clGreen ? "clGreen" : "?";
-        rec.Events << QString("%1 %2 %3").arg(r.Score).arg(QString::fromStdString(r.Mark.Text), colour);
-    } catch (const EConvertError& e) {
-        rec.Events << "EConvertError " + QString::fromStdString(e.Message());
-    } catch (const ERangeError& e) {
-        rec.Events << "ERangeError " + QString::fromStdString(e.Message());
-    }
-    return rec.Events;
+    const std::array<std::string, 3> typed{answers[0].toStdString(), answers[1].toStdString(),
+                                           answers[2].toStdString()};
+    return testing::Outcome([](int box) { return QString("box%1").arg(box + 1); },
+                            [&](TCheckListener& rec) { return CheckAnswers(shown, typed, sep, rec); });
 }
 
 TShownTexts WorkedTexts(char sep)
@@ -71,8 +50,6 @@ private slots:
     void laterCompositionsTakeLaterDraws();
     void check_data();
     void check();
-    void golden_data();
-    void golden();
 };
 
 void TestMirvaneLogic::workedExample_data()
@@ -146,42 +123,6 @@ void TestMirvaneLogic::check()
     QFETCH(QStringList, answers);
     QFETCH(QStringList, outcome);
     QCOMPARE(Outcome(WorkedTexts(separator), answers, separator), outcome);
-}
-
-void TestMirvaneLogic::golden_data()
-{
-    testing::AddGoldenRows("mirvane");
-}
-
-void TestMirvaneLogic::golden()
-{
-    QFETCH(QJsonObject, line);
-    std::vector<int> draws;
-    for (const auto& d : line["draws"].toArray()) draws.push_back(d.toInt());
-    TGivenDraws given(draws);
-    const TPhysicsVariant v = ComposeVariant(testing::ClockOf(line["clock"].toObject()), given, '.');
-    QCOMPARE(Texts(v), testing::Strings(line["texts"].toArray()));
-
-    // The check scenario, on the texts as shown.
-    const QJsonObject check = line["check"].toObject();
-    const QJsonObject result = check["result"].toObject();
-    QStringList expected;
-    int n = 0;
-    for (const auto& b : result["boxes"].toArray()) {
-        const QJsonObject box = b.toObject();
-        ++n;
-        if (box["changed"].toBool()) expected << QString("box%1 text %2").arg(n).arg(box["text"].toString());
-        if (!box["verdict"].isNull()) expected << QString("box%1 %2").arg(n).arg(box["verdict"].toString());
-    }
-    if (result.contains("error")) {
-        const QJsonObject e = result["error"].toObject();
-        expected << e["type"].toString() + " " + e["message"].toString();
-    } else {
-        expected << QString("%1 %2 %3").arg(result["score"].toInt())
-                        .arg(result["mark"].toString(), result["mark_colour"].toString());
-    }
-    const TShownTexts shown{v.V, v.M, v.Length, v.Width, v.Height, v.Minutes, v.Distance};
-    QCOMPARE(Outcome(shown, testing::Strings(check["answers"].toArray()), '.'), expected);
 }
 
 QTEST_GUILESS_MAIN(TestMirvaneLogic)

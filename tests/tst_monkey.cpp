@@ -8,9 +8,9 @@
 // white, lime or red only, every error shown one of those its check can
 // raise (about a text that is really in a box), and no message box open.
 //
-// Built once per program, with MONKEY_<PROGRAM> defined: each links its own
-// window. MONKEY_EVENTS sets the number of events (default 10000),
-// MONKEY_SEED the random sequence (default 1).
+// One row per program (CTest runs each as tst_<program>_monkey, i.e.
+// "tst_monkey randomEvents:<program>"). MONKEY_EVENTS sets the number of
+// events (default 10000), MONKEY_SEED the random sequence (default 1).
 #include <QtTest>
 
 #include <QClipboard>
@@ -18,21 +18,22 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
 #include <memory>
 #include <random>
 
+#include "controls.h"
 #include "design.h"
-#include "fakeplatform.h"
-#include "form.h"
-#include "exceptions.h"
-#include "numtext.h"
-
-#if defined(MONKEY_SENDROW)
-#include "check.h"
-#include "tajik.h"
-#endif
-
 #include "envnumber.h"
+#include "exceptions.h"
+#include "fakeplatform.h"
+#include "korventform.h"
+#include "mirvaneform.h"
+#include "numtext.h"
+#include "sendrowcheck.h"
+#include "sendrowform.h"
+#include "sendrowtajik.h"
+#include "tolbrikform.h"
 
 using namespace common;
 
@@ -81,34 +82,163 @@ QString QuotedIn(const QString& message, const QString& tail)
 const QString kNotAFloat = QStringLiteral("' is not a valid floating point value");
 const QString kNotAnInteger = QStringLiteral("' is not a valid integer value");
 
-// What one program's window looks like to the monkey.
+bool Shown(const QWidget* form, const char* name) { return testing::Shown(form, name); }
+QString LabelText(const QWidget* form, const char* name)
+{
+    return testing::Get<QLabel>(form, name)->text();
+}
+
+// What the monkey sees of the window after an event.
+struct TView {
+    const QWidget* Form;
+    const testing::TFakePlatform& Platform;
+    bool Task, Check, Resume; // the buttons shown
+    bool Editable, ReadOnly;  // all answer boxes so
+};
+
+// What one program's window looks like to the monkey, and what it allows.
 struct TWindowModel {
+    QString Name;
+    std::function<std::unique_ptr<QWidget>(common::TPlatform&)> Make;
+    QString ProgramName; // the title of its message boxes
     QStringList AnswerBoxes;
     QStringList DigitsOnly;       // boxes that take digits from the keyboard
     QString TaskButton, CheckButton, ContinueButton;
     bool Coloured = true;         // answer boxes show verdicts as colours
+    // Whether an error message is one the check may raise about the texts.
+    std::function<bool(const QString& message, QStringList texts)> ErrorAllowed;
+    // A notice other than an error it may show, once no variant was composed.
+    QString FirstPressNotice;
+    // What is wrong with the window's state, or nothing.
+    std::function<QString(const TView&)> State;
+    // After a press of the shown check button: what is wrong, or nothing.
+    std::function<QString(const TView&, bool failed)> AfterCheck;
 };
 
-#if defined(MONKEY_MIRVANE)
-using TForm = mirvane::TForm1;
-const TWindowModel kModel{{"Edit1", "Edit2", "Edit3"}, {}, "BitBtn1", "BitBtn2", "BitBtn3", true};
-#elif defined(MONKEY_TOLBRIK)
-using TForm = tolbrik::TForm1;
-const TWindowModel kModel{{"Edit3", "Edit6", "Edit7", "Edit10"}, {"Edit3", "Edit6", "Edit7"},
-                          "Button1", "Button2", "Button3", true};
-#elif defined(MONKEY_SENDROW)
-using TForm = sendrow::TForm1;
-const TWindowModel kModel{{"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8",
-                           "Edit9", "Edit10"},
-                          {}, "Button1", "Button2", QString(), false};
-#elif defined(MONKEY_KORVENT)
-using TForm = korvent::TForm1;
-const TWindowModel kModel{{"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8"},
-                          {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8"},
-                          "BitBtn1", "BitBtn2", QString(), true};
-#else
-#error "define MONKEY_MIRVANE, MONKEY_TOLBRIK, MONKEY_SENDROW or MONKEY_KORVENT"
-#endif
+template <typename TForm> std::unique_ptr<QWidget> Make(common::TPlatform& platform)
+{
+    return std::make_unique<TForm>(platform);
+}
+
+// A message that quotes a text of a box as no floating point value, or the
+// range error of a text without a decimal mark to repair.
+bool QuotesABox(const QString& message, const QStringList& texts)
+{
+    return message == "Range check error" || texts.contains(QuotedIn(message, kNotAFloat));
+}
+
+const QList<TWindowModel> kModels{
+    {"mirvane", Make<mirvane::TForm1>, mirvane::TForm1::ProgramName,
+     {"Edit1", "Edit2", "Edit3"}, {}, "BitBtn1", "BitBtn2", "BitBtn3", true,
+     QuotesABox, QString(),
+     [](const TView& v) -> QString {
+         const bool mark = Shown(v.Form, "Label35") && Shown(v.Form, "Label36");
+         const bool noMark = !Shown(v.Form, "Label35") && !Shown(v.Form, "Label36");
+         if (Shown(v.Form, "Label25")) return "the volume label is shown";
+         const bool answering = v.Task && v.Check && !v.Resume && v.Editable && noMark;
+         const bool judged = !v.Task && !v.Check && v.Resume && v.ReadOnly && mark
+             && QStringList{"2 (Бад)", "3 (миёна)", "4 (Хуб)", "5 (АЪЛО)"}.contains(
+                 LabelText(v.Form, "Label36"));
+         if (!answering && !judged) return "neither answering nor judged";
+         for (const char* number : {"Label5", "Label6", "Label7", "Label25", "Label3", "Label17",
+                                    "Label19", "Label22", "Label28", "Label30"}) {
+             try {
+                 ReadNumber(LabelText(v.Form, number).toStdString(),
+                            v.Platform.Locale.DecimalSeparator);
+             } catch (const EConvertError&) {
+                 return QString("label %1 holds no number").arg(number);
+             }
+         }
+         return QString();
+     },
+     // A check that runs to the end is judged; one that stops is still answering.
+     [](const TView& v, bool failed) -> QString {
+         if (failed != v.Resume) return QString();
+         return failed ? "a check that stopped left the answering state"
+                       : "a check that ran to the end is not judged";
+     }},
+    {"tolbrik", Make<tolbrik::TForm1>, tolbrik::TForm1::ProgramName,
+     {"Edit3", "Edit6", "Edit7", "Edit10"}, {"Edit3", "Edit6", "Edit7"},
+     "Button1", "Button2", "Button3", true,
+     // The third answer is read after its decimal mark was repaired, which
+     // the box does not show: compare with both marks alike.
+     [](const QString& message, QStringList texts) {
+         for (QString& t : texts) t.replace(u',', u'.');
+         return QuotesABox(QString(message).replace(u',', u'.'), texts);
+     },
+     QString(),
+     [](const TView& v) -> QString {
+         const QWidget* f = v.Form;
+         const bool problems = Shown(f, "Edit1") && Shown(f, "Label1") && Shown(f, "Edit3");
+         const bool noMark = !Shown(f, "Label33") && !Shown(f, "Label34");
+         const bool start = v.Task && !v.Check && !v.Resume && !Shown(f, "Edit1")
+             && !Shown(f, "Edit3") && noMark;
+         const bool answering = v.Task && v.Check && !v.Resume && problems && v.Editable && noMark;
+         // A check that stops with an error leaves the window judged without a mark.
+         const bool judged = !v.Task && !v.Check && v.Resume && problems && v.ReadOnly
+             && (noMark || (Shown(f, "Label33") && Shown(f, "Label34")
+                            && QStringList{"2 (Бад)", "3 (Миёна)", "4 (Хуб)", "5 (Аъло)"}.contains(
+                                LabelText(f, "Label34"))));
+         if (!start && !answering && !judged)
+             return QString("neither start, answering nor judged: buttons %1%2%3, boxes %4%5, mark %6%7 %8")
+                 .arg(v.Task).arg(v.Check).arg(v.Resume).arg(v.Editable).arg(v.ReadOnly)
+                 .arg(Shown(f, "Label33")).arg(Shown(f, "Label34")).arg(LabelText(f, "Label34"));
+         if (testing::Get<QLineEdit>(f, "Edit3")->text().size() > 8) return "more than 8 characters in Edit3";
+         return QString();
+     },
+     // Judged either way; the mark only when the check ran to the end.
+     [](const TView& v, bool failed) -> QString {
+         if (v.Resume && failed != Shown(v.Form, "Label34")) return QString();
+         return failed ? "a check that stopped shows a mark or is not judged"
+                       : "a check that ran to the end shows no mark or is not judged";
+     }},
+    {"sendrow", Make<sendrow::TForm1>, sendrow::TForm1::ProgramName,
+     {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Edit10"},
+     {}, "Button1", "Button2", QString(), false,
+     // A number box is read with a "0" in front.
+     [](const QString& message, const QStringList& texts) {
+         const QString quoted = QuotedIn(message, kNotAFloat);
+         return quoted.startsWith(u'0') && texts.contains(quoted.mid(1));
+     },
+     QString::fromStdString(sendrow::kFirstPressNotice),
+     [](const TView& v) -> QString {
+         if (!v.Task || !v.Check || v.Resume) return "a button is hidden";
+         if (!v.Editable) return "an answer box is read-only";
+         QStringList marks{""};
+         for (const auto& legacy : {"Бањоятон 2 (ду)", "Бањоятон 3 (се)", "Бањоятон 4 (Чор)",
+                                    "Бањоятон 5 (Панљ)"})
+             marks << QString::fromStdString(sendrow::TajikLetters(legacy));
+         if (!marks.contains(LabelText(v.Form, "Label33")))
+             return "unknown mark " + LabelText(v.Form, "Label33");
+         for (const char* verdict : {"Label22", "Label23", "Label24", "Label25", "Label26",
+                                     "Label27", "Label28", "Label29", "Label30", "Label31"})
+             if (!QStringList{"", "Д", "Н"}.contains(LabelText(v.Form, verdict)))
+                 return QString("verdict label %1 holds %2").arg(verdict, LabelText(v.Form, verdict));
+         return QString();
+     },
+     [](const TView&, bool) { return QString(); }},
+    {"korvent", Make<korvent::TForm1>, korvent::TForm1::ProgramName,
+     {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8"},
+     {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8"},
+     "BitBtn1", "BitBtn2", QString(), true,
+     [](const QString& message, const QStringList& texts) {
+         return texts.contains(QuotedIn(message, kNotAnInteger));
+     },
+     QString(),
+     [](const TView& v) -> QString {
+         const bool start = v.Task && !v.Check && !v.Resume && !Shown(v.Form, "Edit1")
+             && !Shown(v.Form, "StaticText1");
+         const bool shown = v.Task && v.Check && !v.Resume && Shown(v.Form, "Edit1")
+             && Shown(v.Form, "StaticText8") && v.Editable;
+         if (!start && !shown) return "neither start nor a variant shown";
+         if (Shown(v.Form, "Label28") != Shown(v.Form, "Label29")) return "half a mark shown";
+         return QString();
+     },
+     [](const TView& v, bool failed) -> QString {
+         if (failed != Shown(v.Form, "Label29")) return QString();
+         return failed ? "a check that stopped shows a mark" : "a check that ran to the end shows no mark";
+     }},
+};
 
 // Pieces the random texts are made of: mostly what an answer holds, and
 // whatever else a keyboard or a clipboard can bring.
@@ -126,7 +256,8 @@ class TestMonkey : public QObject {
 private:
     std::mt19937_64 rng{kSeed};
     std::unique_ptr<testing::TFakePlatform> platform;
-    std::unique_ptr<TForm> form;
+    const TWindowModel* model = nullptr;
+    std::unique_ptr<QWidget> form;
     QStringList counts;
     int errorsSeen = 0, messagesSeen = 0;
     bool composed = false; // a variant or example has been shown
@@ -134,15 +265,8 @@ private:
     int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
     bool Chance(int percent) { return Uniform(1, 100) <= percent; }
 
-    template <typename W> W* Get(const QString& name) const
-    {
-        W* w = form->findChild<W*>(name);
-        if (!w) qFatal("no control %s", qPrintable(name));
-        return w;
-    }
-    QLineEdit* Box(const QString& name) const { return Get<QLineEdit>(name); }
-    bool Shown(const QString& name) const { return !Get<QWidget>(name)->isHidden(); }
-    QString LabelText(const QString& name) const { return Get<QLabel>(name)->text(); }
+    QLineEdit* Box(const QString& name) const { return testing::Get<QLineEdit>(form.get(), name); }
+    bool Shown(const QString& name) const { return testing::Shown(form.get(), name); }
 
     QString RandomText(int pieces)
     {
@@ -169,7 +293,7 @@ private:
     QLineEdit* RandomBox()
     {
         QList<QLineEdit*> shown;
-        for (const QString& name : kModel.AnswerBoxes)
+        for (const QString& name : model->AnswerBoxes)
             if (Box(name)->isVisible()) shown << Box(name);
         return shown.isEmpty() ? nullptr : shown[Uniform(0, int(shown.size()) - 1)];
     }
@@ -177,11 +301,12 @@ private:
     // One random event; returns what it was, for the counts and for a failure.
     QString Event();
     // What is wrong with the window now, or nothing.
-    QString Problem(const QString& event);
-    QString ProgramState(const QString& event);
+    QString Problem();
+    TView View() const;
     QString ErrorProblem(const QString& message) const;
 
 private slots:
+    void randomEvents_data();
     void randomEvents();
 };
 
@@ -252,93 +377,21 @@ QString TestMonkey::Event()
 QString TestMonkey::ErrorProblem(const QString& message) const
 {
     QStringList texts;
-    for (const QString& name : kModel.AnswerBoxes) texts << AsRead(Box(name)->text());
-#if defined(MONKEY_MIRVANE) || defined(MONKEY_TOLBRIK)
-    if (message == "Range check error") return QString();
-    const QString quoted = QuotedIn(message, kNotAFloat);
-#if defined(MONKEY_TOLBRIK)
-    // The third answer is read after its decimal mark was repaired, which
-    // the box does not show: compare with both marks alike.
-    for (QString& t : texts) t.replace(u',', u'.');
-    if (texts.contains(QString(quoted).replace(u',', u'.'))) return QString();
-#else
-    if (texts.contains(quoted)) return QString();
-#endif
-#elif defined(MONKEY_SENDROW)
-    const QString quoted = QuotedIn(message, kNotAFloat);
-    if (quoted.startsWith(u'0') && texts.contains(quoted.mid(1))) return QString();
-#else
-    if (texts.contains(QuotedIn(message, kNotAnInteger))) return QString();
-#endif
+    for (const QString& name : model->AnswerBoxes) texts << AsRead(Box(name)->text());
+    if (model->ErrorAllowed(message, texts)) return QString();
     return "unexpected error message: " + message.left(200);
 }
 
-QString TestMonkey::ProgramState(const QString& event)
+TView TestMonkey::View() const
 {
-    const bool task = Shown(kModel.TaskButton), check = Shown(kModel.CheckButton);
-    const bool resume = !kModel.ContinueButton.isEmpty() && Shown(kModel.ContinueButton);
-    bool editable = true, readOnly = true;
-    for (const QString& name : kModel.AnswerBoxes) {
-        (Box(name)->isReadOnly() ? editable : readOnly) = false;
-    }
-
-#if defined(MONKEY_MIRVANE)
-    const bool mark = Shown("Label35") && Shown("Label36");
-    const bool noMark = !Shown("Label35") && !Shown("Label36");
-    if (Shown("Label25")) return "the volume label is shown";
-    const bool answering = task && check && !resume && editable && noMark;
-    const bool judged = !task && !check && resume && readOnly && mark
-        && QStringList{"2 (Бад)", "3 (миёна)", "4 (Хуб)", "5 (АЪЛО)"}.contains(LabelText("Label36"));
-    if (!answering && !judged) return "neither answering nor judged";
-    for (const char* number : {"Label5", "Label6", "Label7", "Label25", "Label3", "Label17",
-                               "Label19", "Label22", "Label28", "Label30"}) {
-        try {
-            ReadNumber(LabelText(number).toStdString(), platform->Locale.DecimalSeparator);
-        } catch (const EConvertError&) {
-            return QString("label %1 holds no number").arg(number);
-        }
-    }
-    Q_UNUSED(event);
-#elif defined(MONKEY_TOLBRIK)
-    const bool problems = Shown("Edit1") && Shown("Label1") && Shown("Edit3");
-    const bool noMark = !Shown("Label33") && !Shown("Label34");
-    const bool start = task && !check && !resume && !Shown("Edit1") && !Shown("Edit3") && noMark;
-    const bool answering = task && check && !resume && problems && editable && noMark;
-    // A check that stops with an error leaves the window judged without a mark.
-    const bool judged = !task && !check && resume && problems && readOnly
-        && (noMark || (Shown("Label33") && Shown("Label34")
-                       && QStringList{"2 (Бад)", "3 (Миёна)", "4 (Хуб)", "5 (Аъло)"}.contains(
-                           LabelText("Label34"))));
-    if (!start && !answering && !judged)
-        return QString("neither start, answering nor judged: buttons %1%2%3, boxes %4%5, mark %6%7 %8")
-            .arg(task).arg(check).arg(resume).arg(editable).arg(readOnly)
-            .arg(Shown("Label33")).arg(Shown("Label34")).arg(LabelText("Label34"));
-    if (Box("Edit3")->text().size() > 8) return "more than 8 characters in Edit3";
-    Q_UNUSED(event);
-#elif defined(MONKEY_SENDROW)
-    if (!task || !check || resume) return "a button is hidden";
-    if (!editable) return "an answer box is read-only";
-    QStringList marks{""};
-    for (const auto& legacy : {"Бањоятон 2 (ду)", "Бањоятон 3 (се)", "Бањоятон 4 (Чор)",
-                               "Бањоятон 5 (Панљ)"})
-        marks << QString::fromStdString(sendrow::TajikLetters(legacy));
-    if (!marks.contains(LabelText("Label33"))) return "unknown mark " + LabelText("Label33");
-    for (const char* verdict : {"Label22", "Label23", "Label24", "Label25", "Label26", "Label27",
-                                "Label28", "Label29", "Label30", "Label31"})
-        if (!QStringList{"", "Д", "Н"}.contains(LabelText(verdict)))
-            return QString("verdict label %1 holds %2").arg(verdict, LabelText(verdict));
-    Q_UNUSED(event);
-#else
-    const bool start = task && !check && !resume && !Shown("Edit1") && !Shown("StaticText1");
-    const bool shown = task && check && !resume && Shown("Edit1") && Shown("StaticText8") && editable;
-    if (!start && !shown) return "neither start nor a variant shown";
-    if (Shown("Label28") != Shown("Label29")) return "half a mark shown";
-    Q_UNUSED(event);
-#endif
-    return QString();
+    TView view{form.get(), *platform, Shown(model->TaskButton), Shown(model->CheckButton),
+               !model->ContinueButton.isEmpty() && Shown(model->ContinueButton), true, true};
+    for (const QString& name : model->AnswerBoxes)
+        (Box(name)->isReadOnly() ? view.Editable : view.ReadOnly) = false;
+    return view;
 }
 
-QString TestMonkey::Problem(const QString& event)
+QString TestMonkey::Problem()
 {
     if (QWidget* modal = QApplication::activeModalWidget())
         return "a modal window is open: " + modal->objectName();
@@ -352,35 +405,45 @@ QString TestMonkey::Problem(const QString& event)
     }
     while (messagesSeen < platform->Messages.size()) {
         const QString message = platform->Messages[messagesSeen++];
-#if defined(MONKEY_SENDROW)
-        if (message != QString::fromStdString(sendrow::kFirstPressNotice) || composed)
-#endif
-            return "unexpected message: " + message;
+        if (message != model->FirstPressNotice || composed) return "unexpected message: " + message;
     }
     for (const QString& title : platform->Titles)
-        if (title != TForm::ProgramName) return "message titled " + title;
+        if (title != model->ProgramName) return "message titled " + title;
 
-    for (const QString& name : kModel.AnswerBoxes) {
+    for (const QString& name : model->AnswerBoxes) {
         QLineEdit* box = Box(name);
         if (box->text().size() > box->maxLength()) return name + " is longer than it may be";
-        if (kModel.Coloured) {
+        if (model->Coloured) {
             const TColor c = BackColor(box);
             if (!(c == clWhite || c == clLime || c == clRed))
                 return name + " has a colour other than white, lime and red";
         }
     }
-    return ProgramState(event);
+    return model->State(View());
+}
+
+void TestMonkey::randomEvents_data()
+{
+    QTest::addColumn<QString>("program");
+    for (const TWindowModel& m : kModels) QTest::newRow(qPrintable(m.Name)) << m.Name;
 }
 
 void TestMonkey::randomEvents()
 {
+    QFETCH(QString, program);
+    for (const TWindowModel& m : kModels)
+        if (m.Name == program) model = &m;
+    rng.seed(kSeed);
+    errorsSeen = messagesSeen = 0;
+    composed = false;
+    counts.clear();
     platform = std::make_unique<testing::TFakePlatform>(kSeed % 2 ? '.' : ',');
     platform->Clock = RandomClock();
-    form = std::make_unique<TForm>(*platform);
+    form = model->Make(*platform);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 
-    QString problem = Problem("start");
+    QString problem = Problem();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
     QMap<QString, int> kinds;
@@ -388,13 +451,13 @@ void TestMonkey::randomEvents()
         // What the pupil cannot change: digits-only boxes that hold digits,
         // and the texts of read-only boxes.
         QMap<QString, QString> digitsBefore, lockedBefore;
-        for (const QString& name : kModel.AnswerBoxes) {
+        for (const QString& name : model->AnswerBoxes) {
             const QString text = Box(name)->text();
-            if (kModel.DigitsOnly.contains(name) && AllDigits(text)) digitsBefore[name] = text;
+            if (model->DigitsOnly.contains(name) && AllDigits(text)) digitsBefore[name] = text;
             if (Box(name)->isReadOnly()) lockedBefore[name] = text;
         }
         const qsizetype errorsBefore = platform->Errors.size();
-        const bool checkShown = Shown(kModel.CheckButton);
+        const bool checkShown = Shown(model->CheckButton);
 
         const QString event = Event();
         // A button pressed by its Alt letter clicks a moment later, from a
@@ -403,9 +466,9 @@ void TestMonkey::randomEvents()
             if (b->isDown()) QTRY_VERIFY_WITH_TIMEOUT(!b->isDown(), 1000);
         QCoreApplication::processEvents();
         kinds[event.section(u' ', 0, 0)]++;
-        composed = composed || event == "click " + kModel.TaskButton;
+        composed = composed || event == "click " + model->TaskButton;
 
-        problem = Problem(event);
+        problem = Problem();
         if (problem.isEmpty() && event.startsWith("type ")) {
             const QString name = event.mid(5);
             if (digitsBefore.contains(name) && !AllDigits(Box(name)->text()))
@@ -419,38 +482,21 @@ void TestMonkey::randomEvents()
                 if (Box(it.key())->text() != it.value()) problem = it.key() + " changed while read-only";
         }
         // After the task button: fresh, empty, white answer boxes.
-        if (problem.isEmpty() && event == "click " + kModel.TaskButton) {
-            for (const QString& name : kModel.AnswerBoxes)
+        if (problem.isEmpty() && event == "click " + model->TaskButton) {
+            for (const QString& name : model->AnswerBoxes)
                 if (!Box(name)->text().isEmpty()
-                    || (kModel.Coloured && !(BackColor(Box(name)) == clWhite)))
+                    || (model->Coloured && !(BackColor(Box(name)) == clWhite)))
                     problem = name + " not emptied and whitened by a new variant";
         }
-        const bool checked = event == "click " + kModel.CheckButton && checkShown;
+        const bool checked = event == "click " + model->CheckButton && checkShown;
         const bool failed = platform->Errors.size() > errorsBefore;
-#if defined(MONKEY_MIRVANE)
-        // A check that runs to the end is judged; one that stops is still answering.
-        if (problem.isEmpty() && checked && failed == Shown(kModel.ContinueButton))
-            problem = failed ? "a check that stopped left the answering state"
-                             : "a check that ran to the end is not judged";
-#elif defined(MONKEY_TOLBRIK)
-        // Judged either way; the mark only when the check ran to the end.
-        if (problem.isEmpty() && checked && (!Shown(kModel.ContinueButton) || failed == Shown("Label34")))
-            problem = failed ? "a check that stopped shows a mark or is not judged"
-                             : "a check that ran to the end shows no mark or is not judged";
-#endif
-#if defined(MONKEY_MIRVANE) || defined(MONKEY_TOLBRIK)
-        if (problem.isEmpty() && event == "click " + kModel.ContinueButton) {
-            for (const QString& name : kModel.AnswerBoxes)
+        if (problem.isEmpty() && checked) problem = model->AfterCheck(View(), failed);
+        if (problem.isEmpty() && !model->ContinueButton.isEmpty()
+            && event == "click " + model->ContinueButton) {
+            for (const QString& name : model->AnswerBoxes)
                 if (Box(name)->isReadOnly() || !(BackColor(Box(name)) == clWhite))
                     problem = name + " not editable and white after continuing";
         }
-#elif defined(MONKEY_KORVENT)
-        if (problem.isEmpty() && checked && failed == Shown("Label29"))
-            problem = failed ? "a check that stopped shows a mark" : "a check that ran to the end shows no mark";
-#else
-        Q_UNUSED(checked);
-        Q_UNUSED(failed);
-#endif
         if (!problem.isEmpty())
             QFAIL(qPrintable(QString("event %1 (%2), seed %3: %4")
                                  .arg(i).arg(event).arg(kSeed).arg(problem)));

@@ -4,8 +4,9 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "controls.h"
 #include "fakeplatform.h"
-#include "form.h"
+#include "sendrowform.h"
 
 using sendrow::TForm1;
 
@@ -38,10 +39,10 @@ public:
         form = std::make_unique<TForm1>(platform);
     }
 
-    QLabel* Label(const QString& name) const { return form->findChild<QLabel*>(name); }
-    QLineEdit* Box(const QString& name) const { return form->findChild<QLineEdit*>(name); }
+    QLabel* Label(const QString& name) const { return testing::Get<QLabel>(form.get(), name); }
+    QLineEdit* Box(const QString& name) const { return testing::Get<QLineEdit>(form.get(), name); }
     QString Text(const QString& name) const { return Label(name)->text(); }
-    void Press(const char* button) const { form->findChild<QPushButton*>(button)->click(); }
+    void Press(const char* button) const { testing::Get<QPushButton>(form.get(), button)->click(); }
 
     void Type(const QStringList& row) const
     {
@@ -138,7 +139,7 @@ void TestSendrowForm::example()
     QFETCH(QString, caption);
     QFETCH(QStringList, labels);
     TWindow w(clock);
-    w.platform.Locale.Locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    w.platform.Locale.Language = QLocale(QLocale::English, QLocale::UnitedStates);
     w.platform.Locale.ShortDateFormat = dateFormat;
     w.platform.Locale.LongTimeFormat = timeFormat;
     w.Press("Button1");

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QtTest>
 
-#include "check.h"
+#include "sendrowcheck.h"
 #include "exceptions.h"
-#include "generator.h"
+#include "sendrowgenerator.h"
+#include "checkrecorder.h"
 #include "golden.h"
-#include "tajik.h"
+#include "sendrowtajik.h"
 
 using namespace common;
 using namespace sendrow;
@@ -39,38 +40,32 @@ std::array<std::string, kBoxCount> FromRow(const QStringList& row)
     return answers;
 }
 
-struct TRecorder final : TCheckListener {
-    QStringList Events;
-    void Judged(int box, const std::string& verdict) override
-    {
-        Events << QString("Edit%1 %2").arg(box).arg(Q(verdict));
-    }
-};
+QString BoxName(int box) { return QString("Edit%1").arg(box); }
 
-// The verdicts in the order they came, then the count and mark, or the
+// The verdicts in the order they came, then the score and mark, or the
 // error and the box it stopped at.
 QStringList Outcome(const TPolynomialExample& ex, const std::array<std::string, kBoxCount>& answers,
                     char separator)
 {
-    TRecorder rec;
-    try {
-        const auto r = CheckAnswers(ex, answers, separator, rec);
-        rec.Events << QString("%1 %2").arg(r->Count).arg(Q(r->Mark));
-    } catch (const EConvertError& e) {
-        const int stoppedAt = kJudgingOrder[rec.Events.size()];
-        rec.Events << QString("EConvertError at Edit%1: %2").arg(stoppedAt).arg(Q(e.Message()));
+    QStringList events = testing::Outcome(BoxName, [&](TCheckListener& rec) {
+        return *CheckAnswers(ex, answers, separator, rec);
+    });
+    const QString error = "EConvertError ";
+    if (events.last().startsWith(error)) {
+        const int stoppedAt = kJudgingOrder[events.size() - 1];
+        events.last() = QString("EConvertError at Edit%1: %2").arg(stoppedAt).arg(events.last().mid(error.size()));
     }
-    return rec.Events;
+    return events;
 }
 
-// Verdict events for the boxes in judging order, all with the same letter
-// except those listed as the other.
-QStringList Verdicts(const QString& letter, const QList<int>& others = {})
+// Verdict events for the boxes in judging order, all with the same verdict
+// except those listed, which have the other.
+QStringList Verdicts(TAnswerVerdict verdict, const QList<int>& others = {})
 {
-    const QString theOther = letter == "Д" ? "Н" : "Д";
+    const TAnswerVerdict theOther = verdict == avRight ? avWrong : avRight;
     QStringList out;
     for (int box : kJudgingOrder)
-        out << QString("Edit%1 %2").arg(box).arg(others.contains(box) ? theOther : letter);
+        out << QString("Edit%1 %2").arg(box).arg(testing::VerdictName(others.contains(box) ? theOther : verdict));
     return out;
 }
 
@@ -95,8 +90,6 @@ private slots:
     void check_data();
     void check();
     void checkWithoutExample();
-    void golden_data();
-    void golden();
 };
 
 void TestSendrowLogic::workedExamples_data()
@@ -218,56 +211,56 @@ void TestSendrowLogic::check_data()
         for (const auto& [i, text] : changes) row[i] = text;
         return row;
     };
-    QTest::newRow("all right") << '.' << kRightRow << Verdicts("Д") + QStringList{"10 Бањоятон 5 (Панљ)"};
-    QTest::newRow("all empty") << '.' << QStringList(10, "") << Verdicts("Н") + QStringList{"0 Бањоятон 2 (ду)"};
+    QTest::newRow("all right") << '.' << kRightRow << Verdicts(avRight) + QStringList{"10 Бањоятон 5 (Панљ) clTeal"};
+    QTest::newRow("all empty") << '.' << QStringList(10, "") << Verdicts(avWrong) + QStringList{"0 Бањоятон 2 (ду) clTeal"};
     QTest::newRow("9 right") << '.' << with(kRightRow, {{9, "86"}})
-        << Verdicts("Д", {4}) + QStringList{"9 Бањоятон 4 (Чор)"};
+        << Verdicts(avRight, {4}) + QStringList{"9 Бањоятон 4 (Чор) clTeal"};
     QTest::newRow("7 right") << '.' << with(kRightRow, {{9, "86"}, {8, "-"}, {7, "7"}})
-        << Verdicts("Д", {4, 7, 10}) + QStringList{"7 Бањоятон 4 (Чор)"};
+        << Verdicts(avRight, {4, 7, 10}) + QStringList{"7 Бањоятон 4 (Чор) clTeal"};
     QTest::newRow("6 right") << '.' << with(kRightRow, {{9, ""}, {8, ""}, {7, ""}, {6, ""}})
-        << Verdicts("Д", {3, 4, 7, 10}) + QStringList{"6 Бањоятон 3 (се)"};
+        << Verdicts(avRight, {3, 4, 7, 10}) + QStringList{"6 Бањоятон 3 (се) clTeal"};
     QTest::newRow("3 right") << '.' << with(QStringList(10, ""), {{0, "99"}, {1, "10"}, {2, "+"}})
-        << Verdicts("Н", {1, 8, 5}) + QStringList{"3 Бањоятон 3 (се)"};
+        << Verdicts(avWrong, {1, 8, 5}) + QStringList{"3 Бањоятон 3 (се) clTeal"};
     QTest::newRow("2 right") << '.' << with(QStringList(10, ""), {{0, "99"}, {2, "+"}})
-        << Verdicts("Н", {1, 5}) + QStringList{"2 Бањоятон 2 (ду)"};
+        << Verdicts(avWrong, {1, 5}) + QStringList{"2 Бањоятон 2 (ду) clTeal"};
     // c1 and e1 themselves instead of c1·e1 and e1 - 1.
     QTest::newRow("polynomial's own numbers") << '.' << with(kRightRow, {{0, "9"}, {1, "11"}})
-        << Verdicts("Д", {1, 8}) + QStringList{"8 Бањоятон 4 (Чор)"};
+        << Verdicts(avRight, {1, 8}) + QStringList{"8 Бањоятон 4 (Чор) clTeal"};
     QTest::newRow("leading zeros and a zero fraction") << '.' << with(kRightRow, {{0, "0099"}, {9, "85.0"}})
-        << Verdicts("Д") + QStringList{"10 Бањоятон 5 (Панљ)"};
+        << Verdicts(avRight) + QStringList{"10 Бањоятон 5 (Панљ) clTeal"};
     // Answers are read in extended precision: a 64-bit significand, and an
     // exponent range far beyond a double's.
     QTest::newRow("a digit beyond double's precision is wrong") << '.'
         << with(kRightRow, {{0, "99.00000000000000001"}})
-        << Verdicts("Д", {1}) + QStringList{"9 Бањоятон 4 (Чор)"};
+        << Verdicts(avRight, {1}) + QStringList{"9 Бањоятон 4 (Чор) clTeal"};
     QTest::newRow("a digit beyond extended precision is right") << '.'
         << with(kRightRow, {{0, "99.000000000000000001"}})
-        << Verdicts("Д") + QStringList{"10 Бањоятон 5 (Панљ)"};
+        << Verdicts(avRight) + QStringList{"10 Бањоятон 5 (Панљ) clTeal"};
     QTest::newRow("beyond double's range is a wrong number") << '.' << with(kRightRow, {{0, "1e309"}})
-        << Verdicts("Д", {1}) + QStringList{"9 Бањоятон 4 (Чор)"};
+        << Verdicts(avRight, {1}) + QStringList{"9 Бањоятон 4 (Чор) clTeal"};
     QTest::newRow("beyond extended range stops at its box") << '.' << with(kRightRow, {{3, "1e4933"}})
-        << Verdicts("Д").mid(0, 1)
+        << Verdicts(avRight).mid(0, 1)
                + QStringList{"EConvertError at Edit2: '01e4933' is not a valid floating point value"};
     QTest::newRow("below extended range reads as 0") << '.' << with(kRightRow, {{3, "1e-5000"}})
-        << Verdicts("Д", {2}) + QStringList{"9 Бањоятон 4 (Чор)"};
+        << Verdicts(avRight, {2}) + QStringList{"9 Бањоятон 4 (Чор) clTeal"};
     QTest::newRow("signs with blanks or the other sign") << '.'
         << with(kRightRow, {{2, " +"}, {5, "+ "}, {8, "-"}})
-        << Verdicts("Д", {5, 6, 7}) + QStringList{"7 Бањоятон 4 (Чор)"};
+        << Verdicts(avRight, {5, 6, 7}) + QStringList{"7 Бањоятон 4 (Чор) clTeal"};
     QTest::newRow("comma separator") << ',' << with(kRightRow, {{9, "85,0"}})
-        << Verdicts("Д") + QStringList{"10 Бањоятон 5 (Панљ)"};
+        << Verdicts(avRight) + QStringList{"10 Бањоятон 5 (Панљ) clTeal"};
     QTest::newRow("minus stops at its box") << '.' << with(kRightRow, {{9, "-5"}})
-        << Verdicts("Д").mid(0, 3)
+        << Verdicts(avRight).mid(0, 3)
                + QStringList{"EConvertError at Edit4: '0-5' is not a valid floating point value"};
     QTest::newRow("plus in the first box stops at once") << '.' << with(kRightRow, {{0, "+99"}})
         << QStringList{"EConvertError at Edit1: '0+99' is not a valid floating point value"};
     QTest::newRow("letter in an exponent box") << '.' << with(kRightRow, {{4, "8a"}})
-        << Verdicts("Д").mid(0, 5)
+        << Verdicts(avRight).mid(0, 5)
                + QStringList{"EConvertError at Edit9: '08a' is not a valid floating point value"};
     QTest::newRow("blank in front") << '.' << with(kRightRow, {{3, " 45"}})
-        << Verdicts("Д").mid(0, 1)
+        << Verdicts(avRight).mid(0, 1)
                + QStringList{"EConvertError at Edit2: '0 45' is not a valid floating point value"};
     QTest::newRow("the other separator") << ',' << with(kRightRow, {{6, "70.0"}})
-        << Verdicts("Д").mid(0, 2)
+        << Verdicts(avRight).mid(0, 2)
                + QStringList{"EConvertError at Edit3: '070.0' is not a valid floating point value"};
 }
 
@@ -284,68 +277,9 @@ void TestSendrowLogic::check()
 
 void TestSendrowLogic::checkWithoutExample()
 {
-    TRecorder rec;
+    testing::TCheckRecorder rec(BoxName);
     QVERIFY(!CheckAnswers(std::nullopt, FromRow(kRightRow), '.', rec).has_value());
     QVERIFY(rec.Events.isEmpty());
-}
-
-void TestSendrowLogic::golden_data()
-{
-    testing::AddGoldenRows("sendrow");
-}
-
-void TestSendrowLogic::golden()
-{
-    QFETCH(QJsonObject, line);
-    const std::string date = line["date_text"].toString().toStdString();
-    const std::string time = line["time_text"].toString().toStdString();
-    if (line.contains("error")) {
-        const QJsonObject e = line["error"].toObject();
-        QCOMPARE(e["type"].toString(), "EConvertError");
-        try {
-            ComposeExample(date, time);
-            QFAIL("no error raised");
-        } catch (const EConvertError& err) {
-            QCOMPARE(Q(err.Message()), e["message"].toString());
-        }
-        return;
-    }
-    const TPolynomialExample ex = ComposeExample(date, time);
-    QCOMPARE(AnswerRow(ex), testing::Strings(line["answer_row"].toArray()));
-    QCOMPARE(Polynomial(ex), line["polynomial"].toString());
-    const QJsonObject labels{
-        {"Label16", Q(FunctionHead(ex))}, {"Label15", Q(DerivativeHead(ex))},
-        {"Label1", ex.C[0]}, {"Label2", ex.C[1]}, {"Label3", ex.C[2]}, {"Label5", ex.C[3]},
-        {"Label6", ex.E[0]}, {"Label4", ex.E[1]}, {"Label17", ex.E[2]},
-        {"Label9", Q(ex.S[0])}, {"Label10", Q(ex.S[1])}, {"Label11", Q(ex.S[2])},
-    };
-    QJsonObject golden = line["labels"].toObject();
-    for (auto it = golden.begin(); it != golden.end(); ++it) {
-        const QJsonValue mine = labels[it.key()];
-        QVERIFY2(!mine.isUndefined(), qPrintable("label not compared: " + it.key()));
-        QCOMPARE(mine.isString() ? mine.toString() : QString::number(mine.toInt()), it.value().toString());
-    }
-
-    // The check scenario: the verdicts given so far come in judging order.
-    const QJsonObject check = line["check"].toObject();
-    const QJsonObject typed = check["answers"].toObject();
-    std::array<std::string, kBoxCount> answers;
-    for (int box = 1; box <= kBoxCount; ++box)
-        answers[box - 1] = typed[QString("Edit%1").arg(box)].toString().toStdString();
-    const QJsonObject result = check["result"].toObject();
-    const QJsonObject verdicts = result["verdicts"].toObject();
-    QStringList expected;
-    for (int box : kJudgingOrder) {
-        const QString name = QString("Edit%1").arg(box);
-        if (verdicts.contains(name)) expected << name + " " + verdicts[name].toString();
-    }
-    if (result.contains("error")) {
-        const QJsonObject e = result["error"].toObject();
-        expected << QString("%1 at %2: %3").arg(e["type"].toString(), e["at"].toString(), e["message"].toString());
-    } else {
-        expected << QString("%1 %2").arg(result["count"].toInt()).arg(result["mark"].toString());
-    }
-    QCOMPARE(Outcome(ex, answers, '.'), expected);
 }
 
 QTEST_GUILESS_MAIN(TestSendrowLogic)

@@ -18,18 +18,21 @@
 #include "numtext.h"
 #include "randsource.h"
 
-#include "korvent/check.h"
-#include "korvent/generator.h"
-#include "mirvane/check.h"
-#include "mirvane/generator.h"
-#include "sendrow/check.h"
-#include "sendrow/generator.h"
-#include "tolbrik/check.h"
-#include "tolbrik/generator.h"
+#include "korventcheck.h"
+#include "korventgenerator.h"
+#include "mirvanecheck.h"
+#include "mirvanegenerator.h"
+#include "sendrowcheck.h"
+#include "sendrowgenerator.h"
+#include "tolbrikcheck.h"
+#include "tolbrikgenerator.h"
 
+#include "checkrecorder.h"
 #include "envnumber.h"
 
 using common::TClockReading;
+
+Q_DECLARE_METATYPE(common::TClockReading)
 
 namespace {
 
@@ -154,18 +157,10 @@ bool Stable(const std::string& text, char separator)
         if (!(cond)) return QStringLiteral(#cond); \
     } while (false)
 
-struct TMirvaneListener final : mirvane::TCheckListener {
+// Counts the texts a check rewrites: a right answer as a pupil writes it needs none.
+struct TCountChanges final : common::TCheckListener {
     int Changes = 0;
     void TextChanged(int, const std::string&) override { ++Changes; }
-    void Judged(int, common::TAnswerVerdict) override {}
-};
-struct TTolbrikListener final : tolbrik::TCheckListener {
-    void Judged(int, common::TAnswerVerdict) override {}
-};
-struct TSendrowListener final : sendrow::TCheckListener {
-    void Judged(int, const std::string&) override {}
-};
-struct TKorventListener final : korvent::TCheckListener {
     void Judged(int, common::TAnswerVerdict) override {}
 };
 
@@ -204,7 +199,7 @@ QString CheckMirvane(const TClockReading& clock, common::TRandSource& rand, char
     const long long density = *mass / *volume * 100;
     const long long litres = *length * *width * *height; // thousandths of a litre
     const long long speed = *distance / (*minutes * 60);
-    TMirvaneListener listener;
+    TCountChanges listener;
     const auto result = mirvane::CheckAnswers(
         {v.V, v.M, v.Length, v.Width, v.Height, v.Minutes, v.Distance},
         {Written(density, 0, sep, true), Written(litres, 3, sep, true), Written(speed, 1, sep, true)},
@@ -235,13 +230,13 @@ QString CheckTolbrik(const TClockReading& clock, char sep)
     const char other = sep == '.' ? ',' : '.';
     for (const std::string& typed : {Written(total, 2, sep, false), Written(total, 2, sep, true),
                                      Written(total, 2, other, false)}) {
-        TTolbrikListener listener;
+        testing::TIgnoreChecks listener;
         const auto result = tolbrik::CheckAnswers(
             shown,
             {std::to_string(8 * v.TextChars), std::to_string(v.Kilobytes / 1024),
              std::to_string(v.Kilobytes % 1024), typed},
             sep, listener);
-        EXPECT(result.Points == 9);
+        EXPECT(result.Score == 9);
     }
     return {};
 }
@@ -266,14 +261,20 @@ QString CheckSendrow(int day, int hour, int minute, int second, char sep)
     EXPECT(std::string("xabct").find(ex.Variable) == std::string("fyzuw").find(ex.Function));
     EXPECT(std::string("xabct").find(ex.Variable) != std::string::npos);
 
+    // The derivative, from the example's own numbers: c1·e1·v^(e1-1) s1
+    // c2·e2·v^(e2-1) s2 c3·e3·v^(e3-1) s3 c4. Boxes 1-4 take the factors and
+    // c4, boxes 5-7 the signs, boxes 8-10 the new exponents.
+    const std::array<long long, 7> numbers{
+        1LL * ex.C[0] * ex.E[0], 1LL * ex.C[1] * ex.E[1], 1LL * ex.C[2] * ex.E[2], ex.C[3],
+        ex.E[0] - 1LL,           ex.E[1] - 1LL,           ex.E[2] - 1LL};
+    for (long long n : numbers) EXPECT(Within(n, 1, 299));
     std::array<std::string, sendrow::kBoxCount> answers;
-    for (int box = 1; box <= sendrow::kBoxCount; ++box) {
-        if (!sendrow::IsSignBox(box)) EXPECT(Within(sendrow::ExpectedNumber(ex, box), 1, 299));
-        answers[box - 1] = sendrow::ExpectedAnswer(ex, box);
-    }
-    TSendrowListener listener;
-    const auto outcome = sendrow::CheckAnswers(ex, answers, sep, listener);
-    EXPECT(outcome && outcome->Count == 10);
+    for (int i = 0; i < 4; ++i) answers[i] = std::to_string(numbers[i]);
+    for (int i = 0; i < 3; ++i) answers[4 + i] = ex.S[i];
+    for (int i = 0; i < 3; ++i) answers[7 + i] = std::to_string(numbers[4 + i]);
+    testing::TIgnoreChecks listener;
+    const auto result = sendrow::CheckAnswers(ex, answers, sep, listener);
+    EXPECT(result && result->Score == 10);
     return {};
 }
 
@@ -332,8 +333,8 @@ QString CheckKorvent(const TClockReading& clock)
         std::to_string(eq[2].B / eq[2].A), std::to_string(eq[3].B / eq[3].A),
         std::to_string(eq[4].A - eq[4].B), std::to_string(eq[5].A + eq[5].B),
         std::to_string(eq[6].B / eq[6].A), std::to_string(std::int64_t{eq[7].A} * eq[7].B)};
-    TKorventListener listener;
-    EXPECT(korvent::CheckAnswers(shown, answers, listener).RightAnswers == 8);
+    testing::TIgnoreChecks listener;
+    EXPECT(korvent::CheckAnswers(shown, answers, listener).Score == 8);
     return {};
 }
 
@@ -395,6 +396,26 @@ private slots:
                 QFAIL(qPrintable(QStringLiteral("day %1, second %2 of the day: %3")
                                      .arg(day).arg(second).arg(failed)));
         }
+    }
+
+    // Readings no sweep draws: the tick counts where a divisor is zero on a
+    // fixed date, a reading of all zeros, the first moment of the century.
+    void korventEdgeReadings_data()
+    {
+        QTest::addColumn<TClockReading>("clock");
+        QTest::newRow("tick 2^31 reads negative") << TClockReading{0x80000000u, 2024, 3, 15, 10, 20, 30, 400};
+        QTest::newRow("tick 2^32-1") << TClockReading{0xFFFFFFFFu, 2099, 12, 31, 23, 59, 59, 999};
+        QTest::newRow("T + 9 = 0") << TClockReading{0xFFFFFFF7u, 2024, 3, 15, 10, 20, 30, 400};
+        QTest::newRow("T + 7 = 0") << TClockReading{0xFFFFFFF9u, 2024, 3, 15, 10, 20, 30, 400};
+        QTest::newRow("D + T = 0") << TClockReading{0xFFFFFFF1u, 2024, 3, 15, 10, 20, 30, 400};
+        QTest::newRow("all fields zero") << TClockReading{0, 0, 0, 0, 0, 0, 0, 0};
+        QTest::newRow("midnight, first of January") << TClockReading{1, 2000, 1, 1, 0, 0, 0, 0};
+    }
+    void korventEdgeReadings()
+    {
+        QFETCH(TClockReading, clock);
+        const QString failed = CheckKorvent(clock);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
     }
 
     void korventVariants()

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QtTest>
 
-#include "check.h"
+#include "tolbrikcheck.h"
 #include "exceptions.h"
-#include "generator.h"
+#include "tolbrikgenerator.h"
+#include "checkrecorder.h"
 #include "golden.h"
 
 using namespace common;
@@ -15,37 +16,26 @@ namespace {
 
 const TClockReading kWorkedClock{12345678, 2024, 5, 9, 14, 30, 15, 500};
 
-QString Name(TAnswerVerdict v)
-{
-    return v == avRight ? "avRight" : v == avWrong ? "avWrong" : "avNone";
-}
-
-struct TRecorder final : TCheckListener {
-    QStringList Events;
-    void Judged(int problem, TAnswerVerdict v) override
-    {
-        Events << QString("problem%1 %2").arg(problem + 1).arg(Name(v));
-    }
-};
-
-// The verdicts as the check told them, in order, then the points and mark,
-// or the error that stopped it.
+// The verdicts as the check told them, in order, then the score and mark,
+// or the error that stopped it. readTotal gets the third answer as it was
+// read (its repaired text as told, or as typed), when the check ran through.
 QStringList Outcome(const TShownTexts& shown, const QStringList& a, char sep,
                     QString* readTotal = nullptr)
 {
-    TRecorder rec;
-    try {
-        const TCheckResult r = CheckAnswers(shown, {a[0].toStdString(), a[1].toStdString(),
-                                                    a[2].toStdString(), a[3].toStdString()},
-                                            sep, rec);
-        rec.Events << QString("%1 %2").arg(r.Points).arg(QString::fromStdString(r.MarkText));
-        if (readTotal) *readTotal = QString::fromStdString(r.ReadTotal);
-    } catch (const EConvertError& e) {
-        rec.Events << "EConvertError " + QString::fromStdString(e.Message());
-    } catch (const ERangeError& e) {
-        rec.Events << "ERangeError " + QString::fromStdString(e.Message());
-    }
-    return rec.Events;
+    const TAnswerTexts answers{a[0].toStdString(), a[1].toStdString(), a[2].toStdString(),
+                               a[3].toStdString()};
+    QStringList events = testing::Outcome(
+        [](int problem) { return QString("problem%1").arg(problem + 1); },
+        [&](TCheckListener& rec) { return CheckAnswers(shown, answers, sep, rec); });
+    const QString told = "problem3 text ";
+    QString read = a[3];
+    for (const QString& e : std::as_const(events))
+        if (e.startsWith(told)) read = e.mid(told.size());
+    events.removeIf([&](const QString& e) { return e.startsWith(told); });
+    const bool ranThrough = !events.last().startsWith("EConvertError")
+        && !events.last().startsWith("ERangeError");
+    if (readTotal) *readTotal = ranThrough ? read : QString();
+    return events;
 }
 
 } // namespace
@@ -57,16 +47,13 @@ private slots:
     void workedVariants_data();
     void workedVariants();
     void dayAndHourTakeNoPart();
-    void drawsStayInTheirRanges();
-    void trunc32KeepsLow32Bits_data();
-    void trunc32KeepsLow32Bits();
+    void truncationKeepsLow32Bits_data();
+    void truncationKeepsLow32Bits();
     void megabytesText_data();
     void megabytesText();
     void check_data();
     void check();
     void everyRightTotalIsJudgedRight();
-    void golden_data();
-    void golden();
 };
 
 void TestTolbrikLogic::workedVariants_data()
@@ -113,32 +100,7 @@ void TestTolbrikLogic::dayAndHourTakeNoPart()
     QVERIFY(ComposeVariant(other) != ComposeVariant(kWorkedClock));
 }
 
-void TestTolbrikLogic::drawsStayInTheirRanges()
-{
-    // Ticks over the whole 32-bit range, negative readings included.
-    int minimum[4] = {INT_MAX, INT_MAX, INT_MAX, INT_MAX}, maximum[4] = {INT_MIN, INT_MIN, INT_MIN, INT_MIN};
-    std::uint32_t tick = 1;
-    for (int i = 0; i < 200000; ++i) {
-        tick = tick * 1664525u + 1013904223u;
-        const TClockReading c{tick, static_cast<std::uint16_t>(2000 + i % 60),
-                              static_cast<std::uint16_t>(1 + i % 12), 1, 0,
-                              static_cast<std::uint16_t>(i % 60), static_cast<std::uint16_t>(i / 60 % 60),
-                              static_cast<std::uint16_t>(i % 1000)};
-        const TUnitsVariant v = ComposeVariant(c);
-        const int n[4] = {v.TextChars, v.Kilobytes, v.Gigabytes, v.MegabytesHundredths};
-        for (int k = 0; k < 4; ++k) {
-            minimum[k] = std::min(minimum[k], n[k]);
-            maximum[k] = std::max(maximum[k], n[k]);
-        }
-    }
-    const int low[4] = {445, 3927, 50, 17}, high[4] = {1024, 9308, 97, 70017};
-    for (int k = 0; k < 4; ++k) {
-        QVERIFY2(minimum[k] >= low[k], qPrintable(QString("quantity %1 min %2").arg(k).arg(minimum[k])));
-        QVERIFY2(maximum[k] <= high[k], qPrintable(QString("quantity %1 max %2").arg(k).arg(maximum[k])));
-    }
-}
-
-void TestTolbrikLogic::trunc32KeepsLow32Bits_data()
+void TestTolbrikLogic::truncationKeepsLow32Bits_data()
 {
     QTest::addColumn<double>("x");
     QTest::addColumn<int>("expected");
@@ -149,11 +111,11 @@ void TestTolbrikLogic::trunc32KeepsLow32Bits_data()
     QTest::newRow("2^32 + 5") << 4294967301.5 << 5;
 }
 
-void TestTolbrikLogic::trunc32KeepsLow32Bits()
+void TestTolbrikLogic::truncationKeepsLow32Bits()
 {
     QFETCH(double, x);
     QFETCH(int, expected);
-    QCOMPARE(trunc32(x), expected);
+    QCOMPARE(Trunc32(x), expected);
 }
 
 void TestTolbrikLogic::megabytesText_data()
@@ -195,33 +157,33 @@ void TestTolbrikLogic::check_data()
                                QString("problem3 ") + c, last};
         };
         *row("all right") << sep << QStringList{"3672", "7", "887", total}
-            << verdicts("avRight", "avRight", "avRight", "9 5 (Аъло)") << total;
+            << verdicts("avRight", "avRight", "avRight", "9 5 (Аъло) clMaroon") << total;
         *row("other mark repaired") << sep << QStringList{"3672", "7", "887", "86460" + o + "69"}
-            << verdicts("avRight", "avRight", "avRight", "9 5 (Аъло)") << total;
+            << verdicts("avRight", "avRight", "avRight", "9 5 (Аъло) clMaroon") << total;
         *row("trailing zero") << sep << QStringList{"", "", "", total + "0"}
-            << verdicts("avNone", "avNone", "avRight", "3 3 (Миёна)") << total + "0";
+            << verdicts("avNone", "avNone", "avRight", "3 3 (Миёна) clMaroon") << total + "0";
         *row("one decimal short") << sep << QStringList{"", "", "", "86460" + s + "7"}
-            << verdicts("avNone", "avNone", "avWrong", "0 2 (Бад)") << "86460" + s + "7";
+            << verdicts("avNone", "avNone", "avWrong", "0 2 (Бад) clMaroon") << "86460" + s + "7";
         *row("whole megabytes only") << sep << QStringList{"", "", "", "86460"}
-            << verdicts("avNone", "avNone", "avWrong", "0 2 (Бад)") << "86460";
+            << verdicts("avNone", "avNone", "avWrong", "0 2 (Бад) clMaroon") << "86460";
         *row("all in kilobytes") << sep << QStringList{"3672", "0", "8055", ""}
-            << verdicts("avRight", "avRight", "avNone", "6 4 (Хуб)") << "";
+            << verdicts("avRight", "avRight", "avNone", "6 4 (Хуб) clMaroon") << "";
         *row("kilobytes above 1024") << sep << QStringList{"", "6", "1911", total}
-            << verdicts("avNone", "avRight", "avRight", "7 4 (Хуб)") << total;
+            << verdicts("avNone", "avRight", "avRight", "7 4 (Хуб) clMaroon") << total;
         *row("one kilobyte off") << sep << QStringList{"3672", "7", "888", total}
-            << verdicts("avRight", "avWrong", "avRight", "5 3 (Миёна)") << total;
+            << verdicts("avRight", "avWrong", "avRight", "5 3 (Миёна) clMaroon") << total;
         *row("megabytes only is no answer") << sep << QStringList{"", "7", "", ""}
-            << verdicts("avNone", "avNone", "avNone", "0 2 (Бад)") << "";
+            << verdicts("avNone", "avNone", "avNone", "0 2 (Бад) clMaroon") << "";
         *row("kilobytes only is no answer") << sep << QStringList{"3671", "", "887", ""}
-            << verdicts("avWrong", "avNone", "avNone", "0 2 (Бад)") << "";
+            << verdicts("avWrong", "avNone", "avNone", "0 2 (Бад) clMaroon") << "";
         *row("problem 2 alone") << sep << QStringList{"3673", "7", "887", "86460"}
-            << verdicts("avWrong", "avRight", "avWrong", "4 3 (Миёна)") << "86460";
+            << verdicts("avWrong", "avRight", "avWrong", "4 3 (Миёна) clMaroon") << "86460";
         *row("problem 1 alone") << sep << QStringList{"3672", "", "", ""}
-            << verdicts("avRight", "avNone", "avNone", "2 3 (Миёна)") << "";
+            << verdicts("avRight", "avNone", "avNone", "2 3 (Миёна) clMaroon") << "";
         *row("all empty") << sep << QStringList{"", "", "", ""}
-            << verdicts("avNone", "avNone", "avNone", "0 2 (Бад)") << "";
+            << verdicts("avNone", "avNone", "avNone", "0 2 (Бад) clMaroon") << "";
         *row("blanks around numbers") << sep << QStringList{" 3672", "7 ", " 887 ", " " + total}
-            << verdicts("avRight", "avRight", "avRight", "9 5 (Аъло)") << " " + total;
+            << verdicts("avRight", "avRight", "avRight", "9 5 (Аъло) clMaroon") << " " + total;
 
         *row("two marks stop after repair") << sep << QStringList{"3672", "7", "887", "1.5.2"}
             << QStringList{"problem1 avRight", "problem2 avRight",
@@ -283,47 +245,6 @@ void TestTolbrikLogic::everyRightTotalIsJudgedRight()
         QVERIFY2(count.Right == asked, qPrintable(QString("%1 GB [%2]: %3 of %4 right")
                                                       .arg(gigabytes).arg(sep).arg(count.Right).arg(asked)));
     }
-}
-
-void TestTolbrikLogic::golden_data()
-{
-    testing::AddGoldenRows("tolbrik");
-}
-
-void TestTolbrikLogic::golden()
-{
-    QFETCH(QJsonObject, line);
-    const TUnitsVariant v = ComposeVariant(testing::ClockOf(line["clock"].toObject()));
-    QCOMPARE(v.TextChars, line["TextChars"].toInt());
-    QCOMPARE(v.Kilobytes, line["Kilobytes"].toInt());
-    QCOMPARE(v.Gigabytes, line["Gigabytes"].toInt());
-    QCOMPARE(v.MegabytesHundredths, line["MegabytesHundredths"].toInt());
-
-    const TShownTexts shown = ShownTexts(v, '.');
-    const QJsonObject display = line["display"].toObject();
-    QCOMPARE(QString::fromStdString(shown.TextChars), display["Edit1"].toString());
-    QCOMPARE(QString::fromStdString(shown.Kilobytes), display["Edit4"].toString());
-    QCOMPARE(QString::fromStdString(shown.Gigabytes), display["Edit8"].toString());
-    QCOMPARE(QString::fromStdString(shown.Megabytes), display["Edit2"].toString());
-
-    const QJsonObject check = line["check"].toObject();
-    const QJsonObject typed = check["answers"].toObject();
-    const QJsonObject result = check["result"].toObject();
-    QStringList expected;
-    int problem = 0;
-    for (const auto& verdict : result["verdicts"].toArray())
-        expected << QString("problem%1 %2").arg(++problem).arg(verdict.toString());
-    if (result.contains("error")) {
-        const QJsonObject e = result["error"].toObject();
-        expected << e["type"].toString() + " " + e["message"].toString();
-    } else {
-        expected << QString("%1 %2").arg(result["points"].toInt()).arg(result["mark"].toString());
-    }
-    QString read;
-    const QStringList answers{typed["Edit3"].toString(), typed["Edit6"].toString(),
-                              typed["Edit7"].toString(), typed["Edit10"].toString()};
-    QCOMPARE(Outcome(shown, answers, '.', &read), expected);
-    if (!result.contains("error")) QCOMPARE(read, result["repaired_text"].toString());
 }
 
 QTEST_GUILESS_MAIN(TestTolbrikLogic)

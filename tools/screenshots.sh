@@ -18,10 +18,7 @@ for tool in xvfb-run Xvfb xauth; do
 done
 
 [ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-programs=()
-for p in mirvane tolbrik sendrow korvent; do
-  [ -f "$p/CMakeLists.txt" ] && programs+=("$p")
-done
+mapfile -t programs < programs
 cmake --build "$build" --parallel "$(nproc)" --target "${programs[@]/#/shoot_}"
 
 mkdir -p "$out"

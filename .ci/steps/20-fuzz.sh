@@ -8,7 +8,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-tools/need-packages clang libclang-rt-14-dev
+# libFuzzer and the sanitizers' runtimes come with the compiler-rt package
+# of the installed clang's own major version.
+tools/need-packages clang
+clang_major=$(clang++ -dumpversion | cut -d. -f1)
+tools/need-packages "libclang-rt-$clang_major-dev"
 
 root=$PWD
 build=build-fuzz

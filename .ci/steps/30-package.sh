@@ -12,6 +12,11 @@ started=$SECONDS
 step() { echo "-- $* ($((SECONDS - started)) s)"; }
 
 tools/need-packages desktop-file-utils appstream dpkg-dev file lintian mmdebstrap xvfb xauth
+mapfile -t programs < programs
+
+# Every folder the step makes is its own, and goes when it ends, however it ends.
+root="" stage="" shots="" runtime=""
+trap 'rm -rf "$root" "$stage" "$shots" "$runtime"' EXIT
 
 step "building the package"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -24,10 +29,6 @@ deb=$(ls build/${package}_"$version"-*_*.deb)
 echo "$deb"
 
 step "validating the menu entries and the metadata"
-programs=()
-for p in mirvane tolbrik sendrow korvent; do
-  [ -f "$p/CMakeLists.txt" ] && programs+=("$p")
-done
 for p in "${programs[@]}"; do
   desktop-file-validate "data/tj.maktab.$p.desktop"
   appstreamcli validate --no-net "build/data/tj.maktab.$p.metainfo.xml"
@@ -63,13 +64,13 @@ step "lintian"
 lintian --fail-on error --tag-display-limit 0 "$deb"
 
 step "installing into a fresh Debian 12 root and starting each program"
-root=$(mktemp -d /tmp/exercises-root.XXXXXX)
-trap 'rm -rf "$root"' EXIT
-rmdir "$root"
-cp "$deb" /tmp/exercises.deb
+root=$(mktemp -d)
+rmdir "$root" # mmdebstrap makes the root itself
+stage=$(mktemp -d)
+cp "$deb" "$stage/exercises.deb"
 # Each program must still be running after five seconds under a virtual
 # display; a missing library or plugin ends it at once.
-cat >/tmp/exercises-start.sh <<EOF
+cat >"$stage/exercises-start.sh" <<EOF
 set -u
 failed=0
 pids=""
@@ -90,12 +91,11 @@ wait
 exit \$failed
 EOF
 mmdebstrap --quiet --variant=minbase --include=xvfb,xauth \
-  --customize-hook='copy-in /tmp/exercises.deb /tmp/exercises-start.sh /tmp' \
+  --customize-hook="copy-in $stage/exercises.deb $stage/exercises-start.sh /tmp" \
   --customize-hook='chroot "$1" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq /tmp/exercises.deb >/dev/null' \
   --customize-hook='for p in '"${programs[*]}"'; do test -x "$1/usr/bin/$p"; done' \
   --customize-hook='chroot "$1" xvfb-run -a sh /tmp/exercises-start.sh' \
   bookworm "$root"
-rm -f /tmp/exercises.deb /tmp/exercises-start.sh
 
 step "building and running the screenshot programs"
 shots=$(mktemp -d)
@@ -108,6 +108,5 @@ for p in "${programs[@]}"; do
       echo "no $p-$state.png in $shots or in docs/screenshots" >&2; exit 1; }
   done
 done
-rm -rf "$shots" "$runtime"
 
 step "done"

@@ -18,11 +18,12 @@ inline QColor ToQColor(TColor c) { return QColor(c.R, c.G, c.B); }
 // black for a name it does not know.
 TColor NamedColor(const QString& name);
 
-// Finishes a form built from its .ui file, which writes the design the way
-// the form library does: fonts by face name with the height in pixels in
-// the point-size field, and colours by name in the dynamic properties
-// "fontColor" and "color" (the background). Labels size to their captions;
-// edit boxes and buttons lie above the labels they overlap.
+// Finishes a form built from its .ui file, whose design is kept in pixels:
+// fonts by face name with the height in pixels in the point-size field (so
+// a window looks the same whatever the screen's dots per inch), and colours
+// by name in the dynamic properties "fontColor" and "color" (the
+// background). Labels size to their captions; edit boxes and buttons lie
+// above the labels they overlap.
 void ApplyDesign(QWidget* form);
 
 // The text colour of a label or button.

@@ -15,13 +15,13 @@ namespace common {
 TLocaleSettings TLocaleSettings::System()
 {
     TLocaleSettings s;
-    s.Locale = QLocale::system();
+    s.Language = QLocale::system();
     // The logic works on 8-bit texts: a separator outside ASCII falls back to ".".
-    const QString point = s.Locale.decimalPoint();
+    const QString point = s.Language.decimalPoint();
     s.DecimalSeparator = point.size() == 1 && point[0].unicode() < 0x80 && !point[0].isDigit()
         ? static_cast<char>(point[0].unicode()) : '.';
-    s.ShortDateFormat = s.Locale.dateFormat(QLocale::ShortFormat);
-    s.LongTimeFormat = WithoutTimeZone(s.Locale.timeFormat(QLocale::LongFormat));
+    s.ShortDateFormat = s.Language.dateFormat(QLocale::ShortFormat);
+    s.LongTimeFormat = WithoutTimeZone(s.Language.timeFormat(QLocale::LongFormat));
     return s;
 }
 

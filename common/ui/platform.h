@@ -12,7 +12,7 @@ namespace common {
 
 // The user's number, date and time settings as the programs use them.
 struct TLocaleSettings {
-    QLocale Locale = QLocale::c();
+    QLocale Language = QLocale::c(); // the names of months and days, the digits
     char DecimalSeparator = '.';
     QString ShortDateFormat = QStringLiteral("dd.MM.yyyy");
     QString LongTimeFormat = QStringLiteral("H:mm:ss");
@@ -20,8 +20,8 @@ struct TLocaleSettings {
     // The settings of the machine's user.
     static TLocaleSettings System();
 
-    QString DateText(QDate date) const { return Locale.toString(date, ShortDateFormat); }
-    QString TimeText(QTime time) const { return Locale.toString(time, LongTimeFormat); }
+    QString DateText(QDate date) const { return Language.toString(date, ShortDateFormat); }
+    QString TimeText(QTime time) const { return Language.toString(time, LongTimeFormat); }
 };
 
 // The text the error box shows for a message: a full stop is added when the

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "form.h"
-#include "generator.h"
+#include "korventform.h"
+#include "korventgenerator.h"
 #include "shoot.h"
 
 // Every equation answered, one of them wrong.
@@ -11,7 +11,7 @@ int main(int argc, char** argv)
         argc, argv, "korvent", [](TForm1& form) { form.BitBtn1Click(); },
         [](TForm1& form) {
             const korvent::TEquationVariant v =
-                korvent::ComposeVariant(shoot::TFixedPlatform().ReadClock());
+                korvent::ComposeVariant(shoot::kMoment);
             for (int slot = 1; slot <= 8; ++slot) {
                 const qint64 a = v.Equations[slot - 1].A, b = v.Equations[slot - 1].B;
                 const qint64 x = slot <= 2 ? b - a : slot == 5 ? a - b : slot == 6 ? a + b

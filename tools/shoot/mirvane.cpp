@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QLabel>
 
-#include "form.h"
+#include "mirvaneform.h"
 #include "numtext.h"
 #include "shoot.h"
 
@@ -19,7 +19,7 @@ int main(int argc, char** argv)
         argc, argv, "mirvane", [](TForm1&) {},
         [](TForm1& form) {
             auto n = [&form](const char* label) {
-                return common::ReadNumber(form.findChild<QLabel*>(label)->text().toStdString(), '.');
+                return common::ReadNumber(testing::Get<QLabel>(&form, label)->text().toStdString(), '.');
             };
             const double cubicMetres = n("Label25") / 100 / 100 / 100;
             shoot::Type(&form, "Edit1", Number(n("Label3") / 1000 / cubicMetres));

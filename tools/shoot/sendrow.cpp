@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QLocale>
 
-#include "form.h"
-#include "generator.h"
+#include "sendrowform.h"
+#include "sendrowgenerator.h"
 #include "shoot.h"
 
 // Nine of the ten boxes right, the last exponent wrong.
@@ -12,7 +12,7 @@ int main(int argc, char** argv)
     return shoot::Run<TForm1>(
         argc, argv, "sendrow", [](TForm1& form) { form.Button1Click(); },
         [](TForm1& form) {
-            const QDateTime now = shoot::TFixedPlatform().Now();
+            const QDateTime now = shoot::Now();
             const QLocale c = QLocale::c();
             const sendrow::TPolynomialExample example =
                 sendrow::ComposeExample(c.toString(now.date(), "dd.MM.yyyy").toStdString(),

@@ -12,42 +12,24 @@
 #include <functional>
 
 #include "app.h"
-#include "platform.h"
+#include "controls.h"
+#include "fakeplatform.h"
 
 namespace shoot {
 
-// A machine whose clock always reads the same moment and whose random draws
-// are always the same, so a window shows the same variant on every run.
-class TFixedPlatform final : public common::TPlatform {
-public:
-    common::TClockReading ReadClock() override { return Clock; }
-    QDateTime Now() override
-    {
-        return QDateTime(QDate(Clock.Year, Clock.Month, Clock.Day),
-                         QTime(Clock.Hour, Clock.Min, Clock.Sec, Clock.MSec));
-    }
-    common::TRandSource& Rand() override { return draws_; }
-    void ShowError(const QString& title, const QString& message) override
-    {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(message));
-        ++Errors;
-    }
-    void ShowMessage(const QString& title, const QString& message) override
-    {
-        ShowError(title, message);
-    }
+// The moment every window is photographed at, so it shows the same variant
+// on every run.
+inline constexpr common::TClockReading kMoment{5000000, 2026, 12, 14, 10, 20, 30, 400};
 
-    common::TClockReading Clock{5000000, 2026, 12, 14, 10, 20, 30, 400};
-    int Errors = 0;
-
-private:
-    common::TGivenDraws draws_{{12345, 2718, 31415, 16180, 4242, 27182, 1414, 1732, 22360}};
-};
+inline QDateTime Now()
+{
+    return QDateTime(QDate(kMoment.Year, kMoment.Month, kMoment.Day),
+                     QTime(kMoment.Hour, kMoment.Min, kMoment.Sec, kMoment.MSec));
+}
 
 inline void Type(QWidget* form, const char* box, const QString& text)
 {
-    auto* edit = form->findChild<QLineEdit*>(box);
-    if (!edit) qFatal("no box %s", box);
+    auto* edit = testing::Get<QLineEdit>(form, box);
     edit->clear();
     QTest::keyClicks(edit, text);
 }
@@ -83,7 +65,10 @@ int Run(int argc, char** argv, const QString& program, const std::function<void(
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    TFixedPlatform platform;
+    // The same draws on every run too.
+    testing::TFakePlatform platform('.', {12345, 2718, 31415, 16180, 4242, 27182, 1414, 1732, 22360});
+    platform.UseSystemRand = false;
+    platform.Clock = kMoment;
     TForm form(platform);
     task(form);
     form.show();
@@ -91,7 +76,9 @@ int Run(int argc, char** argv, const QString& program, const std::function<void(
     if (!Save(&form, out.filePath(program + "-task.png"))) return 1;
     answerAndCheck(form);
     if (!Save(&form, out.filePath(program + "-checked.png"))) return 1;
-    return platform.Errors == 0 ? 0 : 1;
+    for (const QStringList* shown : {&platform.Errors, &platform.Messages})
+        for (const QString& message : *shown) std::fprintf(stderr, "%s\n", qPrintable(message));
+    return platform.Errors.isEmpty() && platform.Messages.isEmpty() ? 0 : 1;
 }
 
 } // namespace shoot

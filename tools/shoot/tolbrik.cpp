@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QLineEdit>
 
-#include "form.h"
+#include "tolbrikform.h"
 #include "shoot.h"
 
 // Problems 1 and 3 right, problem 2 left with a wrong split.
@@ -12,7 +12,7 @@ int main(int argc, char** argv)
         argc, argv, "tolbrik", [](TForm1& form) { form.Button1Click(); },
         [](TForm1& form) {
             auto n = [&form](const char* box) {
-                return form.findChild<QLineEdit*>(box)->text().toDouble();
+                return testing::Get<QLineEdit>(&form, box)->text().toDouble();
             };
             shoot::Type(&form, "Edit3", QString::number(n("Edit1") * 8, 'f', 0));
             const qint64 kilobytes = qint64(n("Edit4"));

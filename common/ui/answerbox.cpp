@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "answerbox.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+
+#include "design.h"
+
+namespace common {
+
+void ShowVerdict(QLineEdit* box, TAnswerVerdict verdict)
+{
+    SetBackColor(box, BoxColor(verdict, BackColor(box)));
+}
+
+void PressOnEnter(std::initializer_list<QLineEdit*> boxes, QAbstractButton* button)
+{
+    for (QLineEdit* box : boxes)
+        QObject::connect(box, &QLineEdit::returnPressed, button, [button] {
+            if (button->isVisibleTo(button->window())) button->click();
+        });
+}
+
+} // namespace common

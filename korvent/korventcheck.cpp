@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "korventcheck.h"
+
+#include "numtext.h"
+#include "wrap32.h"
+
+namespace korvent {
+
+using namespace common;
+
+namespace {
+
+constexpr TMarkRow kMarks[] = {
+    {0, "2 (Бад)", clRed},
+    {4, "3 (Миёна)", clMaroon},
+    {6, "4 (Хуб)", clBlue},
+    {8, "5 (Аъло)", clGreen},
+};
+
+} // namespace
+
+std::int32_t Solution(int slot, TInt32 a, TInt32 b)
+{
+    switch (slot) {
+    case 1:
+    case 2: return (b - a).Value();
+    case 5: return (a - b).Value();
+    case 6: return (a + b).Value();
+    case 8: return (a * b).Value();
+    default: return Div(b, a).Value(); // 3, 4, 7
+    }
+}
+
+TCheckResult CheckAnswers(const std::array<TShownNumbers, 8>& shown,
+                          const std::array<std::string, 8>& answers, TCheckListener& listener)
+{
+    TCheckResult result;
+    for (int slot = 1; slot <= 8; ++slot) {
+        const std::string& answer = answers[slot - 1];
+        if (answer.empty()) {
+            listener.Judged(slot, avNone);
+            continue;
+        }
+        const TShownNumbers& n = shown[slot - 1];
+        const std::int32_t a = StrToInt(n.A);
+        const std::int32_t b = StrToInt(n.B);
+        const std::int32_t expected = Solution(slot, a, b);
+        const bool right = StrToInt(answer) == expected;
+        if (right) ++result.Score;
+        listener.Judged(slot, right ? avRight : avWrong);
+    }
+    result.Mark = MarkFor(result.Score, kMarks);
+    return result;
+}
+
+} // namespace korvent

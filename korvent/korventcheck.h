@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "check.h"
+#include "wrap32.h"
+
+namespace korvent {
+
+// The captions of one slot's two hidden labels: a, and b (c in slot 8).
+struct TShownNumbers {
+    std::string A, B;
+};
+
+// The unknown of slot k (1..8) from its a and its b (c in slot 8).
+std::int32_t Solution(int slot, common::TInt32 a, common::TInt32 b);
+
+// Judges the eight answers in slot order 1 to 8 against the numbers on show
+// (index k - 1 holds slot k); box k is slot k, Edit1 to Edit8. An empty
+// answer is not judged and counts as not right; the score counts the right
+// answers. Raises EConvertError on a caption or an answer that is not a
+// 32-bit whole number; the slots before it have been told already.
+common::TCheckResult CheckAnswers(const std::array<TShownNumbers, 8>& shown,
+                                  const std::array<std::string, 8>& answers,
+                                  common::TCheckListener& listener);
+
+} // namespace korvent

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "check.h"
+#include "sendrowgenerator.h"
+
+namespace sendrow {
+
+// The notice when the result is asked for before any example.
+inline const std::string kFirstPressNotice = "Бори аввал тугмаи Мисол -ро пахш кунед!";
+
+// The boxes in the order they are judged: the numbers first, then the signs.
+constexpr std::array<int, kBoxCount> kJudgingOrder{1, 2, 3, 4, 8, 9, 10, 5, 6, 7};
+
+// Judges the typed texts (answers[0] is Edit1, answers[9] is Edit10) against
+// the example, in kJudgingOrder; box 1..10 is Edit1..Edit10, and every box
+// is judged right or wrong (an empty one too). The score counts the right
+// answers. No example gives no result: the caller shows the notice. Raises
+// EConvertError on a number box that does not read as a number in extended
+// precision.
+std::optional<common::TCheckResult> CheckAnswers(const std::optional<TPolynomialExample>& example,
+                                                 const std::array<std::string, kBoxCount>& answers,
+                                                 char separator, common::TCheckListener& listener);
+
+} // namespace sendrow

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "checkrecorder.h"
+
+#include <utility>
+
+namespace testing {
+
+using namespace common;
+
+QString VerdictName(TAnswerVerdict verdict)
+{
+    return verdict == avRight ? "avRight" : verdict == avWrong ? "avWrong" : "avNone";
+}
+
+QString ColourName(TColor colour)
+{
+    static const std::pair<TColor, const char*> names[] = {
+        {clWhite, "clWhite"}, {clLime, "clLime"},     {clRed, "clRed"},   {clGreen, "clGreen"},
+        {clBlue, "clBlue"},   {clMaroon, "clMaroon"}, {clTeal, "clTeal"}, {clBlack, "clBlack"},
+    };
+    for (const auto& [c, name] : names)
+        if (c == colour) return name;
+    return "other";
+}
+
+void TCheckRecorder::TextChanged(int box, const std::string& text)
+{
+    Events << boxName_(box) + " text " + QString::fromStdString(text);
+}
+
+void TCheckRecorder::Judged(int box, TAnswerVerdict verdict)
+{
+    Events << boxName_(box) + " " + VerdictName(verdict);
+}
+
+QString ResultLine(const TCheckResult& result)
+{
+    return QString("%1 %2 %3")
+        .arg(result.Score)
+        .arg(QString::fromStdString(result.Mark.Text), ColourName(result.Mark.Colour));
+}
+
+} // namespace testing
