@@ -14,7 +14,7 @@ cd "$(dirname "$0")/.."
 rounds=${1:-10}
 [[ $rounds =~ ^[1-9][0-9]*$ ]] || { echo "usage: bench/run.sh [rounds]" >&2; exit 2; }
 
-tools/need-packages cmake make g++ qt6-base-dev fonts-liberation2 libbenchmark-dev hyperfine time
+tools/need-packages cmake make g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools fonts-liberation2 libbenchmark-dev hyperfine time
 
 # The programs' own build type, in a folder of its own.
 build=${BENCH_BUILD:-build-bench}

@@ -18,6 +18,9 @@ function(add_exercise name)
 
   add_library(${name}_ui STATIC ${ARG_UI})
   target_link_libraries(${name}_ui PUBLIC ${name}_logic common_ui)
+  # The window's icon. Added this way, the resource travels with the library
+  # into whatever links it, though no code names it.
+  qt_add_resources(${name}_ui "${name}_icon" PREFIX "/${name}" FILES ${name}.png)
 
   qt_add_executable(${name} WIN32 main.cpp)
   target_link_libraries(${name} PRIVATE ${name}_ui)

@@ -9,10 +9,11 @@ namespace common {
 enum class TAnswerVerdict { avNone, avRight, avWrong };
 using enum TAnswerVerdict;
 
-// The colour an answer box takes for its verdict; an empty box keeps its own.
-constexpr TColor BoxColor(TAnswerVerdict v, TColor current)
+// The colour an answer box takes for its verdict. An empty box is not
+// judged: it is white, whatever an earlier check made it.
+constexpr TColor BoxColor(TAnswerVerdict v)
 {
-    return v == avRight ? clLime : v == avWrong ? clRed : current;
+    return v == avRight ? clLime : v == avWrong ? clRed : clWhite;
 }
 
 } // namespace common

@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         result = korvent::CheckAnswers(shown, answers, l);
     } catch (const common::EConvertError& e) {
         const std::string& t = answers[l.Verdicts.size()];
-        fuzz::Expect(!t.empty() && e.Message() == fuzz::Message("'" + t + "' is not a valid integer value"),
+        fuzz::Expect(!t.empty() && e.Message() == "'" + t + "' is not a valid integer value",
                      "conversion error about the slot's text", e.Message());
         return 0;
     }

@@ -47,7 +47,7 @@ bool Check(const mirvane::TPhysicsVariant& v, TListener& l, char sep, common::TC
         return false;
     } catch (const common::EConvertError& e) {
         const std::string& t = l.Texts[l.Verdicts.size()];
-        fuzz::Expect(e.Message() == fuzz::Message("'" + t + "' is not a valid floating point value"),
+        fuzz::Expect(e.Message() == "'" + t + "' is not a valid floating point value",
                      "conversion error about the box's text", e.Message());
         return false;
     }

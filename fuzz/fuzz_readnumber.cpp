@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         value = common::ReadNumber(text, separator);
         read = true;
     } catch (const common::EConvertError& e) {
-        fuzz::Expect(e.Message() == fuzz::Message("'" + text + "' is not a valid floating point value"),
+        fuzz::Expect(e.Message() == "'" + text + "' is not a valid floating point value",
                      "conversion error message", e.Message());
     }
     if (read) fuzz::Expect(std::isfinite(value), "a finite number", text);

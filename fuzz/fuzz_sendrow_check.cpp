@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const common::EConvertError& e) {
         const int box = sendrow::kJudgingOrder[l.Verdicts.size()];
         fuzz::Expect(!sendrow::IsSignBox(box), "sign boxes raise nothing");
-        fuzz::Expect(e.Message() == fuzz::Message("'0" + answers[box - 1] + "' is not a valid floating point value"),
+        fuzz::Expect(e.Message() == "'0" + answers[box - 1] + "' is not a valid floating point value",
                      "conversion error about the box's text", e.Message());
         return 0;
     }

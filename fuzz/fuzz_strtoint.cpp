@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         value = common::StrToInt(text);
         read = true;
     } catch (const common::EConvertError& e) {
-        fuzz::Expect(e.Message() == fuzz::Message("'" + text + "' is not a valid integer value"),
+        fuzz::Expect(e.Message() == "'" + text + "' is not a valid integer value",
                      "conversion error message", e.Message());
     }
 

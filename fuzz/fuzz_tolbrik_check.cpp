@@ -57,9 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::size_t p = l.Verdicts.size();
         const std::string m = e.Message();
         const std::string repaired = Repaired(answers.TotalMegabytes);
-        bool named = p == 2 && m == fuzz::Message("'" + repaired + "' is not a valid floating point value");
+        bool named = p == 2 && m == "'" + repaired + "' is not a valid floating point value";
         for (const std::string& t : {answers.Bits, answers.Megabytes, answers.Kilobytes})
-            named = named || m == fuzz::Message("'" + t + "' is not a valid floating point value");
+            named = named || m == "'" + t + "' is not a valid floating point value";
         fuzz::Expect(named && p <= 2, "conversion error about an answer", m);
         return 0;
     }

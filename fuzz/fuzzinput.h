@@ -25,10 +25,6 @@ inline void Expect(bool cond, const char* what, std::string_view detail = {})
     if (!cond) Fail(what, detail);
 }
 
-// An error's message as the error box gets it: a text with a NUL in it is
-// cut there, as any C string is.
-inline std::string Message(const std::string& full) { return std::string(full.c_str()); }
-
 // The check targets' input: a header of kHeader bytes choosing the clock
 // reading and the decimal separator, then the answer texts, one per line.
 // A missing header byte reads as 0; missing answers are empty.

@@ -75,6 +75,8 @@ void TForm1::BitBtn1Click()
             {ui->Label22, v.Height}, {ui->Label28, v.Minutes}, {ui->Label30, v.Distance},
         };
         for (const auto& [label, text] : captions) SetCaption(label, Q(text));
+        // A ten-character mass would run into its unit.
+        KeepAfter(ui->Label4, ui->Label3);
     });
 }
 

@@ -131,6 +131,9 @@ void TForm1::Button2Click()
                                                       ui->Edit9, ui->Edit10};
         std::array<std::string, kBoxCount> answers;
         for (int i = 0; i < kBoxCount; ++i) answers[i] = Std(boxes[i]);
+        // What the window shows after a check belongs to that check alone.
+        for (int box = 1; box <= kBoxCount; ++box) SetCaption(VerdictLabel(box), QString());
+        SetCaption(ui->Label33, QString());
 
         // Each verdict is shown as soon as it is known, so a later error leaves it so.
         struct TVerdicts final : TCheckListener {

@@ -14,6 +14,14 @@
 
 using namespace common;
 
+namespace {
+
+// A literal's text, NULs included.
+template <std::size_t N> std::string Bytes(const char (&text)[N]) { return std::string(text, N - 1); }
+template <std::size_t N> QString Text(const char (&text)[N]) { return QString::fromStdString(Bytes(text)); }
+
+} // namespace
+
 class TestCommon : public QObject {
     Q_OBJECT
 
@@ -43,6 +51,8 @@ private slots:
     void errorBoxText();
     void timeFormatWithoutZone_data();
     void timeFormatWithoutZone();
+    void localeTexts_data();
+    void localeTexts();
 };
 
 void TestCommon::wrappingArithmetic_data()
@@ -310,9 +320,12 @@ void TestCommon::guardShowsErrorsAndKeepsEarlierWork()
     Guarded(platform, "Prog", [&] { ++done; throw ERangeError(); });
     Guarded(platform, "Prog", [&] { ++done; throw 42; });
     Guarded(platform, "Prog", [&] { ++done; });
+    // A pasted NUL does not end the message.
+    Guarded(platform, "Prog", [&] { throw EConvertError(Bytes("'1\0' + 2' is bad")); });
     QCOMPARE(done, 4);
-    QCOMPARE(platform.Errors, QStringList({"'x' is not a valid integer value", "Range check error", ""}));
-    QCOMPARE(platform.Titles, QStringList({"Prog", "Prog", "Prog"}));
+    QCOMPARE(platform.Errors, QStringList({"'x' is not a valid integer value", "Range check error", "",
+                                           Text("'1\0' + 2' is bad")}));
+    QCOMPARE(platform.Titles, QStringList({"Prog", "Prog", "Prog", "Prog"}));
 }
 
 void TestCommon::errorBoxText_data()
@@ -325,6 +338,9 @@ void TestCommon::errorBoxText_data()
     QTest::newRow("ends in a full stop") << "Done." << "Done.";
     QTest::newRow("ends in a Cyrillic letter") << "хато" << "хато.";
     QTest::newRow("empty") << "" << "";
+    QTest::newRow("NUL shown") << Text("'1\0002' is not a valid integer value")
+                               << "'1\u24002' is not a valid integer value.";
+    QTest::newRow("NUL at the end") << Text("'1\000'") << "'1\u2400'";
 }
 
 void TestCommon::errorBoxText()
@@ -343,6 +359,17 @@ void TestCommon::timeFormatWithoutZone_data()
     QTest::newRow("zone in front") << "tttt HH:mm:ss" << "HH:mm:ss";
     QTest::newRow("quoted t kept") << "H 'ta' mm" << "H 'ta' mm";
     QTest::newRow("no zone") << "H:mm:ss" << "H:mm:ss";
+    QTest::newRow("ca_ES: brackets") << "H:mm:ss (t)" << "H:mm:ss";
+    QTest::newRow("eu_ES: brackets") << "HH:mm:ss (t)" << "HH:mm:ss";
+    QTest::newRow("zh_TW: square brackets") << "Bh:mm:ss [t]" << "Bh:mm:ss";
+    QTest::newRow("yue_HK: square brackets") << "APh:mm:ss [t]" << "APh:mm:ss";
+    QTest::newRow("be_BY: comma") << "HH:mm:ss, t" << "HH:mm:ss";
+    QTest::newRow("sq_AL: comma after AP") << "h:mm:ss AP, t" << "h:mm:ss AP";
+    QTest::newRow("zone first") << "t HH:mm:ss" << "HH:mm:ss";
+    QTest::newRow("zone between") << "HH:mm:ss t AP" << "HH:mm:ss AP";
+    QTest::newRow("quoted text and dot kept") << "H:mm:ss 'ч'. t" << "H:mm:ss 'ч'.";
+    QTest::newRow("quoted bracket kept") << "HH:mm '(t)'" << "HH:mm '(t)'";
+    QTest::newRow("unpaired bracket kept") << "(HH:mm t" << "(HH:mm";
 }
 
 void TestCommon::timeFormatWithoutZone()
@@ -350,6 +377,32 @@ void TestCommon::timeFormatWithoutZone()
     QFETCH(QString, format);
     QFETCH(QString, without);
     QCOMPARE(WithoutTimeZone(format), without);
+}
+
+void TestCommon::localeTexts_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<char>("separator");
+    QTest::newRow("C writes as Tajik does") << "C" << "14/12/26" << "21:05:09" << '.';
+    QTest::newRow("tg_TJ") << "tg_TJ" << "14/12/26" << "21:05:09" << ',';
+    QTest::newRow("ru_RU") << "ru_RU" << "14.12.2026" << "21:05:09" << ',';
+    QTest::newRow("en_US") << "en_US" << "12/14/26" << "9:05:09 PM" << '.';
+    QTest::newRow("ca_ES") << "ca_ES" << "14/12/26" << "21:05:09" << ',';
+    QTest::newRow("be_BY") << "be_BY" << "14.12.26" << "21:05:09" << ',';
+}
+
+void TestCommon::localeTexts()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, date);
+    QFETCH(QString, time);
+    QFETCH(char, separator);
+    const TLocaleSettings s = TLocaleSettings::Of(QLocale(locale));
+    QCOMPARE(s.DateText(QDate(2026, 12, 14)), date);
+    QCOMPARE(s.TimeText(QTime(21, 5, 9)), time);
+    QCOMPARE(s.DecimalSeparator, separator);
 }
 
 QTEST_GUILESS_MAIN(TestCommon)

@@ -90,7 +90,7 @@ private slots:
     void taskShowsTheVariant();
     void allRightGivesFive();
     void wrongAndEmptyBoxes();
-    void judgedThenEmptiedKeepsColour();
+    void judgedThenEmptiedTurnsWhite();
     void errorInSlot3KeepsEarlierColoursAndShowsNoMark();
     void pastedLettersStopTheCheck();
     void newVariantResetsAnswersColoursAndMark();
@@ -182,7 +182,7 @@ void TestKorventForm::wrongAndEmptyBoxes()
     QVERIFY(platform->Errors.isEmpty());
 }
 
-void TestKorventForm::judgedThenEmptiedKeepsColour()
+void TestKorventForm::judgedThenEmptiedTurnsWhite()
 {
     Button(1)->click();
     Type({"214418", "1"});
@@ -192,7 +192,8 @@ void TestKorventForm::judgedThenEmptiedKeepsColour()
     Edit(2)->clear();
     QTest::keyClicks(Edit(3), "202");
     Button(2)->click();
-    QCOMPARE(Boxes().mid(0, 3), (QStringList{" clLime", " clRed", "202 clLime"}));
+    // Emptied boxes are not judged: nothing of the earlier check stays on them.
+    QCOMPARE(Boxes().mid(0, 3), (QStringList{" clWhite", " clWhite", "202 clLime"}));
     QCOMPARE(Mark(), QString("Баҳоятон: 2 (Бад) clRed"));
 }
 

@@ -81,6 +81,7 @@ private slots:
     void tenRightAnswers();
     void newExampleClears();
     void unreadableBoxKeepsEarlierVerdicts();
+    void stoppedCheckShowsNothingOfTheLast();
     void tajikLettersShown();
     void tabOrder();
     void widenedWindowMovesAnchoredBoxes();
@@ -205,6 +206,20 @@ void TestSendrowForm::unreadableBoxKeepsEarlierVerdicts()
     w.Box("Edit2")->setText("45");
     w.Press("Button2");
     QCOMPARE(w.Texts(kVerdictLabels), QStringList(10, "Д"));
+}
+
+void TestSendrowForm::stoppedCheckShowsNothingOfTheLast()
+{
+    TWindow w;
+    w.Press("Button1");
+    w.Type(kRightRow);
+    w.Press("Button2");
+    QCOMPARE(w.Text("Label33"), "Баҳоятон 5 (Панҷ)");
+    // A text refused by the next check leaves no letter or mark of this one.
+    w.Box("Edit2")->setText("4x");
+    w.Press("Button2");
+    QCOMPARE(w.Texts(kVerdictLabels), (QStringList{"Д", "", "", "", "", "", "", "", "", ""}));
+    QCOMPARE(w.Text("Label33"), "");
 }
 
 void TestSendrowForm::tajikLettersShown()

@@ -62,10 +62,16 @@ void TForm1::Button1Click()
         SetCaption(ui->Label20, platform_.Locale.DateText(platform_.Now().date()));
         SetCaption(ui->Label21, platform_.Locale.TimeText(platform_.Now().time()));
         // The heading's bundled face runs a little wider than the design's,
-        // and a 12-hour time is longer: keep the time clear of the heading
-        // where it fits, and inside the window in any case.
-        const int clearOfHeading = std::max(410, ui->Label7->geometry().right() + 6);
-        ui->Label21->move(std::min(clearOfHeading, width() - 2 - ui->Label21->width()), ui->Label21->y());
+        // and a 12-hour time is longer: the time stands clear of the heading's
+        // second line where it fits there, else beside the shorter first line,
+        // and inside the window in any case.
+        const QRect designed = DesignedGeometry(ui->Label21);
+        const int lastFit = width() - 2 - ui->Label21->width();
+        const int afterSecond = std::max(designed.x(), ui->Label7->geometry().right() + 6);
+        if (afterSecond <= lastFit)
+            ui->Label21->move(afterSecond, designed.y());
+        else
+            ui->Label21->move(std::max(lastFit, ui->Label6->geometry().right() + 6), ui->Label6->y());
 
         SetState(states_[stVariant]);
         for (QLineEdit* box : {ui->Edit3, ui->Edit6, ui->Edit10, ui->Edit7}) SetBackColor(box, clWhite);
@@ -74,6 +80,7 @@ void TForm1::Button1Click()
         const TShownTexts shown =
             ShownTexts(ComposeVariant(clock), platform_.Locale.DecimalSeparator);
         ui->Edit1->setText(Q(shown.TextChars));
+        WidenToText(ui->Edit1);
         ui->Edit4->setText(Q(shown.Kilobytes));
         ui->Edit8->setText(Q(shown.Gigabytes));
         ui->Edit2->setText(Q(shown.Megabytes));

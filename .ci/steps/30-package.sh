@@ -69,7 +69,8 @@ rmdir "$root" # mmdebstrap makes the root itself
 stage=$(mktemp -d)
 cp "$deb" "$stage/exercises.deb"
 # Each program must still be running after five seconds under a virtual
-# display; a missing library or plugin ends it at once.
+# display, a missing library or plugin ending it at once, and its window
+# must carry its icon for the taskbar (_NET_WM_ICON).
 cat >"$stage/exercises-start.sh" <<EOF
 set -u
 failed=0
@@ -79,10 +80,23 @@ for p in ${programs[*]}; do
   pids="\$pids \$p:\$!"
 done
 sleep 5
+# has_icon PID: a top-level window of the process shows an icon.
+has_icon() {
+  for w in \$(xwininfo -root -children | awk '/^ +0x/ { print \$1 }'); do
+    xprop -id "\$w" _NET_WM_PID | grep -q "= \$1\\\$" || continue
+    xprop -id "\$w" -len 8 _NET_WM_ICON | grep -q "Icon (" && return 0
+  done
+  return 1
+}
 for entry in \$pids; do
   p=\${entry%%:*}; pid=\${entry#*:}
   if kill -0 "\$pid" 2>/dev/null; then
-    echo "\$p runs"; kill "\$pid"
+    if has_icon "\$pid"; then
+      echo "\$p runs and shows its icon"
+    else
+      echo "\$p runs, but its window has no _NET_WM_ICON"; failed=1
+    fi
+    kill "\$pid"
   else
     wait "\$pid"; echo "\$p ended with \$? after less than 5 s:"; cat /tmp/\$p.log; failed=1
   fi
@@ -90,7 +104,7 @@ done
 wait
 exit \$failed
 EOF
-mmdebstrap --quiet --variant=minbase --include=xvfb,xauth \
+mmdebstrap --quiet --variant=minbase --include=xvfb,xauth,x11-utils \
   --customize-hook="copy-in $stage/exercises.deb $stage/exercises-start.sh /tmp" \
   --customize-hook='chroot "$1" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq /tmp/exercises.deb >/dev/null' \
   --customize-hook='for p in '"${programs[*]}"'; do test -x "$1/usr/bin/$p"; done' \

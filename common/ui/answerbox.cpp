@@ -10,7 +10,7 @@ namespace common {
 
 void ShowVerdict(QLineEdit* box, TAnswerVerdict verdict)
 {
-    SetBackColor(box, BoxColor(verdict, BackColor(box)));
+    SetBackColor(box, BoxColor(verdict));
 }
 
 void PressOnEnter(std::initializer_list<QLineEdit*> boxes, QAbstractButton* button)

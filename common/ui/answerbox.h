@@ -11,7 +11,7 @@ class QLineEdit;
 namespace common {
 
 // Shows a verdict on its answer box: lime for right, red for wrong; a box
-// left empty keeps its colour.
+// left empty is not judged and is white, whatever an earlier check made it.
 void ShowVerdict(QLineEdit* box, TAnswerVerdict verdict);
 
 // Enter in any of the boxes presses the button while it is shown.

@@ -6,6 +6,9 @@
 #include <QResource>
 #include <QStyleFactory>
 
+#include "palette.h"
+#include "qttranslation.h"
+
 namespace common {
 
 namespace {
@@ -34,6 +37,8 @@ void InitApplication()
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(13);
     QApplication::setFont(font);
+    UseDesignPalette();
+    InstallQtTranslation();
 }
 
 } // namespace common

@@ -10,8 +10,9 @@
 namespace common {
 
 // Registers the bundled faces, so a window looks the same whatever fonts the
-// machine has, and sets the style and the application font (message boxes
-// use it). Call once, after the application object exists.
+// machine has, and sets the style, the application font (message boxes use
+// it), the design's palette and Qt's texts in Tajik. Call once, after the
+// application object exists.
 void InitApplication();
 
 // The program's entry: one window of class TForm, shown until it is closed.

@@ -2,9 +2,11 @@
 #include "design.h"
 
 #include <QAbstractButton>
+#include <algorithm>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QVariant>
 
 namespace common {
@@ -52,6 +54,14 @@ void ApplyColours(QWidget* w)
     if (back.isValid()) SetBackColor(w, NamedColor(back.toString()));
 }
 
+// A box's undo history keeps every paste whole: a box the design leaves at
+// the widget's own limit takes the edit box's usual 255 characters.
+void LimitLength(QLineEdit* box)
+{
+    constexpr int kWidgetsOwnLimit = 32767;
+    if (box->maxLength() == kWidgetsOwnLimit) box->setMaxLength(kMaxAnswerLength);
+}
+
 } // namespace
 
 void ApplyDesign(QWidget* form)
@@ -63,6 +73,7 @@ void ApplyDesign(QWidget* form)
         ApplyFont(w);
         ApplyColours(w);
         if (auto* label = qobject_cast<QLabel*>(w)) label->adjustSize();
+        if (auto* box = qobject_cast<QLineEdit*>(w)) LimitLength(box);
     }
     for (QWidget* w : children)
         if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w)) w->raise();
@@ -96,6 +107,31 @@ void SetCaption(QLabel* label, const QString& caption)
 {
     label->setText(caption);
     label->adjustSize();
+}
+
+QRect DesignedGeometry(QWidget* w)
+{
+    static constexpr char kDesigned[] = "designedGeometry";
+    if (!w->property(kDesigned).isValid()) w->setProperty(kDesigned, w->geometry());
+    return w->property(kDesigned).toRect();
+}
+
+void KeepAfter(QWidget* follower, const QLabel* before)
+{
+    const QRect designed = DesignedGeometry(follower);
+    const int clear = before->geometry().right() + 1 + before->fontMetrics().horizontalAdvance(u' ');
+    follower->move(std::max(designed.x(), clear), designed.y());
+}
+
+void WidenToText(QLineEdit* box)
+{
+    const QRect designed = DesignedGeometry(box);
+    // The line edit keeps 2 px clear inside its frame on either side.
+    const QMargins margins = box->textMargins();
+    const int frame = box->hasFrame() ? 2 * box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+    const int needed = box->fontMetrics().horizontalAdvance(box->text()) + 4 + margins.left()
+        + margins.right() + frame + 1;
+    box->resize(std::max(designed.width(), needed), designed.height());
 }
 
 } // namespace common

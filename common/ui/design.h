@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QRect>
 #include <QString>
 
 #include "colors.h"
@@ -18,12 +19,16 @@ inline QColor ToQColor(TColor c) { return QColor(c.R, c.G, c.B); }
 // black for a name it does not know.
 TColor NamedColor(const QString& name);
 
+// The most characters an answer box takes, unless its design says fewer.
+constexpr int kMaxAnswerLength = 255;
+
 // Finishes a form built from its .ui file, whose design is kept in pixels:
 // fonts by face name with the height in pixels in the point-size field (so
 // a window looks the same whatever the screen's dots per inch), and colours
 // by name in the dynamic properties "fontColor" and "color" (the
 // background). Labels size to their captions; edit boxes and buttons lie
-// above the labels they overlap.
+// above the labels they overlap; boxes take at most kMaxAnswerLength
+// characters.
 void ApplyDesign(QWidget* form);
 
 // The text colour of a label or button.
@@ -34,5 +39,16 @@ TColor BackColor(const QLineEdit* box);
 
 // Sets a label's caption and sizes the label to it.
 void SetCaption(QLabel* label, const QString& caption);
+
+// Where the design puts a control: its geometry when first asked.
+QRect DesignedGeometry(QWidget* w);
+
+// Keeps a control at its designed place unless the text before it on its
+// line has grown into it; then moves it right, a blank's width after that
+// text.
+void KeepAfter(QWidget* follower, const QLabel* before);
+
+// Widens a box, never below its design, so its whole text shows unscrolled.
+void WidenToText(QLineEdit* box);
 
 } // namespace common

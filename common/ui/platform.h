@@ -17,18 +17,23 @@ struct TLocaleSettings {
     QString ShortDateFormat = QStringLiteral("dd.MM.yyyy");
     QString LongTimeFormat = QStringLiteral("H:mm:ss");
 
+    // The settings of a locale; the C/POSIX locale, which has no date and
+    // time formats of a language, writes them as Tajik does.
+    static TLocaleSettings Of(const QLocale& locale);
     // The settings of the machine's user.
-    static TLocaleSettings System();
+    static TLocaleSettings System() { return Of(QLocale::system()); }
 
     QString DateText(QDate date) const { return Language.toString(date, ShortDateFormat); }
     QString TimeText(QTime time) const { return Language.toString(time, LongTimeFormat); }
 };
 
 // The text the error box shows for a message: a full stop is added when the
-// message ends in a character that sorts after it (a letter or a digit).
+// message ends in a character that sorts after it (a letter or a digit); a
+// NUL in a pasted text shows as a visible sign.
 QString ErrorBoxText(const QString& message);
 
-// A time format without its time-zone part, which the windows never show.
+// A time format without its time-zone part, which the windows never show,
+// and without the brackets, commas and blanks that set the zone off.
 QString WithoutTimeZone(const QString& timeFormat);
 
 // Everything a window takes from the machine: the clock, the user's

@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a pupil sees of each window whatever the desktop: its icon, and the
+// design's colours under a dark scheme; every test runs once per program.
+#include <QtTest>
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QToolTip>
+#include <memory>
+
+#include "app.h"
+#include "colors.h"
+#include "design.h"
+#include "controls.h"
+#include "fakeplatform.h"
+#include "screenwindows.h"
+
+namespace {
+
+// A dark scheme as a desktop hands it over, for the whole application and
+// for the kinds of control a theme may colour apart.
+void UseDarkScheme()
+{
+    QPalette dark;
+    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::Light,
+                      QPalette::Midlight, QPalette::Mid, QPalette::Dark})
+        dark.setColor(role, QColor(35, 38, 41));
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(role, QColor(252, 252, 252));
+    QApplication::setPalette(dark);
+    for (const char* kind : {"QLineEdit", "QAbstractButton"}) QApplication::setPalette(dark, kind);
+    QToolTip::setPalette(dark);
+}
+
+
+} // namespace
+
+class TestLook : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<testing::TFakePlatform> platform;
+    std::unique_ptr<QWidget> form;
+    const testing::TScreenWindow* window = nullptr;
+
+    template <typename W> W* Get(const QString& name) const { return testing::Get<W>(form.get(), name); }
+    void Press(const QString& name) const
+    {
+        if (name.isEmpty()) return;
+        if (auto* b = Get<QAbstractButton>(name); b->isVisible()) b->click();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // The program's own start, on a desktop with a dark scheme.
+        UseDarkScheme();
+        common::InitApplication();
+    }
+    void init()
+    {
+        QFETCH_GLOBAL(QString, program);
+        for (const auto& w : testing::ScreenWindows())
+            if (w.Name == program) window = &w;
+        platform = std::make_unique<testing::TFakePlatform>();
+        form = window->Make(*platform);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+    void initTestCase_data()
+    {
+        QTest::addColumn<QString>("program");
+        for (const auto& w : testing::ScreenWindows()) QTest::newRow(qPrintable(w.Name)) << w.Name;
+    }
+    void cleanup()
+    {
+        form.reset();
+        platform.reset();
+    }
+
+    void iconAtTaskbarSizes_data();
+    void iconAtTaskbarSizes();
+    void answerBoxWhiteWithDarkDigits();
+    void buttonLight();
+    void answerBoxesTakeAtMost255();
+    void emptiedBoxWhiteAtTheNextCheck();
+};
+
+void TestLook::iconAtTaskbarSizes_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("16 px") << 16;
+    QTest::newRow("48 px") << 48;
+}
+
+void TestLook::iconAtTaskbarSizes()
+{
+    QFETCH(int, size);
+    // A missing file still makes an icon; only its pixmap shows it is there.
+    const QPixmap pixmap = form->windowIcon().pixmap(size);
+    QVERIFY(!pixmap.isNull());
+    QCOMPARE(pixmap.width(), size);
+}
+
+void TestLook::answerBoxWhiteWithDarkDigits()
+{
+    auto* box = Get<QLineEdit>(window->Answer);
+    box->clear();
+    QTest::keyClicks(box, "88");
+    const QImage image = box->grab().toImage();
+    // Right of the digits the box is bare.
+    QCOMPARE(image.pixelColor(image.width() - 6, image.height() / 2), common::ToQColor(common::clWindow));
+    // The digits are drawn in the box's dark text colour, which the design names.
+    const QColor text = box->palette().color(QPalette::Text);
+    QVERIFY2(qGray(text.rgb()) < 128, qPrintable(text.name()));
+    bool found = false;
+    for (int x = 0; x < image.width() / 2 && !found; ++x)
+        for (int y = 0; y < image.height() && !found; ++y) {
+            const QColor c = image.pixelColor(x, y);
+            found = std::abs(c.red() - text.red()) + std::abs(c.green() - text.green())
+                        + std::abs(c.blue() - text.blue()) < 24;
+        }
+    QVERIFY2(found, qPrintable("no pixel of the text colour " + text.name()));
+}
+
+void TestLook::buttonLight()
+{
+    auto* button = Get<QAbstractButton>(window->ColouredButton);
+    const QImage image = button->grab().toImage();
+    // Beside the caption, the face: clBtnFace with the style's light shading.
+    const int x = 6, y = image.height() / 2;
+    QVERIFY2(image.pixelColor(x, y).lightness() > 200, qPrintable(image.pixelColor(x, y).name()));
+}
+
+void TestLook::answerBoxesTakeAtMost255()
+{
+    for (QLineEdit* box : form->findChildren<QLineEdit*>())
+        QVERIFY2(box->maxLength() <= common::kMaxAnswerLength, qPrintable(box->objectName()));
+    auto* box = Get<QLineEdit>(window->Answer);
+    box->clear();
+    box->insert(QString(1000, u'7'));
+    QCOMPARE(box->text().size(), box->maxLength());
+}
+
+void TestLook::emptiedBoxWhiteAtTheNextCheck()
+{
+    if (!window->ColoursBoxes) QSKIP("this window shows its verdicts as letters");
+    Press(window->Task);
+    auto* box = Get<QLineEdit>(window->Answer);
+    QTest::keyClicks(box, "1");
+    Press(window->Check);
+    QCOMPARE(common::BackColor(box), common::clRed);
+    Press(window->Continue);
+    box->clear();
+    Press(window->Check);
+    QCOMPARE(common::BackColor(box), common::clWhite);
+}
+
+QTEST_MAIN(TestLook)
+#include "tst_look.moc"
