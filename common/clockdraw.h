@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <cmath>
 #include <initializer_list>
+
+#include "extended.h"
 
 namespace common {
 
 // Adds terms strictly left to right in the accumulator's precision.
-template <typename Acc = long double>
+template <typename Acc = TExtended>
 Acc SumLeftToRight(std::initializer_list<double> terms)
 {
     Acc sum = 0;
@@ -27,6 +28,6 @@ struct TDrawConstants {
     double Divisor;
 };
 
-double ClockDraw(long double sum, const TDrawConstants& k);
+double ClockDraw(const TExtended& sum, const TDrawConstants& k);
 
 } // namespace common

@@ -65,17 +65,28 @@ std::string NumberText(double value, char separator)
     return value < 0 ? "-" + text : text;
 }
 
-double ReadNumber(std::string_view text, char separator)
+namespace {
+
+// A number text taken apart: its sign, the number rewritten with "." for
+// the parsers, which know no locale, and, unless all its digits are zeros,
+// its decimal magnitude: the value lies in [10^(Magnitude-1), 10^Magnitude).
+struct TNumberParts {
+    bool Negative = false;
+    std::string Plain;
+    bool Zero = true;
+    long long Magnitude = 0;
+};
+
+TNumberParts SplitNumber(std::string_view text, char separator)
 {
     std::size_t i = 0, n = text.size();
     while (i < n && text[i] == ' ') ++i;
     while (n > i && text[n - 1] == ' ') --n;
 
-    bool negative = false;
-    if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    TNumberParts parts;
+    if (i < n && (text[i] == '+' || text[i] == '-')) parts.Negative = text[i++] == '-';
 
-    // The number rewritten with "." for from_chars, which knows no locale.
-    std::string plain;
+    std::string& plain = parts.Plain;
     std::size_t mantissaDigits = 0, wholeDigits = 0, leadingFractionZeros = 0;
     bool seenNonZero = false;
     while (i < n && IsDigit(text[i])) {
@@ -98,13 +109,13 @@ double ReadNumber(std::string_view text, char separator)
 
     long long exponent = 0;
     if (i < n && (text[i] == 'e' || text[i] == 'E')) {
-        plain += text[i++];
-        if (i < n && (text[i] == '+' || text[i] == '-')) plain += text[i++];
+        ++i;
+        bool expNegative = false;
+        if (i < n && (text[i] == '+' || text[i] == '-')) expNegative = text[i++] == '-';
         std::size_t expDigits = 0;
-        bool expNegative = !plain.empty() && plain.back() == '-';
         while (i < n && IsDigit(text[i])) {
             if (exponent < 100000000) exponent = exponent * 10 + (text[i] - '0');
-            plain += text[i++];
+            ++i;
             ++expDigits;
         }
         if (expDigits == 0) NotAFloat(text);
@@ -112,19 +123,45 @@ double ReadNumber(std::string_view text, char separator)
     }
     if (i != n) NotAFloat(text);
 
+    // The exponent, capped far beyond any format's range, goes back in
+    // shortened, so no parser meets an exponent of a thousand digits.
+    if (exponent != 0) plain += 'e' + std::to_string(exponent);
+    parts.Zero = !seenNonZero;
+    parts.Magnitude = wholeDigits > 0 ? static_cast<long long>(wholeDigits) + exponent
+                                      : exponent - static_cast<long long>(leadingFractionZeros);
+    return parts;
+}
+
+} // namespace
+
+double ReadNumber(std::string_view text, char separator)
+{
+    const TNumberParts parts = SplitNumber(text, separator);
     double value = 0;
-    const auto res = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    const auto res = std::from_chars(parts.Plain.data(), parts.Plain.data() + parts.Plain.size(), value);
     if (res.ec == std::errc::result_out_of_range) {
         // Too small to tell from zero reads as zero; too large is no number.
-        const long long magnitude = wholeDigits > 0
-            ? static_cast<long long>(wholeDigits) + exponent
-            : exponent - static_cast<long long>(leadingFractionZeros);
-        if (magnitude > 0) NotAFloat(text);
+        if (parts.Magnitude > 0) NotAFloat(text);
         value = 0;
-    } else if (res.ec != std::errc() || res.ptr != plain.data() + plain.size()) {
+    } else if (res.ec != std::errc() || res.ptr != parts.Plain.data() + parts.Plain.size()) {
         NotAFloat(text);
     }
-    return negative ? -value : value;
+    return parts.Negative ? -value : value;
+}
+
+TExtended ReadExtended(std::string_view text, char separator)
+{
+    const TNumberParts parts = SplitNumber(text, separator);
+    // The format reaches about 1.19E4932 and, without subnormals, down to
+    // about 3.4E-4932: beyond, a text is no number; below, it reads as 0.
+    constexpr long long kTop = 4933, kBottom = -4935;
+    if (!parts.Zero && parts.Magnitude > kTop) NotAFloat(text);
+    TExtended value;
+    if (!parts.Zero && parts.Magnitude >= kBottom) {
+        value = TExtended(parts.Plain);
+        if (IsInfinite(value)) NotAFloat(text);
+    }
+    return parts.Negative ? TExtended(-value) : value;
 }
 
 std::int32_t StrToInt(std::string_view text)

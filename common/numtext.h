@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "extended.h"
+
 namespace common {
 
 // The general number format: at most 15 significant digits, no trailing
@@ -16,6 +18,11 @@ std::string NumberText(double value, char separator);
 // the given separator before the fraction and an optional exponent.
 // Anything else raises EConvertError "'<text>' is not a valid floating point value".
 double ReadNumber(std::string_view text, char separator);
+
+// The same text read in extended precision, rounded once to nearest even:
+// "99.00000000000000001" is no longer 99, and "1E309" is a number. Digits
+// beyond the 23rd significant one are dropped before rounding.
+TExtended ReadExtended(std::string_view text, char separator);
 
 // Reads a signed 32-bit integer: an optional sign and decimal digits,
 // leading zeros allowed. Anything else, or a number out of range, raises

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <cmath>
 #include <cstdint>
+
+#include "trig.h"
 
 namespace common {
 
@@ -49,7 +50,7 @@ constexpr TInt32 Abs(TInt32 a)
 
 // Sine and cosine of an integer argument, taken the way the generators take
 // them: the 32-bit value rounded to single precision, widened to double.
-inline double Sin(TInt32 x) { return std::sin(static_cast<double>(x.Single())); }
-inline double Cos(TInt32 x) { return std::cos(static_cast<double>(x.Single())); }
+inline double Sin(TInt32 x) { return Sine(x.Single()); }
+inline double Cos(TInt32 x) { return Cosine(x.Single()); }
 
 } // namespace common

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "clockdraw.h"
+#include "extended.h"
 #include "wrap32.h"
 
 namespace korvent {
@@ -14,6 +15,7 @@ using common::Cos;
 using common::Div;
 using common::Sin;
 using common::SumLeftToRight;
+using common::TExtended;
 using common::TInt32;
 
 namespace {
@@ -29,19 +31,19 @@ std::array<double, 16> ClockDraws(const common::TClockReading& clock)
     const TInt32 T = f.Tick, Y = f.Year, Mo = f.Month, D = f.Day, H = f.Hour, Mi = f.Min,
                  S = f.Sec, Ms = f.MSec;
     // Shared by d10 and d16, which differ only in how they fold.
-    const long double d10 = SumLeftToRight({+Sin(Div(Mi, Ms + D + 4)),
+    const TExtended d10 = SumLeftToRight({+Sin(Div(Mi, Ms + D + 4)),
                                             -Cos(Div(S + 45 - D, Ms + H + 5)),
                                             +Cos(H + T),
                                             -Sin(Div(Ms, T + 9)),
                                             -Sin(Mo - S)});
     // d15 subtracts its third term from the second before adding to the first.
     const auto d15 = [&] {
-        const long double t1 = Sin(Div(Y, Ms + D));
-        const long double t2 = Cos(Mi + T);
-        const long double t3 = Cos(Mo + S);
-        const long double t4 = Sin(Div(Ms, D + T));
-        const long double t5 = Cos(Y * S);
-        long double sum = t1 + (t2 - t3);
+        const TExtended t1 = Sin(Div(Y, Ms + D));
+        const TExtended t2 = Cos(Mi + T);
+        const TExtended t3 = Cos(Mo + S);
+        const TExtended t4 = Sin(Div(Ms, D + T));
+        const TExtended t5 = Cos(Y * S);
+        TExtended sum = t1 + (t2 - t3);
         sum += t4;
         sum += t5;
         return sum;

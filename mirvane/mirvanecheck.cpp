@@ -37,6 +37,11 @@ double Expected(int box, const TShownTexts& s, char sep)
 
 } // namespace
 
+std::string ExpectedText(const TShownTexts& shown, int box, char separator)
+{
+    return NumberText(Expected(box, shown, separator), separator);
+}
+
 TCheckResult CheckAnswers(const TShownTexts& shown, const std::array<std::string, 3>& answers,
                           char separator, TCheckListener& listener)
 {
@@ -51,9 +56,9 @@ TCheckResult CheckAnswers(const TShownTexts& shown, const std::array<std::string
             answer = repaired;
             listener.TextChanged(box, answer);
         }
-        const double expected = Expected(box, shown, separator);
+        const std::string expected = ExpectedText(shown, box, separator);
         const std::string given = NumberText(ReadNumber(answer, separator), separator);
-        const bool right = given == NumberText(expected, separator);
+        const bool right = given == expected;
         if (right) result.Score += kPoints[box];
         listener.Judged(box, right ? avRight : avWrong);
     }

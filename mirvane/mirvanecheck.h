@@ -9,6 +9,10 @@
 
 namespace mirvane {
 
+// The right answer of box 0 to 2 as the check compares it: the number text
+// of the value the shown texts give.
+std::string ExpectedText(const TShownTexts& shown, int box, char separator);
+
 // Judges the three answers in order; box 0 to 2 is Edit1 to Edit3 (density,
 // volume, speed). A repaired decimal mark is told before the box's verdict.
 // Raises ERangeError or EConvertError on an answer that cannot be read.

@@ -2,12 +2,14 @@
 #include "mirvanegenerator.h"
 
 #include "clockdraw.h"
+#include "extended.h"
 #include "numtext.h"
 
 namespace mirvane {
 
 using common::Cos;
 using common::Sin;
+using common::TExtended;
 using common::TInt32;
 
 namespace {
@@ -22,13 +24,13 @@ struct TArgs : common::TClockFields {
 
 struct TQuantity {
     int Modulus, Base;                   // T = draw mod Modulus + Base
-    long double (*Terms)(const TArgs&);  // the signed sum of sines and cosines
+    TExtended (*Terms)(const TArgs&);    // the signed sum of sines and cosines
     double Limit, Divisor;
     int Scale;                           // the folded value times this is truncated...
     int Denominator;                     // ...and divided by this
 };
 
-long double CubeTerms(const TArgs& a)
+TExtended CubeTerms(const TArgs& a)
 {
     return SumLeftToRight({+Cos(a.Min + a.Hour - a.MSec - a.Year), +Sin(a.Day - a.Sec - a.Year + a.MSec),
                            -Cos(a.Tick - a.Month), -Sin(a.MSec), +Sin(a.Month - a.Sec + a.Tick)});
@@ -74,7 +76,7 @@ long long Draw(const TQuantity& q, const common::TClockReading& clock, common::T
     const TArgs args(clock, t);
     const double v = common::ClockDraw(q.Terms(args), {double(t), double(t), q.Limit, q.Divisor});
     // v * 10 is formed exactly before the truncation.
-    return static_cast<long long>(static_cast<long double>(v) * q.Scale);
+    return common::Truncated(TExtended(v) * q.Scale);
 }
 
 double Value(const TQuantity& q, const common::TClockReading& clock, common::TRandSource& rand)
@@ -101,8 +103,8 @@ TPhysicsVariant ComposeVariant(const common::TClockReading& clock, common::TRand
     variant.C = text(c);
     variant.V = text(volume);
 
-    const long double density = static_cast<long double>(Draw(kDensity, clock, rand)) / 10;
-    variant.M = text(static_cast<double>(density * volume));
+    const TExtended density = TExtended(Draw(kDensity, clock, rand)) / 10;
+    variant.M = text(common::ToDouble(density * volume));
 
     variant.Length = text(Value(kLength, clock, rand));
     variant.Width = text(Value(kWidth, clock, rand));

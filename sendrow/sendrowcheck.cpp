@@ -22,7 +22,8 @@ bool IsRight(const TPolynomialExample& example, int box, const std::string& answ
 {
     if (IsSignBox(box)) return answer == ExpectedAnswer(example, box);
     // The "0" in front makes an empty box read as 0 and a signed one unreadable.
-    return ReadNumber("0" + answer, separator) == ExpectedNumber(example, box);
+    // Read in extended precision, a digit past double's reach still counts.
+    return ReadExtended("0" + answer, separator) == ExpectedNumber(example, box);
 }
 
 } // namespace

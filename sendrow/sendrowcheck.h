@@ -20,7 +20,8 @@ constexpr std::array<int, kBoxCount> kJudgingOrder{1, 2, 3, 4, 8, 9, 10, 5, 6, 7
 // the example, in kJudgingOrder; box 1..10 is Edit1..Edit10, and every box
 // is judged right or wrong (an empty one too). The score counts the right
 // answers. No example gives no result: the caller shows the notice. Raises
-// EConvertError on a number box that does not read as a number.
+// EConvertError on a number box that does not read as a number in extended
+// precision.
 std::optional<common::TCheckResult> CheckAnswers(const std::optional<TPolynomialExample>& example,
                                                  const std::array<std::string, kBoxCount>& answers,
                                                  char separator, common::TCheckListener& listener);

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "exceptions.h"
+#include "extended.h"
 #include "numtext.h"
+#include "trig.h"
 
 namespace sendrow {
 
@@ -15,7 +17,7 @@ using namespace common;
 namespace {
 
 // One third as the extended-precision literal gives it.
-constexpr long double kThird = 0.33333333333333333334L;
+const TExtended kThird("0.33333333333333333334");
 
 // The text split into its characters (UTF-8 sequences), so lengths and cuts
 // count letters, not bytes.
@@ -57,14 +59,14 @@ TFields ReadFields(const std::string& dateText, const std::string& timeText)
     return {d, h, m, s};
 }
 
-long double Sin(float x) { return std::sin(static_cast<double>(x)); }
-long double Cos(float x) { return std::cos(static_cast<double>(x)); }
+TExtended Sin(float x) { return Sine(x); }
+TExtended Cos(float x) { return Cosine(x); }
 
 // |trunc(q)| scaled into the coefficient's range.
-std::int32_t Coefficient(long double q, std::int32_t multiplier, std::int32_t addend,
+std::int32_t Coefficient(const TExtended& q, std::int32_t multiplier, std::int32_t addend,
                          std::int32_t bound)
 {
-    const auto n = static_cast<std::int64_t>(q);
+    const auto n = static_cast<std::int64_t>(Truncated(q));
     const auto a = static_cast<std::int32_t>(multiplier * (n < 0 ? -n : n) + addend);
     return FoldByThirds(a, bound);
 }
@@ -82,7 +84,7 @@ const auto& Entry(const Table& table, std::int64_t i)
 std::int32_t FoldByThirds(std::int32_t a, std::int32_t bound)
 {
     float x = static_cast<float>(a);
-    while (x > static_cast<float>(bound)) x = static_cast<float>(x * kThird);
+    while (x > static_cast<float>(bound)) x = Single(x * kThird);
     return static_cast<std::int32_t>(x);
 }
 
@@ -106,17 +108,17 @@ TPolynomialExample ComposeExample(const std::string& dateText, const std::string
     ex.Function = Entry(std::string_view("fyzuw"), k - 1);
 
     const float SM = S * M, DM = D * M;
-    const long double q1 = 56 * Sin(M) + 58 * Cos(S) - 100 * Sin(S) - 75 * Cos(M) + 34 * Cos(D);
-    const long double q2 = 56 * Sin(S) + 58 * Cos(M) - 100 * Sin(M) - 75 * Cos(S) + 34 * Sin(D);
-    const long double q3 = 56 * Sin(SM) + 19 * Cos(S) - 10 * Sin(M) - 175 * Cos(S) + 15 * Sin(D);
-    const long double q4 = 33 * Cos(S) + 94 * Sin(SM) - 22 * Sin(M) - 57 * Cos(SM) + 52 * Sin(DM);
+    const TExtended q1 = 56 * Sin(M) + 58 * Cos(S) - 100 * Sin(S) - 75 * Cos(M) + 34 * Cos(D);
+    const TExtended q2 = 56 * Sin(S) + 58 * Cos(M) - 100 * Sin(M) - 75 * Cos(S) + 34 * Sin(D);
+    const TExtended q3 = 56 * Sin(SM) + 19 * Cos(S) - 10 * Sin(M) - 175 * Cos(S) + 15 * Sin(D);
+    const TExtended q4 = 33 * Cos(S) + 94 * Sin(SM) - 22 * Sin(M) - 57 * Cos(SM) + 52 * Sin(DM);
     ex.C = {Coefficient(q1, 151, 9, 17), Coefficient(q2, 203, 5, 12),
             Coefficient(q3, 973, 8, 20), Coefficient(q4, 64, 11, 203)};
 
-    const auto m = static_cast<std::int64_t>(Sin(S) * 100 * 56 + Cos(M) * 500);
+    const auto m = static_cast<std::int64_t>(Truncated(Sin(S) * 100 * 56 + Cos(M) * 500));
     const float e0 = static_cast<float>((m < 0 ? -m : m) + 3);
     float x = e0 + 17 * ((S + 3) * D + M + H);
-    while (x > 18) x = static_cast<float>(x * kThird);
+    while (x > 18) x = Single(x * kThird);
     if (x < 7) x = x + 5;
     ex.E = {static_cast<std::int32_t>(x), static_cast<std::int32_t>(x - 2),
             static_cast<std::int32_t>(x - 4)};

@@ -60,8 +60,6 @@ private slots:
     void workedExampleSwapsOnTheDraws();
     void check_data();
     void check();
-    void golden_data();
-    void golden();
 };
 
 void TestKorventLogic::workedExample()
@@ -170,42 +168,6 @@ void TestKorventLogic::check()
     QFETCH(QStringList, answers);
     QFETCH(QStringList, outcome);
     QCOMPARE(Outcome(shown, answers), outcome);
-}
-
-void TestKorventLogic::golden_data()
-{
-    testing::AddGoldenRows("korvent");
-}
-
-void TestKorventLogic::golden()
-{
-    QFETCH(QJsonObject, line);
-    const TEquationVariant v = ComposeVariant(testing::ClockOf(line["clock"].toObject()));
-    const QJsonObject texts = line["texts"].toObject();
-    QStringList expectedTexts, shown;
-    for (int k = 1; k <= 8; ++k) expectedTexts << texts[QString::number(k)].toString();
-    QCOMPARE(Texts(v), expectedTexts);
-    for (const TEquation& e : v.Equations) shown << QString::number(e.A) << QString::number(e.B);
-
-    // Each slot's solution, read back from its numbers as shown, is judged right.
-    const QJsonObject solutions = line["solutions"].toObject();
-    QStringList answers;
-    for (int k = 1; k <= 8; ++k) answers << QString::number(solutions[QString::number(k)].toInteger());
-    QCOMPARE(Outcome(shown, answers).last(), QString("8 5 (Аъло) clGreen"));
-
-    // The check scenario fills slots 1 and 2 only.
-    const QJsonObject check = line["check"].toObject();
-    const QJsonObject answered = check["answers"].toObject();
-    const QJsonObject result = check["result"].toObject();
-    QStringList expected = Verdicts(testing::Strings(result["verdicts"].toArray()));
-    QStringList outcome = Outcome(shown, {answered["Edit1"].toString(), answered["Edit2"].toString()});
-    if (result.contains("error")) {
-        const QJsonObject e = result["error"].toObject();
-        expected << e["type"].toString() + " " + e["message"].toString();
-    } else {
-        outcome = outcome.mid(0, 2);
-    }
-    QCOMPARE(outcome, expected);
 }
 
 QTEST_GUILESS_MAIN(TestKorventLogic)

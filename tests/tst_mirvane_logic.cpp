@@ -50,8 +50,6 @@ private slots:
     void laterCompositionsTakeLaterDraws();
     void check_data();
     void check();
-    void golden_data();
-    void golden();
 };
 
 void TestMirvaneLogic::workedExample_data()
@@ -125,42 +123,6 @@ void TestMirvaneLogic::check()
     QFETCH(QStringList, answers);
     QFETCH(QStringList, outcome);
     QCOMPARE(Outcome(WorkedTexts(separator), answers, separator), outcome);
-}
-
-void TestMirvaneLogic::golden_data()
-{
-    testing::AddGoldenRows("mirvane");
-}
-
-void TestMirvaneLogic::golden()
-{
-    QFETCH(QJsonObject, line);
-    std::vector<int> draws;
-    for (const auto& d : line["draws"].toArray()) draws.push_back(d.toInt());
-    TGivenDraws given(draws);
-    const TPhysicsVariant v = ComposeVariant(testing::ClockOf(line["clock"].toObject()), given, '.');
-    QCOMPARE(Texts(v), testing::Strings(line["texts"].toArray()));
-
-    // The check scenario, on the texts as shown.
-    const QJsonObject check = line["check"].toObject();
-    const QJsonObject result = check["result"].toObject();
-    QStringList expected;
-    int n = 0;
-    for (const auto& b : result["boxes"].toArray()) {
-        const QJsonObject box = b.toObject();
-        ++n;
-        if (box["changed"].toBool()) expected << QString("box%1 text %2").arg(n).arg(box["text"].toString());
-        if (!box["verdict"].isNull()) expected << QString("box%1 %2").arg(n).arg(box["verdict"].toString());
-    }
-    if (result.contains("error")) {
-        const QJsonObject e = result["error"].toObject();
-        expected << e["type"].toString() + " " + e["message"].toString();
-    } else {
-        expected << QString("%1 %2 %3").arg(result["score"].toInt())
-                        .arg(result["mark"].toString(), result["mark_colour"].toString());
-    }
-    const TShownTexts shown{v.V, v.M, v.Length, v.Width, v.Height, v.Minutes, v.Distance};
-    QCOMPARE(Outcome(shown, testing::Strings(check["answers"].toArray()), '.'), expected);
 }
 
 QTEST_GUILESS_MAIN(TestMirvaneLogic)

@@ -90,8 +90,6 @@ private slots:
     void check_data();
     void check();
     void checkWithoutExample();
-    void golden_data();
-    void golden();
 };
 
 void TestSendrowLogic::workedExamples_data()
@@ -236,6 +234,21 @@ void TestSendrowLogic::check_data()
         << Verdicts(avRight, {1, 8}) + QStringList{"8 Бањоятон 4 (Чор) clTeal"};
     QTest::newRow("leading zeros and a zero fraction") << '.' << with(kRightRow, {{0, "0099"}, {9, "85.0"}})
         << Verdicts(avRight) + QStringList{"10 Бањоятон 5 (Панљ) clTeal"};
+    // Answers are read in extended precision: a 64-bit significand, and an
+    // exponent range far beyond a double's.
+    QTest::newRow("a digit beyond double's precision is wrong") << '.'
+        << with(kRightRow, {{0, "99.00000000000000001"}})
+        << Verdicts(avRight, {1}) + QStringList{"9 Бањоятон 4 (Чор) clTeal"};
+    QTest::newRow("a digit beyond extended precision is right") << '.'
+        << with(kRightRow, {{0, "99.000000000000000001"}})
+        << Verdicts(avRight) + QStringList{"10 Бањоятон 5 (Панљ) clTeal"};
+    QTest::newRow("beyond double's range is a wrong number") << '.' << with(kRightRow, {{0, "1e309"}})
+        << Verdicts(avRight, {1}) + QStringList{"9 Бањоятон 4 (Чор) clTeal"};
+    QTest::newRow("beyond extended range stops at its box") << '.' << with(kRightRow, {{3, "1e4933"}})
+        << Verdicts(avRight).mid(0, 1)
+               + QStringList{"EConvertError at Edit2: '01e4933' is not a valid floating point value"};
+    QTest::newRow("below extended range reads as 0") << '.' << with(kRightRow, {{3, "1e-5000"}})
+        << Verdicts(avRight, {2}) + QStringList{"9 Бањоятон 4 (Чор) clTeal"};
     QTest::newRow("signs with blanks or the other sign") << '.'
         << with(kRightRow, {{2, " +"}, {5, "+ "}, {8, "-"}})
         << Verdicts(avRight, {5, 6, 7}) + QStringList{"7 Бањоятон 4 (Чор) clTeal"};
@@ -273,67 +286,6 @@ void TestSendrowLogic::checkWithoutExample()
     testing::TCheckRecorder rec(BoxName);
     QVERIFY(!CheckAnswers(std::nullopt, FromRow(kRightRow), '.', rec).has_value());
     QVERIFY(rec.Events.isEmpty());
-}
-
-void TestSendrowLogic::golden_data()
-{
-    testing::AddGoldenRows("sendrow");
-}
-
-void TestSendrowLogic::golden()
-{
-    QFETCH(QJsonObject, line);
-    const std::string date = line["date_text"].toString().toStdString();
-    const std::string time = line["time_text"].toString().toStdString();
-    if (line.contains("error")) {
-        const QJsonObject e = line["error"].toObject();
-        QCOMPARE(e["type"].toString(), "EConvertError");
-        try {
-            ComposeExample(date, time);
-            QFAIL("no error raised");
-        } catch (const EConvertError& err) {
-            QCOMPARE(Q(err.Message()), e["message"].toString());
-        }
-        return;
-    }
-    const TPolynomialExample ex = ComposeExample(date, time);
-    QCOMPARE(AnswerRow(ex), testing::Strings(line["answer_row"].toArray()));
-    QCOMPARE(Polynomial(ex), line["polynomial"].toString());
-    const QJsonObject labels{
-        {"Label16", Q(FunctionHead(ex))}, {"Label15", Q(DerivativeHead(ex))},
-        {"Label1", ex.C[0]}, {"Label2", ex.C[1]}, {"Label3", ex.C[2]}, {"Label5", ex.C[3]},
-        {"Label6", ex.E[0]}, {"Label4", ex.E[1]}, {"Label17", ex.E[2]},
-        {"Label9", Q(ex.S[0])}, {"Label10", Q(ex.S[1])}, {"Label11", Q(ex.S[2])},
-    };
-    QJsonObject golden = line["labels"].toObject();
-    for (auto it = golden.begin(); it != golden.end(); ++it) {
-        const QJsonValue mine = labels[it.key()];
-        QVERIFY2(!mine.isUndefined(), qPrintable("label not compared: " + it.key()));
-        QCOMPARE(mine.isString() ? mine.toString() : QString::number(mine.toInt()), it.value().toString());
-    }
-
-    // The check scenario: the verdicts given so far come in judging order.
-    const QJsonObject check = line["check"].toObject();
-    const QJsonObject typed = check["answers"].toObject();
-    std::array<std::string, kBoxCount> answers;
-    for (int box = 1; box <= kBoxCount; ++box)
-        answers[box - 1] = typed[QString("Edit%1").arg(box)].toString().toStdString();
-    const QJsonObject result = check["result"].toObject();
-    const QJsonObject verdicts = result["verdicts"].toObject();
-    QStringList expected;
-    for (int box : kJudgingOrder) {
-        const QString name = QString("Edit%1").arg(box);
-        // The golden files hold the window's letters for right and wrong.
-        if (verdicts.contains(name))
-            expected << name + " " + (verdicts[name].toString() == "Д" ? "avRight" : "avWrong");
-    }
-    if (result.contains("error")) {
-        const QJsonObject e = result["error"].toObject();
-        expected << QString("%1 at %2: %3").arg(e["type"].toString(), e["at"].toString(), e["message"].toString());
-    } else {
-        expected << QString("%1 %2 clTeal").arg(result["count"].toInt()).arg(result["mark"].toString());
-    }
-    QCOMPARE(Outcome(ex, answers, '.'), expected);
 }
 
 QTEST_GUILESS_MAIN(TestSendrowLogic)

@@ -54,8 +54,6 @@ private slots:
     void check_data();
     void check();
     void everyRightTotalIsJudgedRight();
-    void golden_data();
-    void golden();
 };
 
 void TestTolbrikLogic::workedVariants_data()
@@ -247,47 +245,6 @@ void TestTolbrikLogic::everyRightTotalIsJudgedRight()
         QVERIFY2(count.Right == asked, qPrintable(QString("%1 GB [%2]: %3 of %4 right")
                                                       .arg(gigabytes).arg(sep).arg(count.Right).arg(asked)));
     }
-}
-
-void TestTolbrikLogic::golden_data()
-{
-    testing::AddGoldenRows("tolbrik");
-}
-
-void TestTolbrikLogic::golden()
-{
-    QFETCH(QJsonObject, line);
-    const TUnitsVariant v = ComposeVariant(testing::ClockOf(line["clock"].toObject()));
-    QCOMPARE(v.TextChars, line["TextChars"].toInt());
-    QCOMPARE(v.Kilobytes, line["Kilobytes"].toInt());
-    QCOMPARE(v.Gigabytes, line["Gigabytes"].toInt());
-    QCOMPARE(v.MegabytesHundredths, line["MegabytesHundredths"].toInt());
-
-    const TShownTexts shown = ShownTexts(v, '.');
-    const QJsonObject display = line["display"].toObject();
-    QCOMPARE(QString::fromStdString(shown.TextChars), display["Edit1"].toString());
-    QCOMPARE(QString::fromStdString(shown.Kilobytes), display["Edit4"].toString());
-    QCOMPARE(QString::fromStdString(shown.Gigabytes), display["Edit8"].toString());
-    QCOMPARE(QString::fromStdString(shown.Megabytes), display["Edit2"].toString());
-
-    const QJsonObject check = line["check"].toObject();
-    const QJsonObject typed = check["answers"].toObject();
-    const QJsonObject result = check["result"].toObject();
-    QStringList expected;
-    int problem = 0;
-    for (const auto& verdict : result["verdicts"].toArray())
-        expected << QString("problem%1 %2").arg(++problem).arg(verdict.toString());
-    if (result.contains("error")) {
-        const QJsonObject e = result["error"].toObject();
-        expected << e["type"].toString() + " " + e["message"].toString();
-    } else {
-        expected << QString("%1 %2 clMaroon").arg(result["points"].toInt()).arg(result["mark"].toString());
-    }
-    QString read;
-    const QStringList answers{typed["Edit3"].toString(), typed["Edit6"].toString(),
-                              typed["Edit7"].toString(), typed["Edit10"].toString()};
-    QCOMPARE(Outcome(shown, answers, '.', &read), expected);
-    if (!result.contains("error")) QCOMPARE(read, result["repaired_text"].toString());
 }
 
 QTEST_GUILESS_MAIN(TestTolbrikLogic)

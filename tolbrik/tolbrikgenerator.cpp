@@ -38,9 +38,9 @@ TUnitsVariant ComposeVariant(const common::TClockReading& clock)
     const std::int32_t offset = Trunc32(offsetValue);
 
     // The millisecond and the offset are added in full, without wrapping.
-    const double x = static_cast<float>(static_cast<std::int64_t>(clock.MSec) + offset);
+    const float x = static_cast<float>(static_cast<std::int64_t>(clock.MSec) + offset);
     v.Kilobytes = Trunc32(common::ClockDraw(
-        SumLeftToRight<double>({+std::sin(x), +std::cos(x), -Sin(S + T)}),
+        SumLeftToRight<double>({+common::Sine(x), +common::Cosine(x), -Sin(S + T)}),
         {4037, 6371, 9308, 2.37}));
 
     v.Gigabytes = Trunc32(common::ClockDraw(

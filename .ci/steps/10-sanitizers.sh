@@ -18,5 +18,8 @@ runtime=$(mktemp -d); chmod 0700 "$runtime"
 trap 'rm -rf "$runtime"' EXIT
 export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# The differential test of the extended type is about its arithmetic, which
+# the normal build runs in full; here a tenth keeps the step short.
+export EXTENDED_COUNT=${EXTENDED_COUNT:-100000}
 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime" LANG=C.UTF-8 LC_ALL=C.UTF-8 TZ=UTC \
   ctest --test-dir "$build" --output-on-failure --timeout 600 --parallel "$(nproc)"
