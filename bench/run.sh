@@ -20,6 +20,7 @@ rounds=${1:-10}
 presses=${PRESSES:-200}
 
 tools/need-packages cmake make g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools libfontconfig-dev fonts-liberation2 fonttools \
+  libboost-dev nlohmann-json3-dev \
   libbenchmark-dev hyperfine time
 
 # The programs' own build type, in a folder of its own.
