@@ -12,6 +12,7 @@
 
 #include "app.h"
 #include "colors.h"
+#include "darkscheme.h"
 #include "design.h"
 #include "palette.h"
 #include "platform.h"
@@ -19,21 +20,6 @@
 using namespace common;
 
 namespace {
-
-// A dark scheme as a desktop hands it over: for the whole application, for
-// some kinds of control and for tooltips.
-void UseDarkScheme()
-{
-    QPalette dark;
-    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::ToolTipBase,
-                      QPalette::AlternateBase})
-        dark.setColor(role, QColor(35, 38, 41));
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText})
-        dark.setColor(role, QColor(252, 252, 252));
-    QApplication::setPalette(dark);
-    for (const char* kind : {"QLineEdit", "QAbstractButton", "QMenu"}) QApplication::setPalette(dark, kind);
-    QToolTip::setPalette(dark);
-}
 
 // The message box a call opens, as it shows: its icon and text. The box is
 // closed as soon as it is up, so the test never waits on it.
@@ -58,7 +44,7 @@ class TestDesktop : public QObject {
 private slots:
     void initTestCase()
     {
-        UseDarkScheme();
+        testing::UseDarkScheme();
         InitApplication(face::All);
     }
 

@@ -12,28 +12,9 @@
 #include "colors.h"
 #include "design.h"
 #include "controls.h"
+#include "darkscheme.h"
 #include "fakeplatform.h"
 #include "screenwindows.h"
-
-namespace {
-
-// A dark scheme as a desktop hands it over, for the whole application and
-// for the kinds of control a theme may colour apart.
-void UseDarkScheme()
-{
-    QPalette dark;
-    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::Light,
-                      QPalette::Midlight, QPalette::Mid, QPalette::Dark})
-        dark.setColor(role, QColor(35, 38, 41));
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        dark.setColor(role, QColor(252, 252, 252));
-    QApplication::setPalette(dark);
-    for (const char* kind : {"QLineEdit", "QAbstractButton"}) QApplication::setPalette(dark, kind);
-    QToolTip::setPalette(dark);
-}
-
-
-} // namespace
 
 class TestLook : public QObject {
     Q_OBJECT
@@ -54,7 +35,7 @@ private slots:
     void initTestCase()
     {
         // The program's own start, on a desktop with a dark scheme.
-        UseDarkScheme();
+        testing::UseDarkScheme();
         common::InitApplication(common::face::All);
     }
     void init()
