@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "errorbox.h"
+
 #include <tuple>
 #include <utility>
 
@@ -115,7 +117,7 @@ QDateTime TSystemPlatform::Now() { return QDateTime::currentDateTime(); }
 
 void TSystemPlatform::ShowError(const QString& title, const QString& message)
 {
-    QMessageBox::critical(QApplication::activeWindow(), title, ErrorBoxText(message));
+    ErrorBox(QApplication::activeWindow(), title, message)->exec();
 }
 
 void TSystemPlatform::ShowMessage(const QString& title, const QString& message)

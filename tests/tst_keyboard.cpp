@@ -1,0 +1,252 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A pupil who cannot see the window or use a mouse: what a screen reader
+// asks of the answer boxes, Enter on every button, the focus frame.
+#include <QtTest>
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <functional>
+#include <memory>
+
+#include "boxaccessible.h"
+#include "colors.h"
+#include "design.h"
+#include "enterkey.h"
+#include "fakeplatform.h"
+#include "focusstyle.h"
+#include "korventform.h"
+#include "mirvaneform.h"
+#include "sendrowform.h"
+#include "tolbrikform.h"
+
+namespace {
+
+struct TWindow {
+    QString Name;
+    std::function<std::unique_ptr<QWidget>(common::TPlatform&)> Make;
+};
+
+template <typename TForm> std::unique_ptr<QWidget> Make(common::TPlatform& platform)
+{
+    return std::make_unique<TForm>(platform);
+}
+
+const QList<TWindow> kWindows{{"mirvane", Make<mirvane::TForm1>},
+                              {"tolbrik", Make<tolbrik::TForm1>},
+                              {"sendrow", Make<sendrow::TForm1>},
+                              {"korvent", Make<korvent::TForm1>}};
+
+void AddWindowRows()
+{
+    QTest::addColumn<int>("window");
+    for (int i = 0; i < kWindows.size(); ++i) QTest::newRow(qPrintable(kWindows[i].Name)) << i;
+}
+
+constexpr QAccessible::TextBoundaryType kBoundaries[] = {
+    QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+    QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary};
+
+} // namespace
+
+class TestKeyboard : public QObject {
+    Q_OBJECT
+
+private:
+    testing::TFakePlatform platform;
+
+private slots:
+    void initTestCase()
+    {
+        common::UseBoxAccessibility();
+        common::PressFocusedButtonOnEnter();
+        QApplication::setStyle(new common::TFocusStyle(QStyleFactory::create("Fusion")));
+    }
+
+    void boundaries_data();
+    void boundaries();
+    void everyQueryOfEveryBox_data();
+    void everyQueryOfEveryBox();
+    void enterPressesEveryButton_data();
+    void enterPressesEveryButton();
+    void focusRing_data();
+    void focusRing();
+};
+
+void TestKeyboard::boundaries_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QList<int>>("cuts");
+    QTest::newRow("empty, words") << "" << int(QAccessible::WordBoundary) << QList<int>{0};
+    QTest::newRow("2700, words") << "2700" << int(QAccessible::WordBoundary) << QList<int>{0, 4};
+    QTest::newRow("2700, characters")
+        << "2700" << int(QAccessible::CharBoundary) << QList<int>{0, 1, 2, 3, 4};
+    QTest::newRow("2700, a line") << "2700" << int(QAccessible::LineBoundary) << QList<int>{0, 4};
+    QTest::newRow("blanks and signs between words")
+        << "12 + 3,5 кг" << int(QAccessible::WordBoundary) << QList<int>{0, 2, 5, 8, 9, 11};
+    QTest::newRow("two sentences")
+        << "Ҷавоб 5. Баҳо 4." << int(QAccessible::SentenceBoundary) << QList<int>{0, 9, 16};
+    QTest::newRow("a letter beyond 65536 is one character")
+        << "a\U0001F600" << int(QAccessible::CharBoundary) << QList<int>{0, 1, 3};
+}
+
+void TestKeyboard::boundaries()
+{
+    QFETCH(QString, text);
+    QFETCH(int, type);
+    QFETCH(QList<int>, cuts);
+    QCOMPARE(common::TextBoundaries(text, QAccessible::TextBoundaryType(type)), cuts);
+}
+
+void TestKeyboard::everyQueryOfEveryBox_data()
+{
+    QTest::addColumn<int>("window");
+    QTest::addColumn<QString>("text");
+    for (int i = 0; i < kWindows.size(); ++i) {
+        QTest::newRow(qPrintable(kWindows[i].Name + " 2700")) << i << "2700";
+        QTest::newRow(qPrintable(kWindows[i].Name + " words")) << i << "3,5 кг. Ҷавоб: 12 + 3 ";
+        QTest::newRow(qPrintable(kWindows[i].Name + " empty")) << i << "";
+    }
+}
+
+// Every boundary at every offset, before, at and after, in every box: each
+// answers at once, with a segment that tiles the text; the whole line is
+// the whole text ("2700", not "270").
+void TestKeyboard::everyQueryOfEveryBox()
+{
+    QFETCH(int, window);
+    QFETCH(QString, text);
+    const auto form = kWindows[window].Make(platform);
+    form->show();
+    for (QLineEdit* box : form->findChildren<QLineEdit*>()) {
+        box->setReadOnly(false);
+        box->setText(text);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(face && face->textInterface());
+        QAccessibleTextInterface* reader = face->textInterface();
+        QCOMPARE(face->childCount(), 0);
+        const int size = reader->characterCount();
+        QCOMPARE(size, int(box->text().size()));
+        QElapsedTimer timer;
+        timer.start();
+        for (const auto type : kBoundaries) {
+            for (int offset = -1; offset <= size + 1; ++offset) {
+                int start = 0, end = 0;
+                const QString at = reader->textAtOffset(offset, type, &start, &end);
+                if (offset < 0 || offset > size) {
+                    QVERIFY(at.isEmpty());
+                    continue;
+                }
+                QVERIFY(0 <= start && start <= end && end <= size);
+                QCOMPARE(at, box->text().mid(start, end - start));
+                if (offset < size) QVERIFY2(start <= offset && offset < end, qPrintable(at));
+                int beforeStart = 0, beforeEnd = 0, afterStart = 0, afterEnd = 0;
+                const QString before = reader->textBeforeOffset(offset, type, &beforeStart, &beforeEnd);
+                const QString after = reader->textAfterOffset(offset, type, &afterStart, &afterEnd);
+                if (!before.isEmpty()) QCOMPARE(beforeEnd, start);
+                if (!after.isEmpty()) QCOMPARE(afterStart, end);
+            }
+            int start = 0, end = 0;
+            if (type == QAccessible::LineBoundary)
+                QCOMPARE(reader->textAtOffset(size, type, &start, &end), box->text());
+        }
+        QVERIFY2(timer.elapsed() < 2000, qPrintable(box->objectName()));
+    }
+}
+
+void TestKeyboard::enterPressesEveryButton_data()
+{
+    AddWindowRows();
+}
+
+// Each button the window shows, given the focus, answers Enter and the
+// keypad's Enter; the buttons a press brings out are pressed in turn.
+void TestKeyboard::enterPressesEveryButton()
+{
+    QFETCH(int, window);
+    const auto form = kWindows[window].Make(platform);
+    form->show();
+    QStringList pressed;
+    for (bool keypad : {false, true}) {
+        QStringList pressedNow;
+        for (int round = 0; round < 4; ++round) {
+            for (QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
+                if (!button->isVisible() || pressedNow.contains(button->objectName())) continue;
+                QSignalSpy clicks(button, &QAbstractButton::clicked);
+                button->setFocus();
+                QTest::keyClick(button, keypad ? Qt::Key_Enter : Qt::Key_Return,
+                                keypad ? Qt::KeypadModifier : Qt::NoModifier);
+                QVERIFY2(clicks.count() == 1,
+                         qPrintable(button->objectName() + " " + QString::number(clicks.count())));
+                pressedNow << button->objectName();
+            }
+        }
+        pressedNow.sort();
+        if (!keypad) pressed = pressedNow;
+        QCOMPARE(pressedNow, pressed);
+    }
+    QVERIFY(pressed.size() >= 2);
+    // Enter with Ctrl is no press.
+    QAbstractButton* any = form->findChildren<QAbstractButton*>().first();
+    QSignalSpy clicks(any, &QAbstractButton::clicked);
+    QTest::keyClick(any, Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(clicks.count(), 0);
+    QCOMPARE(platform.Errors, QStringList());
+}
+
+void TestKeyboard::focusRing_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QColor>("back");
+    QTest::newRow("button") << "button" << common::ToQColor(common::clBtnFace);
+    for (const auto& [name, colour] :
+         {std::pair("white", common::clWhite), {"lime", common::clLime}, {"red", common::clRed}})
+        QTest::newRow(qPrintable(QString("box, ") + name)) << "box" << common::ToQColor(colour);
+}
+
+// A focused button or box is ringed by 2 pixels of black all round, which
+// stands out from every colour the design gives it.
+void TestKeyboard::focusRing()
+{
+    QFETCH(QString, kind);
+    QFETCH(QColor, back);
+    QWidget window;
+    window.resize(200, 60);
+    QWidget* control = nullptr;
+    if (kind == "button") {
+        control = new QPushButton("Санҷиш", &window);
+    } else {
+        auto* box = new QLineEdit("12", &window);
+        common::SetBackColor(box, common::TColor{std::uint8_t(back.red()), std::uint8_t(back.green()),
+                                                 std::uint8_t(back.blue())});
+        control = box;
+    }
+    control->setGeometry(20, 10, 120, 30);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    control->setFocus();
+    QTRY_VERIFY(control->hasFocus());
+    const QImage image = control->grab().toImage();
+    const QColor ink = common::ToQColor(common::clWindowText);
+    const int w = image.width(), h = image.height();
+    for (int edge = 0; edge < common::TFocusStyle::kRingWidth; ++edge) {
+        for (const QPoint p : {QPoint(w / 2, edge), QPoint(w / 2, h - 1 - edge), QPoint(edge, h / 2),
+                               QPoint(w - 1 - edge, h / 2)})
+            QCOMPARE(image.pixelColor(p), ink);
+    }
+    // Just inside the ring, the control's own colour.
+    const QColor inside = image.pixelColor(w / 2, common::TFocusStyle::kRingWidth + 1);
+    if (kind == "box")
+        QCOMPARE(inside, back);
+    else
+        QVERIFY(inside.lightness() > 200);
+}
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"
