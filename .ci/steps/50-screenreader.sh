@@ -3,8 +3,10 @@
 # What a screen reader gets from each window, through the AT-SPI bus: a
 # client types the answers and presses the check button through the
 # accessibility interface, and every box's name and verdict and the mark
-# must reach it (tools/screenreader.py). Then where each window opens on a
-# 1366x768 screen at scale 1, 1.5 and 2 and on an 800x600 one.
+# must reach it (tools/screenreader.py); every text query at every offset of
+# every answer box must be answered in time, and Enter must press every
+# button. Then where each window opens, zoomed to fit, on a 1366x768 screen
+# at scale 1, 1.5 and 2 and on an 800x600 one.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -25,5 +27,6 @@ read_windows() { # screen size, then the arguments of tools/screenreader.py
       grep -v -e 'dbus-daemon' -e 'SpiRegistry' >&2)
 }
 read_windows 1366x768 check
+read_windows 1366x768 keyboard
 read_windows 1366x768 place 1366 768 1 1.5 2
 read_windows 800x600 place 800 600 1
