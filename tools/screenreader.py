@@ -201,6 +201,10 @@ def check(build, program):
             if not told:
                 fail(program, f"no event told that {name!r} is {verdict!r}")
 
+        signs = [f"{n.get_role_name()} {n.get_name()!r}" for n in walk(app)
+                 if n.get_name() in (RIGHT, WRONG)]
+        if signs:
+            fail(program, f"a tick or cross is exposed to screen readers: {signs}")
         focused = [e for e in events if e[0] == "object:state-changed:focused" and e[4] == 1]
         through_boxes = [e[2] for e in focused if e[1] == Atspi.Role.TEXT]
         if through_boxes:
