@@ -5,6 +5,7 @@
 #include "korventform.h"
 #include "ui_korventform.h"
 
+#include "captionplace.h"
 #include "design.h"
 #include "korventcheck.h"
 #include "korventgenerator.h"
@@ -49,10 +50,9 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
     setWindowIcon(PngIcon(QStringLiteral(":/korvent/korvent.png")));
     ApplyDesign(this);
     // The title keeps its design width and stays centred over the equations.
-    c_.Title->setGeometry(38, 8, 744, c_.Title->height());
-    c_.Title->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    KeepDesignedWidth(c_.Title);
     // The mark follows its caption, whatever width the face gives that.
-    c_.Mark->move(c_.MarkCaption->geometry().right() + 1, c_.MarkCaption->y());
+    PlaceAfter(c_.Mark, c_.MarkCaption, 0);
     setFixedSize(size());
 
     std::vector<QLineEdit*> answers;

@@ -5,6 +5,7 @@
 #include "mirvaneform.h"
 #include "ui_mirvaneform.h"
 
+#include "captionplace.h"
 #include "design.h"
 #include "mirvanecheck.h"
 #include "mirvanegenerator.h"

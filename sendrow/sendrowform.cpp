@@ -8,8 +8,8 @@
 #include <algorithm>
 
 #include <QLocale>
-#include <QResizeEvent>
 
+#include "captionplace.h"
 #include "design.h"
 #include "placement.h"
 #include "sendrowcheck.h"
@@ -28,15 +28,6 @@ QString VerdictLetter(TAnswerVerdict verdict)
 {
     if (verdict == avNone) return QString();
     return verdict == avRight ? QStringLiteral("Д") : QStringLiteral("Н");
-}
-
-// Centred labels keep the middle of their designed place when they size
-// themselves to their text.
-void KeepCentred(QLabel* label, const QRect& designed)
-{
-    const QSize hint = label->sizeHint();
-    const int width = std::max(designed.width(), hint.width());
-    label->setGeometry(designed.center().x() - width / 2, designed.top(), width, hint.height());
 }
 
 } // namespace
@@ -64,14 +55,10 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
     ui->setupUi(this);
     c_ = Named(*ui);
     setWindowIcon(PngIcon(QStringLiteral(":/sendrow/sendrow.png")));
-    QList<std::pair<QLabel*, QRect>> centred;
-    for (QLabel* label : findChildren<QLabel*>())
-        if (label->alignment() & Qt::AlignHCenter) centred.append({label, label->geometry()});
     ApplyDesign(this);
-    for (const auto& [label, designed] : centred) KeepCentred(label, designed);
-    for (QWidget* w : findChildren<QWidget*>())
-        if (w->property("anchors").toString().contains(u"akRight"))
-            rightAnchored_.append({w, width() - w->x() - w->width()});
+    for (QLabel* label : findChildren<QLabel*>())
+        if (label->alignment() & Qt::AlignHCenter) KeepCentred(label);
+    KeepRightAnchored(this);
     PlaceOnScreen(this, QPoint(292, 222));
 
     // Box k of the check is Editk; the row holds them in reading order.
@@ -88,13 +75,6 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
 }
 
 TForm1::~TForm1() = default;
-
-void TForm1::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    for (const auto& [control, margin] : rightAnchored_)
-        control->move(width() - margin - control->width(), control->y());
-}
 
 void TForm1::ShowBoxVerdict(QLineEdit* box, TAnswerVerdict verdict)
 {

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QList>
 #include <array>
 #include <memory>
 #include <optional>
@@ -36,9 +35,6 @@ public:
         common::face::SansRegular, common::face::SansBold, common::face::SerifRegular,
         common::face::SerifBold, common::face::SerifBoldItalic};
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     // One answer box and the verdict letter under it.
     struct TAnswerBox {
@@ -70,15 +66,9 @@ private:
     void ShowBoxVerdict(QLineEdit* box, common::TAnswerVerdict verdict) override;
     void ShowExample(const TPolynomialExample& example);
 
-    struct TRightAnchor {
-        QWidget* Control;
-        int Margin; // from the right edge of the form
-    };
-
     std::unique_ptr<Ui::TForm1> ui;
     TControls c_;
     std::optional<TPolynomialExample> example_;
-    QList<TRightAnchor> rightAnchored_;
 };
 
 } // namespace sendrow

@@ -9,6 +9,7 @@
 
 #include <QScreen>
 
+#include "captionplace.h"
 #include "design.h"
 #include "numbersonly.h"
 #include "placement.h"
@@ -78,13 +79,13 @@ void TForm1::PlaceTime()
     // a 12-hour time is longer: the time stands clear of the heading's second
     // line where it fits there, else beside the shorter first line, and
     // inside the window in any case.
-    const QRect designed = DesignedGeometry(c_.Time);
+    constexpr int kGap = 5;
+    KeepAfter(c_.Time, c_.HeadingSecond, kGap);
     const int lastFit = width() - 2 - c_.Time->width();
-    const int afterSecond = std::max(designed.x(), c_.HeadingSecond->geometry().right() + 6);
-    if (afterSecond <= lastFit)
-        c_.Time->move(afterSecond, designed.y());
-    else
-        c_.Time->move(std::max(lastFit, c_.HeadingFirst->geometry().right() + 6), c_.HeadingFirst->y());
+    if (c_.Time->x() > lastFit) {
+        PlaceAfter(c_.Time, c_.HeadingFirst, kGap);
+        c_.Time->move(std::max(lastFit, c_.Time->x()), c_.Time->y());
+    }
 }
 
 void TForm1::ShowVariant()
