@@ -66,7 +66,7 @@ const QList<TProgramWindow> kWindows{
      },
      "BitBtn3", "BitBtn3", true},
     {"tolbrik", Make<tolbrik::TForm1>, "Button2", {"Edit3", "Edit6", "Edit7", "Edit10"},
-     Press(&tolbrik::TForm1::Button1Click), true,
+     Press(&tolbrik::TForm1::TaskPressed), true,
      [](const testing::TFakePlatform&) {
          return TNames{{"Edit1", "Шумораи рамзҳо"},
                        {"Edit3", "Ҷавоби масъалаи якум, бит"},
@@ -84,7 +84,7 @@ const QList<TProgramWindow> kWindows{
      "Button3", "Button3", true},
     {"sendrow", Make<sendrow::TForm1>, "Button2",
      {"Edit1", "Edit8", "Edit5", "Edit2", "Edit9", "Edit6", "Edit3", "Edit10", "Edit7", "Edit4"},
-     Press(&sendrow::TForm1::Button1Click), false,
+     Press(&sendrow::TForm1::TaskPressed), false,
      [](const testing::TFakePlatform&) {
          return TNames{{"Edit1", "Зариби 1"},   {"Edit8", "Нишондиҳандаи 1"},  {"Edit5", "Аломати 1"},
                        {"Edit2", "Зариби 2"},   {"Edit9", "Нишондиҳандаи 2"},  {"Edit6", "Аломати 2"},
@@ -94,7 +94,7 @@ const QList<TProgramWindow> kWindows{
      "Button2", "Button1", false},
     {"korvent", Make<korvent::TForm1>, "BitBtn2",
      {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8"},
-     Press(&korvent::TForm1::BitBtn1Click), false,
+     Press(&korvent::TForm1::TaskPressed), false,
      // The boxes share one prompt, so each is named by the equation it answers.
      [](const testing::TFakePlatform& platform) {
          const korvent::TEquationVariant v = korvent::ComposeVariant(platform.Clock);

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QString>
+#include <QWidget>
+#include <concepts>
 
 #include "faces.h"
 #include "guard.h"
@@ -20,15 +22,26 @@ namespace common {
 // application object exists.
 void InitApplication(TFaceList faces);
 
-// The program's entry: one window of class TForm, shown until it is closed,
-// drawn with the faces TForm::Faces lists. A window larger than its screen
-// is drawn smaller, as far as it stays readable: the application starts
-// once more at the zoom that fits (ZoomToFit).
+// What the program's entry needs of a window: made on the platform, its
+// program's name (the title of its message boxes, and the desktop's id) and
+// the faces it draws with.
+template <typename TForm>
+concept ProgramWindow = std::derived_from<TForm, QWidget> && std::constructible_from<TForm, TPlatform&>
+    && requires {
+           { TForm::ProgramName } -> std::convertible_to<QString>;
+           { TForm::Faces } -> std::convertible_to<TFaceList>;
+       };
+
+// The program's entry: one window of class TForm, shown until it is closed.
+// A window larger than its screen is drawn smaller, as far as it stays
+// readable: the application starts once more at the zoom that fits
+// (ZoomToFit).
 // A failure while the window is made or run goes to the error box; the
 // program ends with exit code 0 either way.
-template <typename TForm>
-int RunProgram(int argc, char** argv, const QString& program)
+template <ProgramWindow TForm>
+int RunProgram(int argc, char** argv)
 {
+    const QString& program = TForm::ProgramName;
     UseOwnFontConfig();
     for (;;) {
         QApplication app(argc, argv);

@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QVariant>
 
+#include "captionplace.h"
 #include "faces.h"
 
 namespace common {
@@ -74,6 +75,8 @@ void ApplyDesign(QWidget* form)
     ApplyFont(form);
     ApplyColours(form);
     const auto children = form->findChildren<QWidget*>();
+    // Recorded before the captions size the labels.
+    for (QWidget* w : children) DesignedGeometry(w);
     for (QWidget* w : children) {
         ApplyFont(w);
         ApplyColours(w);
@@ -125,31 +128,6 @@ void SetCaption(QLabel* label, const QString& caption)
     CoverText(caption);
     label->setText(caption);
     label->adjustSize();
-}
-
-QRect DesignedGeometry(QWidget* w)
-{
-    static constexpr char kDesigned[] = "designedGeometry";
-    if (!w->property(kDesigned).isValid()) w->setProperty(kDesigned, w->geometry());
-    return w->property(kDesigned).toRect();
-}
-
-void KeepAfter(QWidget* follower, const QLabel* before)
-{
-    const QRect designed = DesignedGeometry(follower);
-    const int clear = before->geometry().right() + 1 + before->fontMetrics().horizontalAdvance(u' ');
-    follower->move(std::max(designed.x(), clear), designed.y());
-}
-
-void WidenToText(QLineEdit* box)
-{
-    const QRect designed = DesignedGeometry(box);
-    // The line edit keeps 2 px clear inside its frame on either side.
-    const QMargins margins = box->textMargins();
-    const int frame = box->hasFrame() ? 2 * box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
-    const int needed = box->fontMetrics().horizontalAdvance(box->text()) + 4 + margins.left()
-        + margins.right() + frame + 1;
-    box->resize(std::max(designed.width(), needed), designed.height());
 }
 
 } // namespace common

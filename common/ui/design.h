@@ -3,7 +3,6 @@
 
 #include <QColor>
 #include <QIcon>
-#include <QRect>
 #include <QString>
 
 #include "colors.h"
@@ -44,16 +43,5 @@ QIcon PngIcon(const QString& path);
 
 // Sets a label's caption and sizes the label to it.
 void SetCaption(QLabel* label, const QString& caption);
-
-// Where the design puts a control: its geometry when first asked.
-QRect DesignedGeometry(QWidget* w);
-
-// Keeps a control at its designed place unless the text before it on its
-// line has grown into it; then moves it right, a blank's width after that
-// text.
-void KeepAfter(QWidget* follower, const QLabel* before);
-
-// Widens a box, never below its design, so its whole text shows unscrolled.
-void WidenToText(QLineEdit* box);
 
 } // namespace common

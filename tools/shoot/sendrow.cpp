@@ -10,7 +10,7 @@ int main(int argc, char** argv)
 {
     using sendrow::TForm1;
     return shoot::Run<TForm1>(
-        argc, argv, "sendrow", [](TForm1& form) { form.Button1Click(); },
+        argc, argv, "sendrow", [](TForm1& form) { form.TaskPressed(); },
         [](TForm1&) {
             const QDateTime now = shoot::Now();
             const QLocale c = QLocale::c();
@@ -25,5 +25,5 @@ int main(int argc, char** argv)
             }
             return answers;
         },
-        [](TForm1& form) { form.Button2Click(); });
+        [](TForm1& form) { form.CheckPressed(); });
 }
