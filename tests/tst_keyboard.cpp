@@ -13,7 +13,9 @@
 #include <functional>
 #include <memory>
 
+#include "announce.h"
 #include "boxaccessible.h"
+#include "controls.h"
 #include "colors.h"
 #include "design.h"
 #include "enterkey.h"
@@ -26,9 +28,15 @@
 
 namespace {
 
+// A window, and the order Tab takes through what it shows once a task is
+// on show: answers as they are read, then the check button, then the rest
+// (Tolbrik and Sendrow keep their designed order, the task button first);
+// its task, check and continue buttons.
 struct TWindow {
     QString Name;
     std::function<std::unique_ptr<QWidget>(common::TPlatform&)> Make;
+    QStringList TabOrder;
+    QString Task, Check, Continue;
 };
 
 template <typename TForm> std::unique_ptr<QWidget> Make(common::TPlatform& platform)
@@ -36,10 +44,40 @@ template <typename TForm> std::unique_ptr<QWidget> Make(common::TPlatform& platf
     return std::make_unique<TForm>(platform);
 }
 
-const QList<TWindow> kWindows{{"mirvane", Make<mirvane::TForm1>},
-                              {"tolbrik", Make<tolbrik::TForm1>},
-                              {"sendrow", Make<sendrow::TForm1>},
-                              {"korvent", Make<korvent::TForm1>}};
+const QList<TWindow> kWindows{
+    {"mirvane", Make<mirvane::TForm1>, {"Edit1", "Edit2", "Edit3", "BitBtn2", "BitBtn1"},
+     "BitBtn1", "BitBtn2", "BitBtn3"},
+    {"tolbrik", Make<tolbrik::TForm1>, {"Button1", "Edit3", "Edit6", "Edit7", "Edit10", "Button2"},
+     "Button1", "Button2", "Button3"},
+    {"sendrow", Make<sendrow::TForm1>,
+     {"Button1", "Edit1", "Edit8", "Edit5", "Edit2", "Edit9", "Edit6", "Edit3", "Edit10", "Edit7",
+      "Edit4", "Button2"},
+     "Button1", "Button2", ""},
+    {"korvent", Make<korvent::TForm1>,
+     {"Edit1", "Edit2", "Edit5", "Edit6", "Edit3", "Edit4", "Edit7", "Edit8", "BitBtn2", "BitBtn1"},
+     "BitBtn1", "BitBtn2", ""},
+};
+
+// The window shown and given the keyboard, as a desktop does.
+bool ShowActive(QWidget* form)
+{
+    form->show();
+    form->activateWindow();
+    return QTest::qWaitForWindowActive(form);
+}
+
+QString FocusName()
+{
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+}
+
+// Enter on the button, with the focus on it, as a keyboard pupil presses it.
+void PressWithEnter(QWidget* form, const QString& button)
+{
+    auto* b = testing::Get<QAbstractButton>(form, button);
+    b->setFocus();
+    QTest::keyClick(b, Qt::Key_Return);
+}
 
 void AddWindowRows()
 {
@@ -75,6 +113,10 @@ private slots:
     void enterPressesEveryButton();
     void focusRing_data();
     void focusRing();
+    void tabOrder_data();
+    void tabOrder();
+    void focusAfterEachPress_data();
+    void focusAfterEachPress();
 };
 
 void TestKeyboard::boundaries_data()
@@ -246,6 +288,77 @@ void TestKeyboard::focusRing()
         QCOMPARE(inside, back);
     else
         QVERIFY(inside.lightness() > 200);
+}
+
+void TestKeyboard::tabOrder_data()
+{
+    AddWindowRows();
+}
+
+// Tab from the first control runs through the window in reading order and
+// comes round to the first again; Shift+Tab runs back.
+void TestKeyboard::tabOrder()
+{
+    QFETCH(int, window);
+    const TWindow& w = kWindows[window];
+    const auto form = w.Make(platform);
+    QVERIFY(ShowActive(form.get()));
+    PressWithEnter(form.get(), w.Task);
+    testing::Get<QWidget>(form.get(), w.TabOrder.first())->setFocus();
+    QStringList forward{FocusName()};
+    for (int i = 0; i < w.TabOrder.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        forward << FocusName();
+    }
+    QCOMPARE(forward, w.TabOrder + QStringList{w.TabOrder.first()});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(FocusName(), w.TabOrder.last());
+}
+
+void TestKeyboard::focusAfterEachPress_data()
+{
+    AddWindowRows();
+}
+
+// A new task puts the focus on the first answer box, whose name says the
+// task is new until the focus leaves it; a check leaves it on the mark;
+// continuing puts it back on the first box, so the pupil types at once.
+void TestKeyboard::focusAfterEachPress()
+{
+    QFETCH(int, window);
+    const TWindow& w = kWindows[window];
+    const auto form = w.Make(platform);
+    QVERIFY(ShowActive(form.get()));
+    const QString first = w.Name == "tolbrik" ? "Edit3" : "Edit1";
+    auto* firstBox = testing::Get<QLineEdit>(form.get(), first);
+
+    PressWithEnter(form.get(), w.Task);
+    QCOMPARE(FocusName(), first);
+    QVERIFY2(firstBox->accessibleName().startsWith(w.Name == "sendrow" ? "Мисоли нав: " : "Супориши нав. "),
+             qPrintable(firstBox->accessibleName()));
+    QTest::keyClicks(firstBox, "1");
+    QTest::keyClick(firstBox, Qt::Key_Tab);
+    QCOMPARE(firstBox->accessibleName(), common::PlainName(firstBox));
+    QVERIFY(!firstBox->accessibleName().contains("нав"));
+
+    PressWithEnter(form.get(), w.Check);
+    const QString markOn = w.Continue.isEmpty() ? w.Check : w.Continue;
+    QCOMPARE(FocusName(), markOn);
+    if (!w.Continue.isEmpty()) {
+        QStringList path;
+        const auto watch = connect(qApp, &QApplication::focusChanged, form.get(),
+                                   [&path](QWidget*, QWidget* now) { path << (now ? now->objectName() : ""); });
+        PressWithEnter(form.get(), w.Continue);
+        disconnect(watch);
+        QCOMPARE(FocusName(), first);
+        // Straight there, past no other control a reader would name.
+        QCOMPARE(path, QStringList{first});
+        QVERIFY(!firstBox->isReadOnly());
+    }
+    PressWithEnter(form.get(), w.Task);
+    QCOMPARE(FocusName(), first);
+    QCOMPARE(firstBox->text(), QString());
+    QCOMPARE(platform.Errors, QStringList());
 }
 
 QTEST_MAIN(TestKeyboard)

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <utility>
 
+#include "announce.h"
 #include "answerbox.h"
 #include "guard.h"
 
@@ -49,6 +50,8 @@ void TExerciseForm::TaskPressed()
         for (QLineEdit* box : roles_.Answers) box->clear();
         ClearVerdicts();
         ShowVariant();
+        if (!roles_.Answers.empty()) AnnounceWithName(roles_.Answers.front(), NewTaskWords());
+        FocusFirstAnswer();
     });
 }
 
@@ -69,9 +72,21 @@ void TExerciseForm::ContinuePressed()
 {
     Guarded(platform_, programName_, [this] {
         if (!Shown(roles_.Continue)) return;
+        // Before the continue button goes, so the focus passes no other control.
+        FocusFirstAnswer();
         Enter(stAnswering);
         ClearVerdicts();
     });
+}
+
+void TExerciseForm::FocusFirstAnswer()
+{
+    if (!roles_.Answers.empty()) roles_.Answers.front()->setFocus();
+}
+
+QString TExerciseForm::NewTaskWords() const
+{
+    return QStringLiteral("Супориши нав"); // a new task
 }
 
 void TExerciseForm::ShowBoxVerdict(QLineEdit* box, TAnswerVerdict verdict)
