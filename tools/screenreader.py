@@ -45,18 +45,19 @@ READABLE = 0.75  # the least zoom of the design a window is drawn at (common/ui/
 VERDICTS = (RIGHT, WRONG, "Д: дуруст", "Н: нодуруст")
 
 # Per program: the first button, the check button, the control the focus
-# lands on after a check, the verdict each box's description must say, and
-# the mark. The screenshot programs answer one box (one problem) wrong.
+# lands on after a check, the verdict each box's description must say (in
+# the order the program lists its boxes, whose names carry the variant's
+# numbers), and the mark. The screenshot programs answer one box (one
+# problem) wrong.
 PROGRAMS = {
     "mirvane": {
         "first": "Супориш", "check": "Санҷиш", "focus": "Давомдиҳӣ",
-        "verdicts": {"Ҷавоб бо кг/м³": RIGHT, "Ҷавоб бо л": WRONG, "Ҷавоб бо м/с": RIGHT},
+        "verdicts": [RIGHT, WRONG, RIGHT],
         "mark": "Баҳоятон: 4 (Хуб)",
     },
     "tolbrik": {
         "first": "Супориш", "check": "Санҷиш", "focus": "Давомдиҳӣ",
-        "verdicts": {"Ҷавоби масъалаи якум, бит": RIGHT, "Ҷавоби масъалаи дуюм, Мб": WRONG,
-                     "Ҷавоби масъалаи дуюм, Кб": WRONG, "Ҷавоби масъалаи сеюм, мегобайт": RIGHT},
+        "verdicts": [RIGHT, WRONG, WRONG, RIGHT],
         "mark": "Баҳоятон 3 (Миёна)",
     },
     "sendrow": {
@@ -81,6 +82,12 @@ failures = []
 def fail(program, message):
     failures.append(f"{program}: {message}")
     print(f"FAIL {program}: {message}", flush=True)
+
+
+def same(served, said):
+    """Whether a name a box said is the name it was served with, which may
+    have carried the announcement of a new task before it."""
+    return said == served or served.endswith(". " + said)
 
 
 def pump(seconds):
@@ -130,7 +137,7 @@ def start(build, program, scale="1"):
 
 def find(app, role, name):
     for node in walk(app):
-        if node.get_role() == role and node.get_name() == name:
+        if node.get_role() == role and same(name, node.get_name()):
             return node
     return None
 
@@ -161,15 +168,25 @@ def check(build, program):
             if box.get_description() in VERDICTS:
                 fail(program, f"{name!r} says {box.get_description()!r} before any check")
             Atspi.EditableText.set_text_contents(box, text)
-        if want.get("verdicts") is not None and set(want["verdicts"]) != set(boxes):
-            fail(program, f"answer boxes {sorted(boxes)}, expected {sorted(want['verdicts'])}")
+        expected = want.get("verdicts")
+        if expected is None:  # the equations' boxes: the sixth answered wrong
+            expected = [WRONG if i == 5 else RIGHT for i in range(len(answers))]
+        if isinstance(expected, list):
+            if len(expected) != len(answers):
+                fail(program, f"{len(answers)} answer boxes, expected {len(expected)}")
+            expected = {name: verdict for (name, _), verdict in zip(answers, expected)}
+        else:
+            expected = {next((n for n, _ in answers if same(n, key)), key): verdict
+                        for key, verdict in expected.items()}
+        if set(expected) != set(boxes):
+            fail(program, f"answer boxes {sorted(boxes)}, expected {sorted(expected)}")
         if "row" in want:
-            power = r"\d+\w[⁰¹²³⁴⁵⁶⁷⁸⁹]+"
+            power = r"\d+ \w дар дараҷаи \d+"
             row = [n.get_name() for n in walk(app) if n.get_role() == Atspi.Role.LABEL
-                   and re.fullmatch(rf"\w\(\w\) = {power}( [+−] {power}){{2}} [+−] \d+\w",
-                                    n.get_name())]
+                   and re.fullmatch(rf"\w аз \w баробар {power}( (ҷамъ|тарҳ) {power}){{2}} "
+                                    rf"(ҷамъ|тарҳ) \d+ \w", n.get_name())]
             if len(row) != 1:
-                fail(program, f"no one label reads the polynomial as mathematics: {row}")
+                fail(program, f"no one label reads the polynomial in words: {row}")
         for name, box in boxes.items():
             held = Atspi.Text.get_text(box, 0, -1)
             if held != dict(answers)[name]:
@@ -186,9 +203,6 @@ def check(build, program):
         Atspi.Action.do_action(button, 0)
         pump(1.5)
 
-        expected = want.get("verdicts")
-        if expected is None:  # the equations' boxes: the sixth answered wrong
-            expected = {name: WRONG if i == 5 else RIGHT for i, (name, _) in enumerate(answers)}
         for name, verdict in expected.items():
             box = boxes.get(name)
             if box is None:
@@ -197,7 +211,7 @@ def check(build, program):
             if said != verdict:
                 fail(program, f"{name!r} says {said!r}, expected {verdict!r}")
             told = [e for e in events if e[0].endswith("accessible-description")
-                    and e[2] == name and e[3] == verdict]
+                    and same(name, e[2]) and e[3] == verdict]
             if not told:
                 fail(program, f"no event told that {name!r} is {verdict!r}")
 

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What a blind pupil hears: runs the Orca screen reader headless on one
+# program while tools/listen.py does a whole exercise with the keyboard, and
+# prints what Orca would say (its SPEECH OUTPUT lines) between the steps.
+#
+#   tools/listen.sh PROGRAM [build folder]
+#
+# Orca runs with a preferences folder of its own: no speech server (the
+# words go to its debug log only), no braille, no hang watchdog.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+program=${1:?usage: tools/listen.sh PROGRAM [build folder]}
+build=${2:-build}
+
+tools/need-packages xvfb xauth dbus at-spi2-core python3-pyatspi orca
+[ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" --parallel "$(nproc)" --target "shoot_$program" >/dev/null
+
+work=$(mktemp -d); chmod 0700 "$work"
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/prefs" "$work/runtime"
+cat > "$work/prefs/orca-customizations.py" <<'PY'
+import orca.settings as settings
+settings.timeoutTime = 0            # no watchdog: a slow start is no hang
+settings.speechServerFactory = None  # silent: the words go to the debug log
+settings.speechFactoryModules = []
+settings.enableBraille = False
+PY
+
+cat > "$work/session.sh" <<SH
+#!/usr/bin/env bash
+orca --replace -u "$work/prefs" -d braille -d main-window -d splash-window \
+  --debug-file "$work/orca.log" >/dev/null 2>&1 &
+orca=\$!
+sleep 8
+/usr/bin/python3 tools/listen.py "$build" "$program" > "$work/steps.log" 2>&1
+sleep 2
+kill \$orca 2>/dev/null || true
+wait \$orca 2>/dev/null || true
+SH
+chmod +x "$work/session.sh"
+XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
+  LANG=C.UTF-8 LC_ALL=C.UTF-8 TZ=UTC \
+  xvfb-run -a -s "-screen 0 1366x768x24 -nolisten tcp" dbus-run-session -- "$work/session.sh" \
+  2> >(grep -v -e 'dbus-daemon' -e 'SpiRegistry' >&2)
+
+# The steps and the speech, in the order they happened.
+python3 - "$work/steps.log" "$work/orca.log" <<'PY'
+import re, sys
+steps = open(sys.argv[1], encoding="utf-8", errors="replace").read().splitlines()
+speech = [m.group(1) for m in re.finditer(r"SPEECH OUTPUT: '(.*?)'", open(sys.argv[2], encoding="utf-8", errors="replace").read())]
+print("\n".join(steps))
+print("\n".join("SPEECH OUTPUT: " + s for s in speech))
+PY
