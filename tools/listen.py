@@ -44,8 +44,10 @@ def focused(app):
 
 
 def say(step):
-    """Marks the step in the transcript."""
-    print(f"--- {step}", flush=True)
+    """Marks the step in the transcript, timed as the reader's log is."""
+    now = time.time()
+    print(time.strftime("%H:%M:%S", time.gmtime(now)) + f".{int(now % 1 * 1e6):06d} --- {step}",
+          flush=True)
 
 
 def main():

@@ -15,10 +15,10 @@ build=${2:-build}
 
 tools/need-packages xvfb xauth dbus at-spi2-core python3-pyatspi orca
 [ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --parallel "$(nproc)" --target "shoot_$program" >/dev/null
+[ -n "${LISTEN_NO_BUILD:-}" ] || cmake --build "$build" --parallel "$(nproc)" --target "shoot_$program" >/dev/null
 
 work=$(mktemp -d); chmod 0700 "$work"
-trap 'rm -rf "$work"' EXIT
+[ -n "${LISTEN_KEEP:-}" ] || trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/prefs" "$work/runtime"
 cat > "$work/prefs/orca-customizations.py" <<'PY'
 import orca.settings as settings
@@ -43,13 +43,23 @@ chmod +x "$work/session.sh"
 XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
   LANG=C.UTF-8 LC_ALL=C.UTF-8 TZ=UTC \
   xvfb-run -a -s "-screen 0 1366x768x24 -nolisten tcp" dbus-run-session -- "$work/session.sh" \
-  2> >(grep -v -e 'dbus-daemon' -e 'SpiRegistry' >&2)
+  2> >(grep -v -e 'dbus-daemon' -e 'SpiRegistry' >&2) || echo "the session ended with an error" >&2
 
 # The steps and the speech, in the order they happened.
 python3 - "$work/steps.log" "$work/orca.log" <<'PY'
-import re, sys
-steps = open(sys.argv[1], encoding="utf-8", errors="replace").read().splitlines()
-speech = [m.group(1) for m in re.finditer(r"SPEECH OUTPUT: '(.*?)'", open(sys.argv[2], encoding="utf-8", errors="replace").read())]
-print("\n".join(steps))
-print("\n".join("SPEECH OUTPUT: " + s for s in speech))
+import re
+import sys
+lines = []
+with open(sys.argv[1], encoding="utf-8", errors="replace") as steps:
+    for line in steps:
+        m = re.match(r"(\d\d:\d\d:\d\d\.\d+) --- (.*)", line)
+        if m:
+            lines.append((m.group(1), "--- " + m.group(2)))
+with open(sys.argv[2], encoding="utf-8", errors="replace") as log:
+    for line in log:
+        m = re.match(r"(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*)'(?: ?\{.*\})?\s*$", line)
+        if m:
+            lines.append((m.group(1), "SPEECH OUTPUT: '" + m.group(2) + "'"))
+for _, text in sorted(lines):
+    print(text)
 PY
