@@ -111,8 +111,6 @@ void TestVerdictSign::signWhereTheAnswerStaysWhole()
         QVERIFY(dynamic_cast<TCornerSign*>(other->graphicsEffect())); // the other box's stays
         if (!inside) {
             QCOMPARE(corner->Verdict(), v);
-            // Drawn over the box's corner, half outside it.
-            QVERIFY(corner->boundingRectFor(box->rect()).contains(box->rect().bottomRight() + QPoint(5, 5)));
         }
     }
     // Nothing of the sign reaches a screen reader: no control besides the boxes.

@@ -74,7 +74,7 @@ def main():
         while focused(app) is not None and focused(app).get_name() != check:
             key(TAB, 1.5)
         say("Enter on the check button")
-        key(RETURN, 4)
+        key(RETURN, 8)
         say("Shift+Tab back through the boxes")
         for _ in range(boxes):
             key(SHIFT_TAB, 2.5)
@@ -91,7 +91,8 @@ def main():
                 break
             key(TAB, 0.8)
         say("Enter for a new task")
-        key(RETURN, 5)
+        # A reader may hold a key a while before the window gets it.
+        key(RETURN, 15)
     finally:
         process.terminate()
         process.wait()

@@ -26,6 +26,9 @@ settings.timeoutTime = 0            # no watchdog: a slow start is no hang
 settings.speechServerFactory = None  # silent: the words go to the debug log
 settings.speechFactoryModules = []
 settings.enableBraille = False
+import orca.debug as debug
+if debug.debugFile:                  # every line on disk at once: Orca is killed at the end
+    debug.debugFile.reconfigure(line_buffering=True)
 PY
 
 cat > "$work/session.sh" <<SH
@@ -36,13 +39,15 @@ orca=\$!
 sleep 8
 /usr/bin/python3 tools/listen.py "$build" "$program" > "$work/steps.log" 2>&1
 sleep 2
+# Orca may take its time to leave: it has said all it will.
 kill \$orca 2>/dev/null || true
-wait \$orca 2>/dev/null || true
+sleep 2
+kill -9 \$orca 2>/dev/null || true
 SH
 chmod +x "$work/session.sh"
 XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
   LANG=C.UTF-8 LC_ALL=C.UTF-8 TZ=UTC \
-  xvfb-run -a -s "-screen 0 1366x768x24 -nolisten tcp" dbus-run-session -- "$work/session.sh" \
+  xvfb-run -a -s "-screen 0 1366x768x24 -nolisten tcp -noreset" dbus-run-session -- "$work/session.sh" \
   2> >(grep -v -e 'dbus-daemon' -e 'SpiRegistry' >&2) || echo "the session ended with an error" >&2
 
 # The steps and the speech, in the order they happened.

@@ -18,11 +18,14 @@ cmake --build build --parallel "$(nproc)" --target "${programs[@]/#/shoot_}" >/d
 
 runtime=$(mktemp -d); chmod 0700 "$runtime"
 trap 'rm -rf "$runtime"' EXIT
+# -noreset: a window too large for the screen starts its application once
+# more, zoomed, and a bare X server with no other client would be resetting
+# just then.
 # Each run gets its own display and session bus, which starts the AT-SPI bus.
 read_windows() { # screen size, then the arguments of tools/screenreader.py
   local screen=$1; shift
   XDG_RUNTIME_DIR="$runtime" LANG=C.UTF-8 LC_ALL=C.UTF-8 TZ=UTC \
-    xvfb-run -a -s "-screen 0 ${screen}x24 -nolisten tcp" \
+    xvfb-run -a -s "-screen 0 ${screen}x24 -nolisten tcp -noreset" \
     dbus-run-session -- /usr/bin/python3 tools/screenreader.py build "$@" 2> >(
       grep -v -e 'dbus-daemon' -e 'SpiRegistry' >&2)
 }

@@ -10,16 +10,13 @@ namespace common {
 
 TCornerSign::TCornerSign(QLineEdit* box, TAnswerVerdict verdict) : QGraphicsEffect(box), verdict_(verdict) {}
 
-QRectF TCornerSign::boundingRectFor(const QRectF& rect) const
-{
-    return rect.adjusted(0, 0, kSide - kSide / 2, kSide - kSide / 2);
-}
-
 void TCornerSign::draw(QPainter* painter)
 {
     drawSource(painter);
     const QRectF box = sourceBoundingRect(Qt::LogicalCoordinates);
-    const QPointF corner = box.bottomRight() - QPointF(kSide / 2, kSide / 2);
+    // Inside the corner, over the frame: Qt clips what an effect draws
+    // beyond its widget.
+    const QPointF corner = box.bottomRight() - QPointF(kSide - 1, kSide - 1);
     VerdictIcon(verdict_).paint(painter, QRectF(corner, QSizeF(kSide, kSide)).toRect());
 }
 

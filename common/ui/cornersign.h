@@ -9,8 +9,8 @@ class QLineEdit;
 
 namespace common {
 
-// A tick or cross drawn over the lower right corner of a box, half outside
-// it, as part of the box's own painting: no control of its own, so a screen
+// A tick or cross drawn over the lower right corner of a box, as part of
+// the box's own painting: no control of its own, so a screen
 // reader is told nothing of it (the box's description says the verdict),
 // and it moves, shows and hides with the box.
 class TCornerSign final : public QGraphicsEffect {
@@ -19,8 +19,6 @@ public:
 
     TCornerSign(QLineEdit* box, TAnswerVerdict verdict);
     TAnswerVerdict Verdict() const { return verdict_; }
-
-    QRectF boundingRectFor(const QRectF& rect) const override;
 
 protected:
     void draw(QPainter* painter) override;
