@@ -271,7 +271,8 @@ void TestKorventForm::keyboardOrder()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(order, (QStringList{"BitBtn1", "Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6",
+    // The equations row by row, as they are read, then the check button.
+    QCOMPARE(order, (QStringList{"BitBtn1", "Edit1", "Edit2", "Edit5", "Edit6", "Edit3", "Edit4",
                                  "Edit7", "Edit8", "BitBtn2"}));
 }
 

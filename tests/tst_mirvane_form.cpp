@@ -187,13 +187,15 @@ void TestMirvaneForm::errorStopsTheCheck()
 
 void TestMirvaneForm::keyboardOrder()
 {
+    // The answers as they are read, then the check button, then the others
+    // (the design sent the focus through the task button between the boxes).
     QStringList order;
-    QWidget* w = Button(2);
+    QWidget* w = Edit(1);
     for (int i = 0; i < 6; ++i, w = w->nextInFocusChain()) {
         while (w->focusPolicy() == Qt::NoFocus) w = w->nextInFocusChain();
         order << w->objectName();
     }
-    QCOMPARE(order, QStringList({"BitBtn2", "Edit1", "BitBtn1", "Edit2", "Edit3", "BitBtn3"}));
+    QCOMPARE(order, QStringList({"Edit1", "Edit2", "Edit3", "BitBtn2", "BitBtn3", "BitBtn1"}));
 }
 
 QTEST_MAIN(TestMirvaneForm)

@@ -91,8 +91,9 @@ def main():
                 break
             key(TAB, 0.8)
         say("Enter for a new task")
-        # A reader may hold a key a while before the window gets it.
-        key(RETURN, 15)
+        # A busy reader may hold a key until the bus gives up waiting for it
+        # (25 s) before the window gets it.
+        key(RETURN, 30)
     finally:
         process.terminate()
         process.wait()
