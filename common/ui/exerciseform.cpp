@@ -47,11 +47,14 @@ void TExerciseForm::TaskPressed()
     Guarded(platform_, programName_, [this] {
         if (!Shown(roles_.Task)) return;
         Enter(stVariant);
+        // The focus moves before the boxes are cleared: a screen reader that
+        // hears of the cleared text first takes the box as focused already
+        // and does not read it out.
+        FocusFirstAnswer();
         for (QLineEdit* box : roles_.Answers) box->clear();
         ClearVerdicts();
         ShowVariant();
         if (!roles_.Answers.empty()) AnnounceWithName(roles_.Answers.front(), NewTaskWords());
-        FocusFirstAnswer();
     });
 }
 
