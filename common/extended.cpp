@@ -111,16 +111,14 @@ TRounded Round(TWide m, int exponent, bool sticky, const TFormat& f)
     return r;
 }
 
-} // namespace
-
-namespace {
-
+// A result of the format: an overflow is an infinity, an underflow a zero,
+// both with the result's sign.
 TExtended FromWide(bool negative, TWide m, int exponent, bool sticky)
 {
     const TRounded r = Round(m, exponent, sticky, kExtendedFormat);
-    if (r.Overflow) return negative ? -std::numeric_limits<double>::infinity()
-                                    : std::numeric_limits<double>::infinity();
-    if (r.Significand == 0) return negative ? TExtended(-0.0) : TExtended();
+    const double sign = negative ? -1 : 1;
+    if (r.Overflow) return sign * std::numeric_limits<double>::infinity();
+    if (r.Significand == 0) return sign * 0.0;
     return TExtended::FromParts(negative, r.Significand, r.Exponent);
 }
 

@@ -158,7 +158,8 @@ std::string MidpointText(LongDouble a, int offset)
     const LongDouble m = std::frexp(a, &e);
     // (2 × significand + 1) × 2^k
     cpp_int digits = cpp_int(static_cast<std::uint64_t>(std::ldexp(m, 64))) * 2 + 1;
-    int k = e - 65, exponent = 0;
+    const int k = e - 65;
+    int exponent = 0;
     if (k >= 0) {
         digits <<= k;
     } else {
@@ -259,15 +260,17 @@ void TestExtended::agreesWithHardware()
         }
         case TOperation::Multiply: {
             // At the bottom: two halves of its exponent, or the bottom times about 1.
-            const LongDouble x = bottom && r.Bits() % 2 ? r.Extended(kHalfBottom) : a;
-            const LongDouble b = !bottom ? r.Near(a) : x == a ? r.Extended({-3, 3}) : r.Extended(kHalfBottom);
+            const bool halves = bottom && r.Bits() % 2;
+            const LongDouble x = halves ? r.Extended(kHalfBottom) : a;
+            const LongDouble b = halves ? r.Extended(kHalfBottom) : bottom ? r.Extended({-3, 3}) : r.Near(a);
             expect(Same(Mine(x) * Mine(b), x * b), Hex(x) + " * " + Hex(b));
             break;
         }
         case TOperation::Divide: {
             // At the bottom: the bottom by the middle, or the middle by the top.
-            const LongDouble x = bottom && r.Bits() % 2 ? r.Extended(kMiddle) : a;
-            const LongDouble b = !bottom ? r.Near(a) : x == a ? r.Extended(kMiddle) : r.Extended(kTop);
+            const bool fromMiddle = bottom && r.Bits() % 2;
+            const LongDouble x = fromMiddle ? r.Extended(kMiddle) : a;
+            const LongDouble b = fromMiddle ? r.Extended(kTop) : bottom ? r.Extended(kMiddle) : r.Near(a);
             expect(Same(Mine(x) / Mine(b), x / b), Hex(x) + " / " + Hex(b));
             break;
         }
