@@ -233,7 +233,10 @@ void TestExtended::agreesWithHardware()
 {
     QFETCH(TOperation, operation);
     QFETCH(bool, bottom);
-    const long long count = testing::EnvNumber("EXTENDED_COUNT", 1000000);
+    // Texts near the bottom and exact midpoints take thousands of bits of
+    // exact arithmetic on both sides: a fifth as many keeps the run short.
+    const bool costly = operation == TOperation::ReadMidpoint || (operation == TOperation::ReadText && bottom);
+    const long long count = std::max(1LL, testing::EnvNumber("EXTENDED_COUNT", 1000000) / (costly ? 5 : 1));
     TOperands r(static_cast<std::uint64_t>(testing::EnvNumber("EXTENDED_SEED", 1)) * 1000 +
                     static_cast<std::uint64_t>(operation) + (bottom ? 500 : 0),
                 bottom);
