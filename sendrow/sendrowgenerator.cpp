@@ -17,7 +17,7 @@ using namespace common;
 namespace {
 
 // One third as the extended-precision literal gives it.
-const TExtended kThird("0.33333333333333333334");
+const TExtended kThird = ReadExtended("0.33333333333333333334", '.');
 
 // The text split into its characters (UTF-8 sequences), so lengths and cuts
 // count letters, not bytes.

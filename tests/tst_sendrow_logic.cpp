@@ -242,11 +242,25 @@ void TestSendrowLogic::check_data()
     QTest::newRow("a digit beyond extended precision is right") << '.'
         << with(kRightRow, {{0, "99.000000000000000001"}})
         << Verdicts(avRight) + QStringList{"10 Бањоятон 5 (Панљ) clTeal"};
+    // 99 + 2^-58 is halfway between 99 and 99 + 2^-57, whose last bit is odd:
+    // the tie goes to 99, a digit past it to the neighbour, however many
+    // digits it takes.
+    QTest::newRow("the midpoint above the answer is right") << '.'
+        << with(kRightRow, {{0, "99.0000000000000000034694469519536141888238489627838134765625"}})
+        << Verdicts(avRight) + QStringList{"10 Бањоятон 5 (Панљ) clTeal"};
+    QTest::newRow("a digit past the midpoint is wrong") << '.'
+        << with(kRightRow, {{0, "99.00000000000000000346944695195361418882384896278381347656251"}})
+        << Verdicts(avRight, {1}) + QStringList{"9 Бањоятон 4 (Чор) clTeal"};
+    QTest::newRow("a digit short of the midpoint is right") << '.'
+        << with(kRightRow, {{0, "99.00000000000000000346944695195361418882384896278381347656249"}})
+        << Verdicts(avRight) + QStringList{"10 Бањоятон 5 (Панљ) clTeal"};
     QTest::newRow("beyond double's range is a wrong number") << '.' << with(kRightRow, {{0, "1e309"}})
         << Verdicts(avRight, {1}) + QStringList{"9 Бањоятон 4 (Чор) clTeal"};
     QTest::newRow("beyond extended range stops at its box") << '.' << with(kRightRow, {{3, "1e4933"}})
         << Verdicts(avRight).mid(0, 1)
                + QStringList{"EConvertError at Edit2: '01e4933' is not a valid floating point value"};
+    QTest::newRow("a subnormal answer is a wrong number") << '.' << with(kRightRow, {{3, "1e-4940"}})
+        << Verdicts(avRight, {2}) + QStringList{"9 Бањоятон 4 (Чор) clTeal"};
     QTest::newRow("below extended range reads as 0") << '.' << with(kRightRow, {{3, "1e-5000"}})
         << Verdicts(avRight, {2}) + QStringList{"9 Бањоятон 4 (Чор) clTeal"};
     QTest::newRow("signs with blanks or the other sign") << '.'
