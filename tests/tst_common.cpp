@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "clockdraw.h"
+#include "errorboxtext.h"
 #include "exceptions.h"
 #include "fakeplatform.h"
 #include "guard.h"

@@ -80,6 +80,8 @@ class TestSendrowLogic : public QObject {
 private slots:
     void workedExamples_data();
     void workedExamples();
+    void momentTexts_data();
+    void momentTexts();
     void foldByThirds_data();
     void foldByThirds();
     void unreadableTexts_data();
@@ -128,6 +130,44 @@ void TestSendrowLogic::workedExamples()
     QCOMPARE(Polynomial(ex), polynomial);
     QCOMPARE(AnswerRow(ex), row);
     QCOMPARE(QString::fromStdString(PolynomialText(ex)), read);
+}
+
+void TestSendrowLogic::momentTexts_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("hour");
+    QTest::addColumn<int>("minute");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("polynomial");
+    QTest::newRow("13th, 14:23:05") << 2024 << 3 << 13 << 14 << 23 << 5 << "13.03.2024" << "14:23:05"
+        << "w(t) = 9t^11 + 5t^9 + 10t^7 + 85t";
+    QTest::newRow("3rd, one-digit hour") << 2024 << 5 << 3 << 9 << 5 << 7 << "03.05.2024" << "9:05:07"
+        << "f(x) = 8x^11 - 9x^9 + 19x^7 + 72x";
+    QTest::newRow("midnight") << 2024 << 1 << 1 << 0 << 0 << 0 << "01.01.2024" << "0:00:00"
+        << "f(x) = 5x^11 - 9x^9 + 7x^7 + 171x";
+}
+
+// Day first and a 24-hour clock, whatever the user's formats; the example
+// is the one its texts give.
+void TestSendrowLogic::momentTexts()
+{
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(int, day);
+    QFETCH(int, hour);
+    QFETCH(int, minute);
+    QFETCH(int, second);
+    QFETCH(QString, date);
+    QFETCH(QString, time);
+    QFETCH(QString, polynomial);
+    const TMoment moment{year, month, day, hour, minute, second};
+    QCOMPARE(Q(DateText(moment)), date);
+    QCOMPARE(Q(TimeText(moment)), time);
+    QCOMPARE(Polynomial(ExampleAt(moment)), polynomial);
 }
 
 void TestSendrowLogic::foldByThirds_data()
