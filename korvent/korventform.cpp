@@ -10,6 +10,7 @@
 #include "korventcheck.h"
 #include "korventgenerator.h"
 #include "numbersonly.h"
+#include "pngicon.h"
 #include "spokenmath.h"
 #include "stdtext.h"
 
@@ -107,8 +108,8 @@ void TForm1::ShowVariant()
 
 void TForm1::Check(TCheckListener& listener)
 {
-    std::array<TShownNumbers, 8> shown;
-    std::array<std::string, 8> answers;
+    TShownTexts shown;
+    TAnswers answers;
     for (std::size_t i = 0; i < c_.Slots.size(); ++i) {
         shown[i] = {Std(c_.Slots[i].A), Std(c_.Slots[i].B)};
         answers[i] = Std(c_.Slots[i].Answer);

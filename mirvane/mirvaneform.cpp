@@ -10,6 +10,7 @@
 #include "mirvanecheck.h"
 #include "mirvanegenerator.h"
 #include "placement.h"
+#include "pngicon.h"
 #include "stdtext.h"
 
 namespace mirvane {
@@ -51,7 +52,7 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
     states[stMarked] = {{c_.Continue, c_.MarkCaption, c_.Mark}, {c_.Task, c_.Check}, answers, {}};
     states[stAnswering] = {{c_.Task, c_.Check}, {c_.Continue, c_.MarkCaption, c_.Mark}, {}, answers};
     SetRoles({.Task = c_.Task, .Check = c_.Check, .Continue = c_.Continue, .Answers = answers,
-              .Judged = {{c_.Density}, {c_.Volume}, {c_.Speed}}, .FirstJudged = 0,
+              .Judged = {{c_.Density}, {c_.Volume}, {c_.Speed}},
               .ShowsRepairs = true,
               .Mark = {.Caption = c_.MarkCaption, .Value = c_.Mark, .Coloured = true}},
              states);
@@ -98,7 +99,7 @@ void TForm1::Check(TCheckListener& listener)
     const TShownTexts shown{Std(c_.BrickVolume), Std(c_.Mass),    Std(c_.Length),
                             Std(c_.Width),       Std(c_.Height),  Std(c_.Minutes),
                             Std(c_.Distance)};
-    const std::array<std::string, 3> answers{Std(c_.Density), Std(c_.Volume), Std(c_.Speed)};
+    const TAnswers answers{Std(c_.Density), Std(c_.Volume), Std(c_.Speed)};
     const TCheckResult result =
         CheckAnswers(shown, answers, platform_.Locale.DecimalSeparator, listener);
     ShowResult(result.Mark.Colour, Q(result.Mark.Text));

@@ -12,6 +12,7 @@
 #include "captionplace.h"
 #include "design.h"
 #include "placement.h"
+#include "pngicon.h"
 #include "sendrowcheck.h"
 #include "sendrowtajik.h"
 #include "spokenmath.h"
@@ -90,14 +91,11 @@ void TForm1::ShowVariant()
     SetCaption(c_.Notice, QString());
     // One reading serves the caption and the example, so they agree.
     const QDateTime now = platform_.Now();
-    const QLocale c = QLocale::c();
     setWindowTitle(QStringLiteral("Хосила аз бисёразоги ")
-                   + c.toString(now, QStringLiteral("ddd MMM dd HH:mm:ss yyyy")));
-    // The example is read from a day-first, 24-hour text whatever the
-    // user's formats, so the same moment gives the same example on every
-    // machine; the window never shows that text.
-    example_ = ComposeExample(c.toString(now.date(), QStringLiteral("dd.MM.yyyy")).toStdString(),
-                              c.toString(now.time(), QStringLiteral("H:mm:ss")).toStdString());
+                   + QLocale::c().toString(now, QStringLiteral("ddd MMM dd HH:mm:ss yyyy")));
+    const QDate date = now.date();
+    const QTime time = now.time();
+    example_ = ExampleAt({date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()});
     ShowExample(*example_);
 }
 
@@ -123,7 +121,7 @@ QString TForm1::NewTaskWords() const
 
 void TForm1::Check(TCheckListener& listener)
 {
-    std::array<std::string, kBoxCount> answers;
+    TAnswers answers;
     for (std::size_t i = 0; i < c_.Row.size(); ++i) answers[kRowOrder[i] - 1] = Std(c_.Row[i].Box);
     // What the window shows after a check belongs to that check alone.
     ClearVerdicts();

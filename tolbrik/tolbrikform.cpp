@@ -13,6 +13,7 @@
 #include "design.h"
 #include "numbersonly.h"
 #include "placement.h"
+#include "pngicon.h"
 #include "stdtext.h"
 #include "tolbrikcheck.h"
 #include "tolbrikgenerator.h"
@@ -66,7 +67,6 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
     states[stAnswering] = {{c_.Task, c_.Check}, {c_.Continue, c_.MarkCaption, c_.Mark}, {}, answers};
     SetRoles({.Task = c_.Task, .Check = c_.Check, .Continue = c_.Continue, .Answers = answers,
               .Judged = {{a.Bits}, {a.Megabytes, a.Kilobytes}, {a.TotalMegabytes}},
-              .FirstJudged = 0,
               .Mark = {.Caption = c_.MarkCaption, .Value = c_.Mark}},
              states);
 }
@@ -120,7 +120,7 @@ void TForm1::Check(TCheckListener& listener)
     const auto& n = c_.Shown;
     const auto& a = c_.Answer;
     const TShownTexts shown{Std(n.TextChars), Std(n.Kilobytes), Std(n.Gigabytes), Std(n.Megabytes)};
-    const TAnswerTexts answers{Std(a.Bits), Std(a.Megabytes), Std(a.Kilobytes), Std(a.TotalMegabytes)};
+    const TAnswers answers{Std(a.Bits), Std(a.Megabytes), Std(a.Kilobytes), Std(a.TotalMegabytes)};
     const TCheckResult result =
         CheckAnswers(shown, answers, platform_.Locale.DecimalSeparator, listener);
     ShowResult(result.Mark.Colour, Q(result.Mark.Text));

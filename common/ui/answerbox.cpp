@@ -4,7 +4,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 
-#include "design.h"
+#include "widgetcolors.h"
 #include "verdictsign.h"
 
 namespace common {

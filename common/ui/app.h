@@ -25,12 +25,12 @@ void InitApplication(TFaceList faces);
 // What the program's entry needs of a window: made on the platform, its
 // program's name (the title of its message boxes, and the desktop's id) and
 // the faces it draws with.
+// clang-format off
 template <typename TForm>
 concept ProgramWindow = std::derived_from<TForm, QWidget> && std::constructible_from<TForm, TPlatform&>
-    && requires {
-           { TForm::ProgramName } -> std::convertible_to<QString>;
-           { TForm::Faces } -> std::convertible_to<TFaceList>;
-       };
+                        && std::convertible_to<decltype(TForm::ProgramName), QString>
+                        && std::convertible_to<decltype(TForm::Faces), TFaceList>;
+// clang-format on
 
 // The program's entry: one window of class TForm, shown until it is closed.
 // A window larger than its screen is drawn smaller, as far as it stays

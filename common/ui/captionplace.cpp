@@ -10,7 +10,17 @@
 #include <QStyle>
 #include <QVariant>
 
+#include "faces.h"
+
 namespace common {
+
+void SetCaption(QLabel* label, const QString& caption)
+{
+    // Measured now, so with the font that will draw it.
+    CoverText(caption);
+    label->setText(caption);
+    label->adjustSize();
+}
 
 QRect DesignedGeometry(QWidget* w)
 {

@@ -2,12 +2,16 @@
 #pragma once
 
 #include <QRect>
+#include <QString>
 
 class QLabel;
 class QLineEdit;
 class QWidget;
 
 namespace common {
+
+// Sets a label's caption and sizes the label to it.
+void SetCaption(QLabel* label, const QString& caption);
 
 // Where the design puts a control, as ApplyDesign found it before any
 // caption sized its label. The rules below keep controls in place by it

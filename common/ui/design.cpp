@@ -1,35 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "design.h"
 
-#include <algorithm>
-
 #include <QAbstractButton>
-#include <QFile>
-#include <QHash>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStyle>
 #include <QVariant>
 
 #include "captionplace.h"
-#include "faces.h"
+#include "systemcolors.h"
+#include "widgetcolors.h"
 
 namespace common {
-
-TColor NamedColor(const QString& name)
-{
-    static const QHash<QString, TColor> names{
-        {"clBlack", clBlack}, {"clMaroon", clMaroon}, {"clGreen", clGreen}, {"clOlive", clOlive},
-        {"clNavy", clNavy}, {"clPurple", clPurple}, {"clTeal", clTeal}, {"clGray", clGray},
-        {"clSilver", clSilver}, {"clRed", clRed}, {"clLime", clLime}, {"clYellow", clYellow},
-        {"clBlue", clBlue}, {"clFuchsia", clFuchsia}, {"clAqua", clAqua}, {"clWhite", clWhite},
-        {"clMoneyGreen", clMoneyGreen}, {"clGradientActiveCaption", clGradientActiveCaption},
-        {"clInfoBk", clInfoBk}, {"clHighlight", clHighlight}, {"clBtnFace", clBtnFace},
-        {"clMenu", clMenu}, {"clWindowText", clWindowText},
-    };
-    return names.value(name, clBlack);
-}
 
 namespace {
 
@@ -85,49 +66,6 @@ void ApplyDesign(QWidget* form)
     }
     for (QWidget* w : children)
         if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w)) w->raise();
-}
-
-void SetFontColor(QWidget* w, TColor c)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, ToQColor(c));
-    p.setColor(QPalette::ButtonText, ToQColor(c));
-    p.setColor(QPalette::Text, ToQColor(c));
-    w->setPalette(p);
-}
-
-void SetBackColor(QWidget* w, TColor c)
-{
-    QPalette p = w->palette();
-    p.setColor(qobject_cast<QLineEdit*>(w) ? QPalette::Base : QPalette::Window, ToQColor(c));
-    w->setPalette(p);
-    if (qobject_cast<QLabel*>(w)) w->setAutoFillBackground(true);
-}
-
-TColor BackColor(const QLineEdit* box)
-{
-    const QColor c = box->palette().color(QPalette::Base);
-    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
-            static_cast<std::uint8_t>(c.blue())};
-}
-
-QIcon PngIcon(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    QImageReader reader(&file, "png");
-    // Otherwise every image plugin is loaded to be asked whether it reads
-    // the file, before the built-in reader is tried.
-    reader.setAutoDetectImageFormat(false);
-    return QIcon(QPixmap::fromImage(reader.read()));
-}
-
-void SetCaption(QLabel* label, const QString& caption)
-{
-    // Measured now, so with the font that will draw it.
-    CoverText(caption);
-    label->setText(caption);
-    label->adjustSize();
 }
 
 } // namespace common

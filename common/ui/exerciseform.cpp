@@ -64,7 +64,7 @@ void TExerciseForm::CheckPressed()
         if (!Shown(roles_.Check)) return;
         Enter(stChecking);
         TVerdictListener listener(
-            roles_.Judged, roles_.FirstJudged,
+            roles_.Judged,
             [this](QLineEdit* box, TAnswerVerdict verdict) { ShowBoxVerdict(box, verdict); },
             roles_.ShowsRepairs);
         Check(listener);

@@ -38,9 +38,8 @@ struct TFormRoles {
     QAbstractButton* Continue = nullptr; // none where the check leaves the boxes open
     // The answer boxes in the order a pupil reads them.
     std::vector<QLineEdit*> Answers;
-    // The boxes each box index of the check stands for, from FirstJudged on.
+    // The boxes each box index of the check stands for, box 1 first.
     TJudgedBoxes Judged;
-    int FirstJudged = 1;
     // Whether a box shows its text as the check read it (a decimal mark repaired).
     bool ShowsRepairs = false;
     TMarkLabels Mark;

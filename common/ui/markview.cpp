@@ -3,10 +3,17 @@
 
 #include <QLabel>
 
-#include "design.h"
-#include "verdictsign.h"
+#include "captionplace.h"
+#include "describe.h"
+#include "widgetcolors.h"
 
 namespace common {
+
+void SayMark(QWidget* focusTarget, const QString& mark)
+{
+    Describe(focusTarget, mark);
+    if (!mark.isEmpty()) focusTarget->setFocus();
+}
 
 void ShowMark(const TMarkLabels& mark, const QString& text, TColor colour, QWidget* sayOn)
 {

@@ -10,6 +10,11 @@ class QWidget;
 
 namespace common {
 
+// Tells a screen reader the mark as the check shows it: the mark becomes the
+// description of the control the check leaves the focus on, which takes the
+// focus and is read out with it. An empty mark takes the description away.
+void SayMark(QWidget* focusTarget, const QString& mark);
+
 // Where a window shows the mark: the label its text goes into, the caption
 // before it where there is one ("Баҳоятон: "), and whether the design
 // paints both in the mark's colour.

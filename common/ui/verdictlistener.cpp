@@ -8,15 +8,14 @@
 
 namespace common {
 
-TVerdictListener::TVerdictListener(const TJudgedBoxes& boxes, int firstIndex, TShowVerdict show,
-                                   bool showsRepairs)
-    : boxes_(boxes), firstIndex_(firstIndex), show_(std::move(show)), showsRepairs_(showsRepairs)
+TVerdictListener::TVerdictListener(const TJudgedBoxes& boxes, TShowVerdict show, bool showsRepairs)
+    : boxes_(boxes), show_(std::move(show)), showsRepairs_(showsRepairs)
 {
 }
 
 const std::vector<QLineEdit*>& TVerdictListener::Boxes(int box) const
 {
-    return boxes_.at(static_cast<std::size_t>(box - firstIndex_));
+    return boxes_.at(static_cast<std::size_t>(box - 1));
 }
 
 void TVerdictListener::TextChanged(int box, const std::string& text)

@@ -11,7 +11,7 @@ class QLineEdit;
 
 namespace common {
 
-// The answer boxes a check's box index stands for, in index order: one box
+// The answer boxes a check's box index stands for, box 1 first: one box
 // each, or more where one verdict holds for a problem of several boxes.
 using TJudgedBoxes = std::vector<std::vector<QLineEdit*>>;
 
@@ -22,9 +22,9 @@ using TShowVerdict = std::function<void(QLineEdit* box, TAnswerVerdict verdict)>
 // as it is told, so the boxes judged before an error keep theirs.
 class TVerdictListener final : public TCheckListener {
 public:
-    // boxes[i] are the boxes of the check's box index firstIndex + i. A
-    // window that shows repairs writes a repaired text back into its box.
-    TVerdictListener(const TJudgedBoxes& boxes, int firstIndex, TShowVerdict show, bool showsRepairs);
+    // boxes[k - 1] are the boxes of the check's box k. A window that shows
+    // repairs writes a repaired text back into its box.
+    TVerdictListener(const TJudgedBoxes& boxes, TShowVerdict show, bool showsRepairs);
 
     void TextChanged(int box, const std::string& text) override;
     void Judged(int box, TAnswerVerdict verdict) override;
@@ -33,7 +33,6 @@ private:
     const std::vector<QLineEdit*>& Boxes(int box) const;
 
     const TJudgedBoxes& boxes_;
-    int firstIndex_;
     TShowVerdict show_;
     bool showsRepairs_;
 };

@@ -1,6 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <QLocale>
-
 #include "sendrowform.h"
 #include "sendrowgenerator.h"
 #include "shoot.h"
@@ -12,11 +10,9 @@ int main(int argc, char** argv)
     return shoot::Run<TForm1>(
         argc, argv, "sendrow", [](TForm1& form) { form.TaskPressed(); },
         [](TForm1&) {
-            const QDateTime now = shoot::Now();
-            const QLocale c = QLocale::c();
+            const common::TClockReading& m = shoot::kMoment;
             const sendrow::TPolynomialExample example =
-                sendrow::ComposeExample(c.toString(now.date(), "dd.MM.yyyy").toStdString(),
-                                        c.toString(now.time(), "H:mm:ss").toStdString());
+                sendrow::ExampleAt({m.Year, m.Month, m.Day, m.Hour, m.Min, m.Sec});
             shoot::TAnswers answers;
             for (int box = 1; box <= 10; ++box) {
                 QString answer = QString::fromStdString(sendrow::ExpectedAnswer(example, box));
