@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "errorbox.h"
+#include "errorboxtext.h"
 #include "placement.h"
 #include "platform.h"
 #include "zoom.h"

@@ -3,7 +3,7 @@
 
 #include <QMessageBox>
 
-#include "platform.h"
+#include "errorboxtext.h"
 
 namespace common {
 

@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <QStyleOption>
 
-#include "colors.h"
-#include "design.h"
+#include "systemcolors.h"
+#include "widgetcolors.h"
 
 namespace common {
 
