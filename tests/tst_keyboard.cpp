@@ -16,47 +16,14 @@
 #include "announce.h"
 #include "boxaccessible.h"
 #include "controls.h"
-#include "colors.h"
-#include "design.h"
 #include "enterkey.h"
 #include "fakeplatform.h"
 #include "focusstyle.h"
-#include "korventform.h"
-#include "mirvaneform.h"
-#include "sendrowform.h"
-#include "tolbrikform.h"
+#include "systemcolors.h"
+#include "widgetcolors.h"
+#include "windows.h"
 
 namespace {
-
-// A window, and the order Tab takes through what it shows once a task is
-// on show: answers as they are read, then the check button, then the rest
-// (Tolbrik and Sendrow keep their designed order, the task button first);
-// its task, check and continue buttons.
-struct TWindow {
-    QString Name;
-    std::function<std::unique_ptr<QWidget>(common::TPlatform&)> Make;
-    QStringList TabOrder;
-    QString Task, Check, Continue;
-};
-
-template <typename TForm> std::unique_ptr<QWidget> Make(common::TPlatform& platform)
-{
-    return std::make_unique<TForm>(platform);
-}
-
-const QList<TWindow> kWindows{
-    {"mirvane", Make<mirvane::TForm1>, {"Edit1", "Edit2", "Edit3", "BitBtn2", "BitBtn1"},
-     "BitBtn1", "BitBtn2", "BitBtn3"},
-    {"tolbrik", Make<tolbrik::TForm1>, {"Button1", "Edit3", "Edit6", "Edit7", "Edit10", "Button2"},
-     "Button1", "Button2", "Button3"},
-    {"sendrow", Make<sendrow::TForm1>,
-     {"Button1", "Edit1", "Edit8", "Edit5", "Edit2", "Edit9", "Edit6", "Edit3", "Edit10", "Edit7",
-      "Edit4", "Button2"},
-     "Button1", "Button2", ""},
-    {"korvent", Make<korvent::TForm1>,
-     {"Edit1", "Edit2", "Edit5", "Edit6", "Edit3", "Edit4", "Edit7", "Edit8", "BitBtn2", "BitBtn1"},
-     "BitBtn1", "BitBtn2", ""},
-};
 
 // The window shown and given the keyboard, as a desktop does.
 bool ShowActive(QWidget* form)
@@ -79,10 +46,12 @@ void PressWithEnter(QWidget* form, const QString& button)
     QTest::keyClick(b, Qt::Key_Return);
 }
 
-void AddWindowRows()
+// One row per program, for the tests that take nothing else.
+void AddProgramRows()
 {
-    QTest::addColumn<int>("window");
-    for (int i = 0; i < kWindows.size(); ++i) QTest::newRow(qPrintable(kWindows[i].Name)) << i;
+    QTest::addColumn<QString>("program");
+    for (const testing::TWindowDescription& w : testing::Windows())
+        QTest::newRow(qPrintable(w.Name)) << w.Name;
 }
 
 constexpr QAccessible::TextBoundaryType kBoundaries[] = {
@@ -147,12 +116,12 @@ void TestKeyboard::boundaries()
 
 void TestKeyboard::everyQueryOfEveryBox_data()
 {
-    QTest::addColumn<int>("window");
+    QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("text");
-    for (int i = 0; i < kWindows.size(); ++i) {
-        QTest::newRow(qPrintable(kWindows[i].Name + " 2700")) << i << "2700";
-        QTest::newRow(qPrintable(kWindows[i].Name + " words")) << i << "3,5 кг. Ҷавоб: 12 + 3 ";
-        QTest::newRow(qPrintable(kWindows[i].Name + " empty")) << i << "";
+    for (const testing::TWindowDescription& w : testing::Windows()) {
+        QTest::newRow(qPrintable(w.Name + " 2700")) << w.Name << "2700";
+        QTest::newRow(qPrintable(w.Name + " words")) << w.Name << "3,5 кг. Ҷавоб: 12 + 3 ";
+        QTest::newRow(qPrintable(w.Name + " empty")) << w.Name << "";
     }
 }
 
@@ -161,9 +130,9 @@ void TestKeyboard::everyQueryOfEveryBox_data()
 // the whole text ("2700", not "270").
 void TestKeyboard::everyQueryOfEveryBox()
 {
-    QFETCH(int, window);
+    QFETCH(QString, program);
     QFETCH(QString, text);
-    const auto form = kWindows[window].Make(platform);
+    const auto form = testing::Window(program).Make(platform);
     form->show();
     for (QLineEdit* box : form->findChildren<QLineEdit*>()) {
         box->setReadOnly(false);
@@ -203,15 +172,15 @@ void TestKeyboard::everyQueryOfEveryBox()
 
 void TestKeyboard::enterPressesEveryButton_data()
 {
-    AddWindowRows();
+    AddProgramRows();
 }
 
 // Each button the window shows, given the focus, answers Enter and the
 // keypad's Enter; the buttons a press brings out are pressed in turn.
 void TestKeyboard::enterPressesEveryButton()
 {
-    QFETCH(int, window);
-    const auto form = kWindows[window].Make(platform);
+    QFETCH(QString, program);
+    const auto form = testing::Window(program).Make(platform);
     form->show();
     QStringList pressed;
     for (bool keypad : {false, true}) {
@@ -292,15 +261,15 @@ void TestKeyboard::focusRing()
 
 void TestKeyboard::tabOrder_data()
 {
-    AddWindowRows();
+    AddProgramRows();
 }
 
 // Tab from the first control runs through the window in reading order and
 // comes round to the first again; Shift+Tab runs back.
 void TestKeyboard::tabOrder()
 {
-    QFETCH(int, window);
-    const TWindow& w = kWindows[window];
+    QFETCH(QString, program);
+    const testing::TWindowDescription& w = testing::Window(program);
     const auto form = w.Make(platform);
     QVERIFY(ShowActive(form.get()));
     PressWithEnter(form.get(), w.Task);
@@ -317,7 +286,7 @@ void TestKeyboard::tabOrder()
 
 void TestKeyboard::focusAfterEachPress_data()
 {
-    AddWindowRows();
+    AddProgramRows();
 }
 
 // A new task puts the focus on the first answer box, whose name says the
@@ -325,11 +294,11 @@ void TestKeyboard::focusAfterEachPress_data()
 // continuing puts it back on the first box, so the pupil types at once.
 void TestKeyboard::focusAfterEachPress()
 {
-    QFETCH(int, window);
-    const TWindow& w = kWindows[window];
+    QFETCH(QString, program);
+    const testing::TWindowDescription& w = testing::Window(program);
     const auto form = w.Make(platform);
     QVERIFY(ShowActive(form.get()));
-    const QString first = w.Name == "tolbrik" ? "Edit3" : "Edit1";
+    const QString first = w.Answers.first();
     auto* firstBox = testing::Get<QLineEdit>(form.get(), first);
 
     PressWithEnter(form.get(), w.Task);
@@ -342,8 +311,7 @@ void TestKeyboard::focusAfterEachPress()
     QVERIFY(!firstBox->accessibleName().contains("нав"));
 
     PressWithEnter(form.get(), w.Check);
-    const QString markOn = w.Continue.isEmpty() ? w.Check : w.Continue;
-    QCOMPARE(FocusName(), markOn);
+    QCOMPARE(FocusName(), w.MarkOn());
     if (!w.Continue.isEmpty()) {
         QStringList path;
         const auto watch = connect(qApp, &QApplication::focusChanged, form.get(),
