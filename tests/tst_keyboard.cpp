@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A pupil who cannot see the window or use a mouse: what a screen reader
 // asks of the answer boxes, Enter on every button, the focus frame.
-#include <QtTest>
-
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
@@ -10,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyleFactory>
+#include <QtTest>
 #include <functional>
 #include <memory>
 
@@ -55,7 +54,7 @@ void AddProgramRows()
 }
 
 constexpr QAccessible::TextBoundaryType kBoundaries[] = {
-    QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+    QAccessible::CharBoundary,      QAccessible::WordBoundary, QAccessible::SentenceBoundary,
     QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary};
 
 } // namespace
@@ -157,7 +156,8 @@ void TestKeyboard::everyQueryOfEveryBox()
                 QCOMPARE(at, box->text().mid(start, end - start));
                 if (offset < size) QVERIFY2(start <= offset && offset < end, qPrintable(at));
                 int beforeStart = 0, beforeEnd = 0, afterStart = 0, afterEnd = 0;
-                const QString before = reader->textBeforeOffset(offset, type, &beforeStart, &beforeEnd);
+                const QString before =
+                    reader->textBeforeOffset(offset, type, &beforeStart, &beforeEnd);
                 const QString after = reader->textAfterOffset(offset, type, &afterStart, &afterEnd);
                 if (!before.isEmpty()) QCOMPARE(beforeEnd, start);
                 if (!after.isEmpty()) QCOMPARE(afterStart, end);
@@ -233,8 +233,9 @@ void TestKeyboard::focusRing()
         control = new QPushButton("Санҷиш", &window);
     } else {
         auto* box = new QLineEdit("12", &window);
-        common::SetBackColor(box, common::TColor{std::uint8_t(back.red()), std::uint8_t(back.green()),
-                                                 std::uint8_t(back.blue())});
+        common::SetBackColor(box,
+                             common::TColor{std::uint8_t(back.red()), std::uint8_t(back.green()),
+                                            std::uint8_t(back.blue())});
         control = box;
     }
     control->setGeometry(20, 10, 120, 30);
@@ -247,8 +248,8 @@ void TestKeyboard::focusRing()
     const QColor ink = common::ToQColor(common::clWindowText);
     const int w = image.width(), h = image.height();
     for (int edge = 0; edge < common::TFocusStyle::kRingWidth; ++edge) {
-        for (const QPoint p : {QPoint(w / 2, edge), QPoint(w / 2, h - 1 - edge), QPoint(edge, h / 2),
-                               QPoint(w - 1 - edge, h / 2)})
+        for (const QPoint p : {QPoint(w / 2, edge), QPoint(w / 2, h - 1 - edge),
+                               QPoint(edge, h / 2), QPoint(w - 1 - edge, h / 2)})
             QCOMPARE(image.pixelColor(p), ink);
     }
     // Just inside the ring, the control's own colour.
@@ -303,7 +304,8 @@ void TestKeyboard::focusAfterEachPress()
 
     PressWithEnter(form.get(), w.Task);
     QCOMPARE(FocusName(), first);
-    QVERIFY2(firstBox->accessibleName().startsWith(w.Name == "sendrow" ? "Мисоли нав: " : "Супориши нав. "),
+    QVERIFY2(firstBox->accessibleName().startsWith(w.Name == "sendrow" ? "Мисоли нав: "
+                                                                       : "Супориши нав. "),
              qPrintable(firstBox->accessibleName()));
     QTest::keyClicks(firstBox, "1");
     QTest::keyClick(firstBox, Qt::Key_Tab);
@@ -314,8 +316,9 @@ void TestKeyboard::focusAfterEachPress()
     QCOMPARE(FocusName(), w.MarkOn());
     if (!w.Continue.isEmpty()) {
         QStringList path;
-        const auto watch = connect(qApp, &QApplication::focusChanged, form.get(),
-                                   [&path](QWidget*, QWidget* now) { path << (now ? now->objectName() : ""); });
+        const auto watch =
+            connect(qApp, &QApplication::focusChanged, form.get(),
+                    [&path](QWidget*, QWidget* now) { path << (now ? now->objectName() : ""); });
         PressWithEnter(form.get(), w.Continue);
         disconnect(watch);
         QCOMPARE(FocusName(), first);

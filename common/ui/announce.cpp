@@ -18,7 +18,8 @@ void Restore(QWidget* control)
 {
     const QVariant plain = control->property(kPlainName);
     if (!plain.isValid()) return;
-    const bool unchanged = control->accessibleName() == control->property(kAnnouncedName).toString();
+    const bool unchanged =
+        control->accessibleName() == control->property(kAnnouncedName).toString();
     control->setProperty(kPlainName, QVariant());
     control->setProperty(kAnnouncedName, QVariant());
     if (unchanged) control->setAccessibleName(plain.toString());
@@ -41,7 +42,8 @@ protected:
 QString PlainName(const QWidget* control)
 {
     const QVariant plain = control->property(kPlainName);
-    const bool announced = control->accessibleName() == control->property(kAnnouncedName).toString();
+    const bool announced =
+        control->accessibleName() == control->property(kAnnouncedName).toString();
     return plain.isValid() && announced ? plain.toString() : control->accessibleName();
 }
 

@@ -19,8 +19,10 @@ QList<int> TextBoundaries(const QString& text, QAccessible::TextBoundaryType typ
     if (kind) {
         QTextBoundaryFinder finder(*kind, text);
         // Every step moves on, or reports the end with -1: the walk ends.
-        for (qsizetype at = finder.toNextBoundary(); at > cuts.back(); at = finder.toNextBoundary()) {
-            const bool itemEdge = finder.boundaryReasons()
+        for (qsizetype at = finder.toNextBoundary(); at > cuts.back();
+             at = finder.toNextBoundary()) {
+            const bool itemEdge =
+                finder.boundaryReasons()
                 & (QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem);
             if (type != QAccessible::WordBoundary || itemEdge || at == text.size())
                 cuts.append(static_cast<int>(at));
@@ -61,7 +63,9 @@ QString Segment(const QString& text, int offset, QAccessible::TextBoundaryType t
 
 } // namespace
 
-TBoxAccessible::TBoxAccessible(QLineEdit* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+TBoxAccessible::TBoxAccessible(QLineEdit* box) : QAccessibleWidget(box, QAccessible::EditableText)
+{
+}
 
 QLineEdit* TBoxAccessible::Box() const
 {
@@ -192,7 +196,8 @@ QRect TBoxAccessible::characterRect(int offset) const
     // for it; the box's scrolling is in that place too.
     const QFontMetrics metrics(Box()->font());
     const QRectF caret = Box()->inputMethodQuery(Qt::ImCursorRectangle).toRectF();
-    const qreal origin = caret.center().x() - metrics.horizontalAdvance(shown.left(Box()->cursorPosition()));
+    const qreal origin =
+        caret.center().x() - metrics.horizontalAdvance(shown.left(Box()->cursorPosition()));
     const int x = qRound(origin + metrics.horizontalAdvance(shown.left(offset)));
     const QRect cell(x, qRound(caret.top()), metrics.horizontalAdvance(shown.mid(offset, 1)),
                      metrics.height());

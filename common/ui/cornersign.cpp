@@ -8,7 +8,10 @@
 
 namespace common {
 
-TCornerSign::TCornerSign(QLineEdit* box, TAnswerVerdict verdict) : QGraphicsEffect(box), verdict_(verdict) {}
+TCornerSign::TCornerSign(QLineEdit* box, TAnswerVerdict verdict)
+    : QGraphicsEffect(box), verdict_(verdict)
+{
+}
 
 void TCornerSign::draw(QPainter* painter)
 {

@@ -31,7 +31,8 @@ QString BreakableText(const QString& message)
 std::unique_ptr<QMessageBox> ErrorBox(QWidget* parent, const QString& title, const QString& message)
 {
     auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, title,
-                                             BreakableText(ErrorBoxText(message)), QMessageBox::Ok, parent);
+                                             BreakableText(ErrorBoxText(message)), QMessageBox::Ok,
+                                             parent);
     // A pasted text is shown as typed, never read as markup.
     box->setTextFormat(Qt::PlainText);
     return box;

@@ -18,6 +18,7 @@ QString BreakableText(const QString& message);
 // The application's error box for a message (ErrorBoxText), not yet shown:
 // its text plain, whatever it holds, and wrapped, so its button and the
 // whole of a quoted text stay on the screen.
-std::unique_ptr<QMessageBox> ErrorBox(QWidget* parent, const QString& title, const QString& message);
+std::unique_ptr<QMessageBox> ErrorBox(QWidget* parent, const QString& title,
+                                      const QString& message);
 
 } // namespace common

@@ -17,18 +17,24 @@ int RaisedDigit(QChar c)
 QString SignWord(QChar c)
 {
     switch (c.unicode()) {
-    case u'+': return spoken::Plus;
+    case u'+':
+        return spoken::Plus;
     case u'-':
-    case u'\u2212': return spoken::Minus;
+    case u'\u2212':
+        return spoken::Minus;
     case u'\u2022':
     case u'\u00D7':
     case u'\u00B7':
-    case u'*': return spoken::Times;
+    case u'*':
+        return spoken::Times;
     case u':':
     case u'\u00F7':
-    case u'/': return spoken::DividedBy;
-    case u'=': return spoken::Equals;
-    default: return {};
+    case u'/':
+        return spoken::DividedBy;
+    case u'=':
+        return spoken::Equals;
+    default:
+        return {};
     }
 }
 

@@ -14,7 +14,7 @@ inline const QString Times = QStringLiteral("зарб");
 inline const QString DividedBy = QStringLiteral("тақсим");
 inline const QString Equals = QStringLiteral("баробар");
 inline const QString ToThePower = QStringLiteral("дар дараҷаи"); // "x дар дараҷаи 13"
-inline const QString Of = QStringLiteral("аз");                   // "f(x)": "f аз x"
+inline const QString Of = QStringLiteral("аз");                  // "f(x)": "f аз x"
 } // namespace spoken
 
 // A line of mathematics as a voice should read it: each sign of an

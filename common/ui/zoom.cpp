@@ -31,12 +31,13 @@ bool ZoomToFit(const QWidget* window)
     const QWindow* handle = window->windowHandle();
     // A frame's title bar and borders are known once it is shown; until then
     // those of a usual desktop.
-    const QMargins frame = handle && !handle->frameMargins().isNull() ? handle->frameMargins()
-                                                                      : QMargins(4, 30, 4, 4);
+    const QMargins frame =
+        handle && !handle->frameMargins().isNull() ? handle->frameMargins() : QMargins(4, 30, 4, 4);
     const double scale = screen->devicePixelRatio();
     // The desktop draws the frame at its own size whatever the zoom: the
     // window itself shrinks into what the frame leaves.
-    const double zoom = FitZoom(window->size(), screen->availableGeometry().size().shrunkBy(frame), scale);
+    const double zoom =
+        FitZoom(window->size(), screen->availableGeometry().size().shrunkBy(frame), scale);
     if (zoom >= 1) return false;
     bool set = false;
     const double asked = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&set);
