@@ -11,6 +11,7 @@
 #include "korventgenerator.h"
 #include "numbersonly.h"
 #include "pngicon.h"
+#include "spokenmath.h"
 #include "stdtext.h"
 
 namespace korvent {
@@ -91,14 +92,17 @@ void TForm1::ShowVariant()
     SetCaption(c_.Time, platform_.Locale.TimeText(now.time()));
 
     const TEquationVariant variant = ComposeVariant(clock);
+    int read = 0; // the equation's number as a pupil reads them
     for (int k : kShowOrder) {
+        ++read;
         const TSlot& s = c_.Slots[k - 1];
         const TEquation& e = variant.Equations[k - 1];
         SetCaption(s.A, QString::number(e.A));
         SetCaption(s.B, QString::number(e.B));
         SetCaption(s.Equation, Q(e.Text));
-        // A screen reader names each box by its equation, as a pupil sees them.
-        s.Answer->setAccessibleName(QStringLiteral("Ҷавоб: ") + s.Equation->text());
+        // A screen reader names each box by its equation's number and the
+        // equation in words, its signs included.
+        s.Answer->setAccessibleName(QStringLiteral("Муодилаи %1: ").arg(read) + SpokenMath(s.Equation->text()));
     }
 }
 

@@ -77,6 +77,19 @@ void TForm1::ShowVariant()
         {c_.Height, v.Height}, {c_.Minutes, v.Minutes}, {c_.Distance, v.Distance},
     };
     for (const auto& [label, text] : captions) SetCaption(label, Q(text));
+    // Each answer box is named with its problem's number and the numbers the
+    // problem gives, units in words, so a screen reader says all the pupil
+    // needs at the box.
+    c_.Density->setAccessibleName(
+        QStringLiteral("Масъалаи 1: масса %1 грамм, андозаҳо %2, %3 ва %4 сантиметр. "
+                       "Зичӣ бо килограмм дар метри мукааб")
+            .arg(Q(v.M), Q(v.A), Q(v.B), Q(v.C)));
+    c_.Volume->setAccessibleName(
+        QStringLiteral("Масъалаи 2: дарозӣ %1 метр, бар %2 метр, баландии об %3 метр. Ҳаҷм бо литр")
+            .arg(Q(v.Length), Q(v.Width), Q(v.Height)));
+    c_.Speed->setAccessibleName(
+        QStringLiteral("Масъалаи 3: %1 дақиқа, %2 метр. Суръат бо метр дар сония")
+            .arg(Q(v.Minutes), Q(v.Distance)));
     // A ten-character mass would run into its unit.
     KeepAfter(c_.MassUnit, c_.Mass);
 }

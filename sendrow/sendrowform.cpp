@@ -15,6 +15,7 @@
 #include "pngicon.h"
 #include "sendrowcheck.h"
 #include "sendrowtajik.h"
+#include "spokenmath.h"
 #include "stdtext.h"
 #include "verdictsign.h"
 
@@ -108,8 +109,14 @@ void TForm1::ShowExample(const TPolynomialExample& ex)
     for (QLabel* label : c_.Variables) SetCaption(label, v);
     SetCaption(c_.DerivativeHead, Q(DerivativeHead(ex)));
     for (QLabel* label : c_.DerivativeVariables) SetCaption(label, v);
-    // The row of labels read as one line of mathematics, at its head.
-    c_.FunctionHead->setAccessibleName(Q(PolynomialText(ex)));
+    // The row of labels read as one line of mathematics in words, at its head.
+    c_.FunctionHead->setAccessibleName(SpokenMath(Q(PolynomialText(ex))));
+}
+
+QString TForm1::NewTaskWords() const
+{
+    // The example is said with the first box, which takes the focus.
+    return QStringLiteral("Мисоли нав: ") + c_.FunctionHead->accessibleName();
 }
 
 void TForm1::Check(TCheckListener& listener)

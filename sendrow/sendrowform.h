@@ -61,6 +61,7 @@ private:
     static TControls Named(Ui::TForm1& ui);
 
     void ShowVariant() override;
+    QString NewTaskWords() const override;
     void Check(common::TCheckListener& listener) override;
     // A letter under the box, and the box saying it.
     void ShowBoxVerdict(QLineEdit* box, common::TAnswerVerdict verdict) override;

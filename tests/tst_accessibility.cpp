@@ -16,6 +16,7 @@
 #include "fakeplatform.h"
 #include "korventgenerator.h"
 #include "sendrowgenerator.h"
+#include "spokenmath.h"
 #include "systemcolors.h"
 #include "verdictsign.h"
 #include "widgetcolors.h"
@@ -29,33 +30,55 @@ using TNames = QList<std::pair<QString, QString>>; // control, expected name
 // fixture's clock, which the names may follow.
 TNames NamesRead(const QString& program, const testing::TFakePlatform& platform)
 {
+    // Each box with its problem's number and numbers, units in words; the
+    // first also says that the task is new.
     if (program == "mirvane")
-        return {{"Edit1", "Ҷавоб бо кг/м³"}, {"Edit2", "Ҷавоб бо л"}, {"Edit3", "Ҷавоб бо м/с"},
-                {"BitBtn1", "Супориш"},      {"BitBtn2", "Санҷиш"},   {"BitBtn3", "Давомдиҳӣ"}};
+        return {{"Edit1", "^Супориши нав\\. Масъалаи 1: масса [0-9.]+ грамм, андозаҳо [0-9.]+, "
+                          "[0-9.]+ ва [0-9.]+ сантиметр\\. Зичӣ бо килограмм дар метри мукааб$"},
+                {"Edit2", "^Масъалаи 2: дарозӣ [0-9.]+ метр, бар [0-9.]+ метр, баландии об [0-9.]+ "
+                          "метр\\. Ҳаҷм бо литр$"},
+                {"Edit3", "^Масъалаи 3: [0-9]+ дақиқа, [0-9]+ метр\\. Суръат бо метр дар сония$"},
+                {"BitBtn1", "Супориш"},
+                {"BitBtn2", "Санҷиш"},
+                {"BitBtn3", "Давомдиҳӣ"}};
     if (program == "tolbrik")
         return {{"Edit1", "Шумораи рамзҳо"},
-                {"Edit3", "Ҷавоби масъалаи якум, бит"},
+                {"Edit3", "^Супориши нав\\. Масъалаи якум: матн аз [0-9]+ рамз\\. Ҷавоб бо бит$"},
                 {"Edit4", "Шумораи килобайтҳо"},
-                {"Edit6", "Ҷавоби масъалаи дуюм, Мб"},
-                {"Edit7", "Ҷавоби масъалаи дуюм, Кб"},
+                {"Edit6", "^Масъалаи дуюм: [0-9]+ килобайт\\. Ҷавоб, мегобайт$"},
+                {"Edit7", "^Масъалаи дуюм: [0-9]+ килобайт\\. Ҷавоб, килобайт$"},
                 {"Edit8", "Шумораи гигобайтҳо"},
                 {"Edit2", "Шумораи мегобайтҳо"},
-                {"Edit10", "Ҷавоби масъалаи сеюм, мегобайт"},
+                {"Edit10",
+                 "^Масъалаи сеюм: [0-9]+ гигобайт ва [0-9.]+ мегобайт\\. Ҷавоб бо мегобайт$"},
                 // The mnemonic marks are not read out.
                 {"Button1", "Супориш"},
                 {"Button2", "Санҷиш"},
                 {"Button3", "Давомдиҳӣ"}};
     if (program == "sendrow")
-        return {{"Edit1", "Зариби 1"},   {"Edit8", "Нишондиҳандаи 1"},  {"Edit5", "Аломати 1"},
-                {"Edit2", "Зариби 2"},   {"Edit9", "Нишондиҳандаи 2"},  {"Edit6", "Аломати 2"},
-                {"Edit3", "Зариби 3"},   {"Edit10", "Нишондиҳандаи 3"}, {"Edit7", "Аломати 3"},
-                {"Edit4", "Аъзои озод"}, {"Button1", "Мисол"},          {"Button2", "Натича"}};
-    // Korvent's boxes share one prompt, so each is named by the equation it answers.
+        return {{"Edit1", "^Мисоли нав: f аз x баробар [0-9]+ x дар дараҷаи [0-9]+ .+ x\\. Зариби 1$"},
+                {"Edit8", "Нишондиҳандаи 1"},
+                {"Edit5", "Аломати 1"},
+                {"Edit2", "Зариби 2"},
+                {"Edit9", "Нишондиҳандаи 2"},
+                {"Edit6", "Аломати 2"},
+                {"Edit3", "Зариби 3"},
+                {"Edit10", "Нишондиҳандаи 3"},
+                {"Edit7", "Аломати 3"},
+                {"Edit4", "Аъзои озод"},
+                {"Button1", "Мисол"},
+                {"Button2", "Натича"}};
+    // Korvent's boxes share one prompt, so each is named by the equation it
+    // answers, numbered as read row by row, its signs in words.
     const korvent::TEquationVariant v = korvent::ComposeVariant(platform.Clock);
     TNames names;
+    const int read[] = {1, 2, 5, 6, 3, 4, 7, 8}; // the number each box is read as
     for (int k = 1; k <= 8; ++k)
         names << std::pair(QString("Edit%1").arg(k),
-                           "Ҷавоб: " + QString::fromStdString(v.Equations[k - 1].Text));
+                           QString(k == 1 ? "Супориши нав. " : "")
+                               + QString("Муодилаи %1: ").arg(read[k - 1])
+                               + common::SpokenMath(
+                                   QString::fromStdString(v.Equations[k - 1].Text)));
     names << std::pair<QString, QString>("BitBtn1", "Супориш")
           << std::pair<QString, QString>("BitBtn2", "Санҷиш");
     return names;
@@ -105,6 +128,8 @@ private slots:
     void verdictsSaidAndCleared_data();
     void verdictsSaidAndCleared();
     void polynomialReadAsOneLine();
+    void spokenMath_data();
+    void spokenMath();
 };
 
 // One row per program, for the tests that take nothing else.
@@ -132,7 +157,12 @@ void TestAccessibility::namesRead()
     QFETCH(QString, control);
     QFETCH(QString, name);
     Open(program);
-    QCOMPARE(AccessibleName(testing::Get<QWidget>(form.get(), control)), name);
+    const QString said = AccessibleName(testing::Get<QWidget>(form.get(), control));
+    // A name with numbers of the variant is given as a pattern.
+    if (name.startsWith(u'^'))
+        QVERIFY2(QRegularExpression(name).match(said).hasMatch(), qPrintable(said));
+    else
+        QCOMPARE(said, name);
 }
 
 void TestAccessibility::boxesAndButtonsAllNamedApart_data()
@@ -283,7 +313,30 @@ void TestAccessibility::polynomialReadAsOneLine()
     const sendrow::TPolynomialExample example =
         sendrow::ExampleAt({m.Year, m.Month, m.Day, m.Hour, m.Min, m.Sec});
     QCOMPARE(AccessibleName(testing::Get<QLabel>(form.get(), "Label16")),
-             QString::fromStdString(sendrow::PolynomialText(example)));
+             common::SpokenMath(QString::fromStdString(sendrow::PolynomialText(example))));
+}
+
+void TestAccessibility::spokenMath_data()
+{
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("polynomial, powers and signs")
+        << "f(x) = 8x¹¹ − 9x⁹ + 19x⁷ + 72x"
+        << "f аз x баробар 8 x дар дараҷаи 11 тарҳ 9 x дар дараҷаи 9 ҷамъ 19 x дар дараҷаи 7 ҷамъ 72 x";
+    QTest::newRow("derivative head, a power of 1 and 0")
+        << "u'(c) = 3c² − 1" << "u' аз c баробар 3 c дар дараҷаи 2 тарҳ 1";
+    QTest::newRow("multiplication") << "531946 • X = 5659" << "531946 зарб X баробар 5659";
+    QTest::newRow("division") << "Y : 1955 = 269" << "Y тақсим 1955 баробар 269";
+    QTest::newRow("ascii minus and plus") << "645128 - X = 191629" << "645128 тарҳ X баробар 191629";
+    QTest::newRow("no blanks") << "Y+47046=309341" << "Y ҷамъ 47046 баробар 309341";
+    QTest::newRow("a decimal number stays whole") << "3,5 + 0.25" << "3,5 ҷамъ 0.25";
+}
+
+void TestAccessibility::spokenMath()
+{
+    QFETCH(QString, written);
+    QFETCH(QString, said);
+    QCOMPARE(common::SpokenMath(written), said);
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -94,6 +94,7 @@ private slots:
     // Before any test that brings in the system's fonts: that is for good.
     void bundledTexts_data();
     void bundledTexts();
+    void pastedIntoAShownBox();
     void otherScripts_data();
     void otherScripts();
 };
@@ -118,6 +119,30 @@ void TestFaces::bundledTexts()
     const QStringList families = DrawingFamilies(text, w->font());
     QVERIFY2(!families.isEmpty(), "a character has no glyph");
     for (const QString& family : families) QVERIFY(family.startsWith(u"Liberation"));
+}
+
+// A box already showing a Tajik text, laid out with the bundled faces, takes
+// a pasted Persian text: its letters must be drawn, by DejaVu Sans (installed
+// with the tests), not shown as empty boxes.
+void TestFaces::pastedIntoAShownBox()
+{
+    const auto w = Show(QStringLiteral("Ҷавоб"), true);
+    auto* box = static_cast<QLineEdit*>(w.get());
+    const QString persian = QStringLiteral("سلام دنیا");
+    box->selectAll();
+    box->insert(persian);
+    w->grab();
+    QVERIFY(FellBackToSystemFonts());
+    const QStringList families = DrawingFamilies(persian, box->font());
+    QVERIFY2(families.contains(u"DejaVu Sans"), qPrintable(families.join(u", ")));
+    // The box's own layout, not only a fresh one, has the letters' widths:
+    // the caret at the far end stands where the drawn text ends.
+    const auto caretX = [box](int position) {
+        box->setCursorPosition(position);
+        return box->inputMethodQuery(Qt::ImCursorRectangle).toRectF().center().x();
+    };
+    const qreal laidOut = std::abs(caretX(int(persian.size())) - caretX(0));
+    QCOMPARE(qRound(laidOut), box->fontMetrics().horizontalAdvance(persian));
 }
 
 void TestFaces::otherScripts_data()

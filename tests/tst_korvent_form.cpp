@@ -261,8 +261,9 @@ void TestKorventForm::boxesTakeDigitsOnly()
 void TestKorventForm::keyboardOrder()
 {
     Button(1)->click();
+    // The equations row by row, as they are read, then the check button.
     QCOMPARE(testing::TabOrder(form.get(), "BitBtn1", 10),
-             (QStringList{"BitBtn1", "Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7",
+             (QStringList{"BitBtn1", "Edit1", "Edit2", "Edit5", "Edit6", "Edit3", "Edit4", "Edit7",
                           "Edit8", "BitBtn2"}));
 }
 

@@ -180,9 +180,11 @@ void TestMirvaneForm::errorStopsTheCheck()
 
 void TestMirvaneForm::keyboardOrder()
 {
+    // The answers as they are read, then the check button, then the others
+    // (the design sent the focus through the task button between the boxes).
     Button(3)->show(); // every button in the chain at once
-    QCOMPARE(testing::TabOrder(form.get(), "BitBtn2", 6),
-             QStringList({"BitBtn2", "Edit1", "BitBtn1", "Edit2", "Edit3", "BitBtn3"}));
+    QCOMPARE(testing::TabOrder(form.get(), "Edit1", 6),
+             QStringList({"Edit1", "Edit2", "Edit3", "BitBtn2", "BitBtn3", "BitBtn1"}));
 }
 
 QTEST_MAIN(TestMirvaneForm)

@@ -1,10 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QtTest>
 
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QWidget>
 
+#include "errorbox.h"
+#include "errorboxtext.h"
 #include "placement.h"
+#include "platform.h"
+#include "zoom.h"
 
 using namespace common;
 
@@ -26,6 +33,9 @@ private slots:
     void placeInside_data();
     void placeInside();
     void placeOnScreen();
+    void zoomToFit_data();
+    void zoomToFit();
+    void longTextInTheErrorBox();
 };
 
 void TestPlacement::placeInside_data()
@@ -93,6 +103,65 @@ void TestPlacement::placeOnScreen()
     const QPoint inside = area.topLeft() + QPoint(5, 7);
     PlaceOnScreen(&window, inside);
     QCOMPARE(window.pos(), inside);
+}
+
+void TestPlacement::zoomToFit_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QSize>("available"); // what the frame leaves of the screen
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<double>("zoom");
+
+    // The windows' own sizes; a frame of 4 px and a 30 px title bar.
+    const QSize mirvane(701, 392), tolbrik(497, 404), sendrow(636, 402), korvent(813, 323);
+    const auto left = [](int width, int height, double scale) {
+        return Screen(width, height, scale).size().shrunkBy(QMargins(4, 30, 4, 4));
+    };
+    QTest::newRow("mirvane 1366x768 scale 2: as high as the screen")
+        << mirvane << left(1366, 768, 2) << 2.0 << 350.0 / 392;
+    QTest::newRow("tolbrik 1366x768 scale 2") << tolbrik << left(1366, 768, 2) << 2.0 << 350.0 / 404;
+    QTest::newRow("sendrow 1366x768 scale 2") << sendrow << left(1366, 768, 2) << 2.0 << 350.0 / 402;
+    QTest::newRow("korvent 1366x768 scale 2: as wide as the screen")
+        << korvent << left(1366, 768, 2) << 2.0 << 675.0 / 813;
+    QTest::newRow("korvent 800x600: as wide as the screen")
+        << korvent << left(800, 600, 1) << 1.0 << 792.0 / 813;
+    QTest::newRow("mirvane 800x600: fits, as designed") << mirvane << left(800, 600, 1) << 1.0 << 1.0;
+    QTest::newRow("korvent 1366x768 scale 1.5: fits, never larger")
+        << korvent << left(1366, 768, 1.5) << 1.5 << 1.0;
+    QTest::newRow("too small to read at scale 1: three quarters, and it scrolls")
+        << korvent << QSize(400, 300) << 1.0 << kReadableZoom;
+    QTest::newRow("at scale 2 the same window still reads at half the zoom")
+        << korvent << QSize(400, 300) << 2.0 << 400.0 / 813;
+    QTest::newRow("no screen: as designed") << korvent << QSize() << 1.0 << 1.0;
+}
+
+void TestPlacement::zoomToFit()
+{
+    QFETCH(QSize, window);
+    QFETCH(QSize, available);
+    QFETCH(double, scale);
+    QFETCH(double, zoom);
+    QCOMPARE(FitZoom(window, available, scale), zoom);
+}
+
+// A 255-digit number quoted in the error box wraps: the box stays on the
+// screen with its button, and shows the text whole, start and end.
+void TestPlacement::longTextInTheErrorBox()
+{
+    const QString number = QString("1234567890").repeated(25) + "98765";
+    const QString message = "'" + number + "' is not a valid integer value";
+    const auto box = ErrorBox(nullptr, "Korvent", message);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    const QRect screen = box->screen()->availableGeometry();
+    QVERIFY2(box->width() <= screen.width(), qPrintable(QString::number(box->width())));
+    QVERIFY(box->rect().contains(box->button(QMessageBox::Ok)->geometry()));
+    const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+    QVERIFY(label);
+    QVERIFY(box->rect().contains(QRect(label->mapTo(box.get(), QPoint()), label->size())));
+    QVERIFY(label->height() > 3 * label->fontMetrics().height());
+    QCOMPARE(label->text().remove(QChar(0x200B)), ErrorBoxText(message));
+    QCOMPARE(label->textFormat(), Qt::PlainText);
 }
 
 QTEST_MAIN(TestPlacement)

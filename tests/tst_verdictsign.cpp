@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPainter>
 
+#include "cornersign.h"
 #include "verdictsign.h"
 
 using namespace common;
@@ -105,16 +106,19 @@ void TestVerdictSign::signWhereTheAnswerStaysWhole()
     for (TAnswerVerdict v : {avWrong, avRight}) {
         ShowVerdictSign(box, v);
         QCOMPARE(box->actions().size(), inside ? 1 : 0);
-        const auto corner = window.findChildren<QLabel*>("verdictSign");
-        QCOMPARE(corner.size(), inside ? 1 : 2); // the other box's stays
+        const auto corner = dynamic_cast<TCornerSign*>(box->graphicsEffect());
+        QCOMPARE(corner != nullptr, !inside);
+        QVERIFY(dynamic_cast<TCornerSign*>(other->graphicsEffect())); // the other box's stays
         if (!inside) {
-            QVERIFY(corner.last()->geometry().contains(box->geometry().bottomRight()));
-            QCOMPARE(corner.last()->accessibleName(), v == avRight ? kRightWord : kWrongWord);
+            QCOMPARE(corner->Verdict(), v);
         }
     }
+    // Nothing of the sign reaches a screen reader: no control besides the boxes.
+    QCOMPARE(window.findChildren<QWidget*>().size(), inside ? 3 : 2);
     ShowVerdictSign(box, avNone);
     QCOMPARE(box->actions().size(), 0);
-    QCOMPARE(window.findChildren<QLabel*>("verdictSign").size(), 1);
+    QCOMPARE(box->graphicsEffect(), nullptr);
+    QCOMPARE(window.findChildren<QObject*>("verdictSign").size(), 1);
 }
 
 void TestVerdictSign::signReadable_data()

@@ -101,6 +101,18 @@ void TForm1::ShowVariant()
     c_.Shown.Kilobytes->setText(Q(shown.Kilobytes));
     c_.Shown.Gigabytes->setText(Q(shown.Gigabytes));
     c_.Shown.Megabytes->setText(Q(shown.Megabytes));
+
+    // Each answer box is named with its problem's number and the numbers the
+    // problem gives, its unit in words, so a screen reader says all the
+    // pupil needs at the box.
+    const auto& a = c_.Answer;
+    a.Bits->setAccessibleName(QStringLiteral("Масъалаи якум: матн аз %1 рамз. Ҷавоб бо бит")
+                                  .arg(Q(shown.TextChars)));
+    const QString second = QStringLiteral("Масъалаи дуюм: %1 килобайт. ").arg(Q(shown.Kilobytes));
+    a.Megabytes->setAccessibleName(second + QStringLiteral("Ҷавоб, мегобайт"));
+    a.Kilobytes->setAccessibleName(second + QStringLiteral("Ҷавоб, килобайт"));
+    a.TotalMegabytes->setAccessibleName(QStringLiteral("Масъалаи сеюм: %1 гигобайт ва %2 мегобайт. Ҷавоб бо мегобайт")
+                                            .arg(Q(shown.Gigabytes), Q(shown.Megabytes)));
 }
 
 void TForm1::Check(TCheckListener& listener)

@@ -3,6 +3,7 @@
 """Reads each window as a screen reader does, through the AT-SPI bus.
 
     tools/screenreader.py BUILD check
+    tools/screenreader.py BUILD keyboard
     tools/screenreader.py BUILD place SCREEN_WIDTH SCREEN_HEIGHT SCALE...
 
 Runs under an X display and a D-Bus session (see .ci/steps/50-screenreader.sh).
@@ -13,6 +14,12 @@ check button through its action, and asserts what a screen reader is told:
 the boxes' names, each judged box's verdict (its description, and the event
 that announces it), the mark in the description of the control the focus
 lands on, and that the focus goes there without passing an answer box.
+"keyboard" gives each answer box the focus and types "2700" into it with
+the keyboard, then asks it for the text at, before and after every offset
+by every boundary and granularity, each call with a time limit (a window
+that stops answering fails), once more with a text of words and sentences
+put in; then it gives every button the focus in turn and presses Enter,
+which must change what the window shows.
 "place" starts each program at each scale and asserts that the window's top
 left corner and its first button lie on the screen, the whole window wherever
 it fits, and that a window larger than the screen scrolls to every box and
@@ -23,28 +30,34 @@ import re
 import subprocess
 import sys
 import time
+import warnings
 
 import gi
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
+# The text queries by boundary are deprecated in AT-SPI, but readers ask them.
+warnings.filterwarnings("ignore", category=DeprecationWarning)
+
 RIGHT, WRONG = "Дуруст", "Нодуруст"
+READABLE = 0.75  # the least zoom of the design a window is drawn at (common/ui/zoom.h)
 VERDICTS = (RIGHT, WRONG, "Д: дуруст", "Н: нодуруст")
 
 # Per program: the first button, the check button, the control the focus
-# lands on after a check, the verdict each box's description must say, and
-# the mark. The screenshot programs answer one box (one problem) wrong.
+# lands on after a check, the verdict each box's description must say (in
+# the order the program lists its boxes, whose names carry the variant's
+# numbers), and the mark. The screenshot programs answer one box (one
+# problem) wrong.
 PROGRAMS = {
     "mirvane": {
         "first": "Супориш", "check": "Санҷиш", "focus": "Давомдиҳӣ",
-        "verdicts": {"Ҷавоб бо кг/м³": RIGHT, "Ҷавоб бо л": WRONG, "Ҷавоб бо м/с": RIGHT},
+        "verdicts": [RIGHT, WRONG, RIGHT],
         "mark": "Баҳоятон: 4 (Хуб)",
     },
     "tolbrik": {
         "first": "Супориш", "check": "Санҷиш", "focus": "Давомдиҳӣ",
-        "verdicts": {"Ҷавоби масъалаи якум, бит": RIGHT, "Ҷавоби масъалаи дуюм, Мб": WRONG,
-                     "Ҷавоби масъалаи дуюм, Кб": WRONG, "Ҷавоби масъалаи сеюм, мегобайт": RIGHT},
+        "verdicts": [RIGHT, WRONG, WRONG, RIGHT],
         "mark": "Баҳоятон 3 (Миёна)",
     },
     "sendrow": {
@@ -71,6 +84,12 @@ def fail(program, message):
     print(f"FAIL {program}: {message}", flush=True)
 
 
+def same(served, said):
+    """Whether a name a box said is the name it was served with, which may
+    have carried the announcement of a new task before it."""
+    return said == served or served.endswith(". " + said)
+
+
 def pump(seconds):
     """Lets the events of the next seconds arrive."""
     context = GLib.MainContext.default()
@@ -95,18 +114,22 @@ def start(build, program, scale="1"):
     process = subprocess.Popen([os.path.join(build, "tools/shoot", "shoot_" + program), "--serve"],
                                stdout=subprocess.PIPE, text=True, env=env)
     answers = []
+    scale = 1.0
     for line in process.stdout:
         line = line.rstrip("\n")
         if not line:
             break
         name, text = line.split("\t")
-        answers.append((name, text))
+        if name == "#scale":
+            scale = float(text)
+        else:
+            answers.append((name, text))
     desktop = Atspi.get_desktop(0)
     for _ in range(200):
         for i in range(desktop.get_child_count()):
             app = desktop.get_child_at_index(i)
             if app is not None and app.get_name() == "shoot_" + program:
-                return process, app, answers
+                return process, app, answers, scale
         time.sleep(0.05)
     process.terminate()
     raise SystemExit(f"{program}: its window never reached the accessibility bus")
@@ -114,14 +137,14 @@ def start(build, program, scale="1"):
 
 def find(app, role, name):
     for node in walk(app):
-        if node.get_role() == role and node.get_name() == name:
+        if node.get_role() == role and same(name, node.get_name()):
             return node
     return None
 
 
 def check(build, program):
     want = PROGRAMS[program]
-    process, app, answers = start(build, program)
+    process, app, answers, _ = start(build, program)
     try:
         events = []
 
@@ -145,15 +168,25 @@ def check(build, program):
             if box.get_description() in VERDICTS:
                 fail(program, f"{name!r} says {box.get_description()!r} before any check")
             Atspi.EditableText.set_text_contents(box, text)
-        if want.get("verdicts") is not None and set(want["verdicts"]) != set(boxes):
-            fail(program, f"answer boxes {sorted(boxes)}, expected {sorted(want['verdicts'])}")
+        expected = want.get("verdicts")
+        if expected is None:  # the equations' boxes: the sixth answered wrong
+            expected = [WRONG if i == 5 else RIGHT for i in range(len(answers))]
+        if isinstance(expected, list):
+            if len(expected) != len(answers):
+                fail(program, f"{len(answers)} answer boxes, expected {len(expected)}")
+            expected = {name: verdict for (name, _), verdict in zip(answers, expected)}
+        else:
+            expected = {next((n for n, _ in answers if same(n, key)), key): verdict
+                        for key, verdict in expected.items()}
+        if set(expected) != set(boxes):
+            fail(program, f"answer boxes {sorted(boxes)}, expected {sorted(expected)}")
         if "row" in want:
-            power = r"\d+\w[⁰¹²³⁴⁵⁶⁷⁸⁹]+"
+            power = r"\d+ \w дар дараҷаи \d+"
             row = [n.get_name() for n in walk(app) if n.get_role() == Atspi.Role.LABEL
-                   and re.fullmatch(rf"\w\(\w\) = {power}( [+−] {power}){{2}} [+−] \d+\w",
-                                    n.get_name())]
+                   and re.fullmatch(rf"\w аз \w баробар {power}( (ҷамъ|тарҳ) {power}){{2}} "
+                                    rf"(ҷамъ|тарҳ) \d+ \w", n.get_name())]
             if len(row) != 1:
-                fail(program, f"no one label reads the polynomial as mathematics: {row}")
+                fail(program, f"no one label reads the polynomial in words: {row}")
         for name, box in boxes.items():
             held = Atspi.Text.get_text(box, 0, -1)
             if held != dict(answers)[name]:
@@ -170,9 +203,6 @@ def check(build, program):
         Atspi.Action.do_action(button, 0)
         pump(1.5)
 
-        expected = want.get("verdicts")
-        if expected is None:  # the equations' boxes: the sixth answered wrong
-            expected = {name: WRONG if i == 5 else RIGHT for i, (name, _) in enumerate(answers)}
         for name, verdict in expected.items():
             box = boxes.get(name)
             if box is None:
@@ -181,10 +211,14 @@ def check(build, program):
             if said != verdict:
                 fail(program, f"{name!r} says {said!r}, expected {verdict!r}")
             told = [e for e in events if e[0].endswith("accessible-description")
-                    and e[2] == name and e[3] == verdict]
+                    and same(name, e[2]) and e[3] == verdict]
             if not told:
                 fail(program, f"no event told that {name!r} is {verdict!r}")
 
+        signs = [f"{n.get_role_name()} {n.get_name()!r}" for n in walk(app)
+                 if n.get_name() in (RIGHT, WRONG)]
+        if signs:
+            fail(program, f"a tick or cross is exposed to screen readers: {signs}")
         focused = [e for e in events if e[0] == "object:state-changed:focused" and e[4] == 1]
         through_boxes = [e[2] for e in focused if e[1] == Atspi.Role.TEXT]
         if through_boxes:
@@ -207,15 +241,129 @@ def check(build, program):
         process.terminate()
         process.wait()
 
+BOUNDARIES = [getattr(Atspi.TextBoundaryType, n) for n in
+              ("CHAR", "WORD_START", "WORD_END", "SENTENCE_START", "SENTENCE_END",
+               "LINE_START", "LINE_END")]
+GRANULARITIES = [getattr(Atspi.TextGranularity, n) for n in
+                 ("CHAR", "WORD", "SENTENCE", "LINE", "PARAGRAPH")]
+RETURN, KP_ENTER = 0xFF0D, 0xFF8D
+WORDS = "3,5 кг. Ҷавоб: 12 + 3 "
+
+
+def press_key(keysym):
+    Atspi.generate_keyboard_event(keysym, None, Atspi.KeySynthType.SYM)
+
+
+def type_text(text):
+    for c in text:
+        press_key(ord(c))
+    pump(0.3)
+
+
+def ask_everything(program, name, box):
+    """Every text query at every offset; False once the window stops answering."""
+    text = Atspi.Text.get_text(box, 0, -1)
+    queries = 0
+    granularities_answered = True
+    started = time.monotonic()
+    try:
+        for offset in range(-1, len(text) + 2):
+            for boundary in BOUNDARIES:
+                for ask in (Atspi.Text.get_text_at_offset, Atspi.Text.get_text_before_offset,
+                            Atspi.Text.get_text_after_offset):
+                    ask(box, offset, boundary)
+                    queries += 1
+            for granularity in GRANULARITIES if granularities_answered else ():
+                try:
+                    Atspi.Text.get_string_at_offset(box, offset, granularity)
+                    queries += 1
+                except GLib.Error as e:
+                    if any(w in e.message for w in ("imeout", "NoReply", "receive a reply")):
+                        raise
+                    # Qt answers no query by granularity; readers fall back on boundaries.
+                    granularities_answered = False
+                    break
+    except GLib.Error as e:
+        fail(program, f"{name!r} holding {text!r} stopped answering after {queries} queries: "
+                      f"{e.message}")
+        return False
+    line = Atspi.Text.get_text_at_offset(box, len(text), Atspi.TextBoundaryType.LINE_START)
+    if line.content != text:
+        fail(program, f"{name!r}: the line at the caret reads {line.content!r}, not {text!r}")
+    print(f"{program}: {name!r} holding {text!r}: {queries} queries answered in "
+          f"{time.monotonic() - started:.1f} s", flush=True)
+    return True
+
+
+def snapshot(app):
+    """What a screen reader can tell of the window."""
+    seen = []
+    for node in walk(app):
+        states = node.get_state_set()
+        text = Atspi.Text.get_text(node, 0, -1) if node.get_role() == Atspi.Role.TEXT else None
+        seen.append((node.get_role(), node.get_name(), node.get_description(), text,
+                     states.contains(Atspi.StateType.SHOWING)))
+    return seen
+
+
+def keyboard(build, program):
+    want = PROGRAMS[program]
+    process, app, answers, _ = start(build, program)
+    try:
+        # A frozen window fails the call, instead of the run hanging.
+        Atspi.set_timeout(5000, 30000)
+        pump(0.5)
+        for name, _ in answers:
+            box = find(app, Atspi.Role.TEXT, name)
+            if box is None:
+                fail(program, f"no answer box named {name!r}")
+                return
+            Atspi.Component.grab_focus(box)
+            pump(0.2)
+            type_text("2700")
+            if Atspi.Text.get_text(box, 0, -1) != "2700":
+                fail(program, f"{name!r} holds {Atspi.Text.get_text(box, 0, -1)!r} after typing 2700")
+            if not ask_everything(program, name, box):
+                return
+        first = find(app, Atspi.Role.TEXT, answers[0][0])
+        Atspi.EditableText.set_text_contents(first, WORDS)
+        if not ask_everything(program, answers[0][0], first):
+            return
+        Atspi.EditableText.set_text_contents(first, "2700")
+        # The check first, the button that composes a new task last: each
+        # press must change what is said of the window.
+        pressed = []
+        for _ in range(4):
+            buttons = [n for n in walk(app) if n.get_role() == Atspi.Role.PUSH_BUTTON
+                       and n.get_state_set().contains(Atspi.StateType.SHOWING)
+                       and n.get_name() not in pressed]
+            if not buttons:
+                break
+            buttons.sort(key=lambda b: (b.get_name() != want["check"], b.get_name() == want["first"]))
+            button = buttons[0]
+            before = snapshot(app)
+            Atspi.Component.grab_focus(button)
+            pump(0.2)
+            press_key(RETURN if len(pressed) % 2 == 0 else KP_ENTER)
+            pump(0.8)
+            if snapshot(app) == before:
+                fail(program, f"Enter on {button.get_name()!r} did nothing")
+            pressed.append(button.get_name())
+        print(f"{program}: Enter pressed {pressed}", flush=True)
+    finally:
+        Atspi.set_timeout(-1, -1)
+        process.terminate()
+        process.wait()
+
 
 def place(build, program, width, height, scale):
-    process, app, _ = start(build, program, scale)
+    process, app, _, drawn = start(build, program, scale)
     try:
         pump(0.5)
         # The places come in the window's own pixels, the screen's divided
-        # by the scale.
-        width, height = round(width / float(scale)), round(height / float(scale))
-        where = f"{sys.argv[3]}x{sys.argv[4]} at scale {scale}"
+        # by the scale it is drawn at (smaller than asked where it zooms to fit).
+        width, height = round(width / drawn), round(height / drawn)
+        where = f"{sys.argv[3]}x{sys.argv[4]} at scale {scale} (drawn at {drawn:g})"
         window = app.get_child_at_index(0) if app.get_child_count() else None
         first = find(app, Atspi.Role.PUSH_BUTTON, PROGRAMS[program]["first"])
         if window is None or first is None:
@@ -243,6 +391,9 @@ def place(build, program, width, height, scale):
                     beyond.append(node.get_name())
         if beyond and not scrolls:
             fail(program, f"{where}: out of reach: {beyond}")
+        if not fits and drawn > READABLE + 1e-6:
+            fail(program, f"{where}: the window is larger than the screen but drawn at {drawn:g}, "
+                          "not zoomed to fit")
         print(f"{program} {where}: window at {w.x},{w.y} {w.width}x{w.height} on "
               f"{width}x{height}, first button at {b.x},{b.y}"
               + (f"; scrolls to {beyond}" if beyond else ""),
@@ -262,6 +413,8 @@ def main():
     for program in programs:
         if mode == "check":
             check(build, program)
+        elif mode == "keyboard":
+            keyboard(build, program)
         else:
             width, height = int(sys.argv[3]), int(sys.argv[4])
             for scale in sys.argv[5:]:

@@ -4,6 +4,9 @@
 #include <QFont>
 #include <QStyleFactory>
 
+#include "boxaccessible.h"
+#include "enterkey.h"
+#include "focusstyle.h"
 #include "palette.h"
 #include "qttranslation.h"
 
@@ -12,12 +15,14 @@ namespace common {
 void InitApplication(TFaceList faces)
 {
     RegisterFaces(faces);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new TFocusStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(13);
     QApplication::setFont(font);
     UseDesignPalette();
     InstallQtTranslation();
+    UseBoxAccessibility();
+    PressFocusedButtonOnEnter();
 }
 
 } // namespace common

@@ -10,14 +10,16 @@
 #include "guard.h"
 #include "placement.h"
 #include "platform.h"
+#include "zoom.h"
 
 namespace common {
 
 // Registers the given bundled faces, so a window looks the same whatever
-// fonts the machine has, and sets the style, the application font (message
-// boxes use it, so the list holds Liberation Sans Regular), the design's
-// palette and Qt's texts in Tajik. Call once, after the application object
-// exists.
+// fonts the machine has, and sets the style with its plain focus frame, the
+// application font (message boxes use it, so the list holds Liberation Sans
+// Regular), the design's palette, Qt's texts in Tajik, the boxes' screen
+// reader interface and Enter on a focused button. Call once, after the
+// application object exists.
 void InitApplication(TFaceList faces);
 
 // What the program's entry needs of a window: made on the platform, its
@@ -31,6 +33,9 @@ concept ProgramWindow = std::derived_from<TForm, QWidget> && std::constructible_
 // clang-format on
 
 // The program's entry: one window of class TForm, shown until it is closed.
+// A window larger than its screen is drawn smaller, as far as it stays
+// readable: the application starts once more at the zoom that fits
+// (ZoomToFit).
 // A failure while the window is made or run goes to the error box; the
 // program ends with exit code 0 either way.
 template <ProgramWindow TForm>
@@ -38,20 +43,23 @@ int RunProgram(int argc, char** argv)
 {
     const QString& program = TForm::ProgramName;
     UseOwnFontConfig();
-    QApplication app(argc, argv);
-    // Lets the desktop match the window to its menu entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("tj.maktab.") + program.toLower());
-    InitApplication(TForm::Faces);
-    TSystemPlatform platform;
-    try {
-        TForm form(platform);
-        const auto reach = ShowWithinReach(&form);
-        QApplication::exec();
-    } catch (...) {
-        // Shows the exception being handled, whatever it is.
-        Guarded(platform, program, [] { throw; });
+    for (;;) {
+        QApplication app(argc, argv);
+        // Lets the desktop match the window to its menu entry and icon.
+        QGuiApplication::setDesktopFileName(QStringLiteral("tj.maktab.") + program.toLower());
+        InitApplication(TForm::Faces);
+        TSystemPlatform platform;
+        try {
+            TForm form(platform);
+            if (ZoomToFit(&form)) continue;
+            const auto reach = ShowWithinReach(&form);
+            QApplication::exec();
+        } catch (...) {
+            // Shows the exception being handled, whatever it is.
+            Guarded(platform, program, [] { throw; });
+        }
+        return 0;
     }
-    return 0;
 }
 
 } // namespace common

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <utility>
 
+#include "announce.h"
 #include "answerbox.h"
 #include "guard.h"
 
@@ -46,9 +47,14 @@ void TExerciseForm::TaskPressed()
     Guarded(platform_, programName_, [this] {
         if (!Shown(roles_.Task)) return;
         Enter(stVariant);
+        // The focus moves before the boxes are cleared: a screen reader that
+        // hears of the cleared text first takes the box as focused already
+        // and does not read it out.
+        FocusFirstAnswer();
         for (QLineEdit* box : roles_.Answers) box->clear();
         ClearVerdicts();
         ShowVariant();
+        if (!roles_.Answers.empty()) AnnounceWithName(roles_.Answers.front(), NewTaskWords());
     });
 }
 
@@ -69,9 +75,21 @@ void TExerciseForm::ContinuePressed()
 {
     Guarded(platform_, programName_, [this] {
         if (!Shown(roles_.Continue)) return;
+        // Before the continue button goes, so the focus passes no other control.
+        FocusFirstAnswer();
         Enter(stAnswering);
         ClearVerdicts();
     });
+}
+
+void TExerciseForm::FocusFirstAnswer()
+{
+    if (!roles_.Answers.empty()) roles_.Answers.front()->setFocus();
+}
+
+QString TExerciseForm::NewTaskWords() const
+{
+    return QStringLiteral("Супориши нав"); // a new task
 }
 
 void TExerciseForm::ShowBoxVerdict(QLineEdit* box, TAnswerVerdict verdict)

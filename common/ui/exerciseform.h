@@ -71,6 +71,9 @@ protected:
     // Runs the check with the listener and shows its mark (ShowResult);
     // nothing when the check gives no result.
     virtual void Check(TCheckListener& listener) = 0;
+    // What a screen reader says of a fresh variant with the first answer
+    // box, which takes the focus.
+    virtual QString NewTaskWords() const;
     // How an answer box shows a verdict: its colour and sign unless the
     // window shows verdicts otherwise. avNone takes the verdict off.
     virtual void ShowBoxVerdict(QLineEdit* box, TAnswerVerdict verdict);
@@ -87,6 +90,8 @@ private:
     // The control a check leaves the focus and the mark on.
     QWidget* MarkSaidOn() const;
     bool Shown(const QAbstractButton* button) const;
+    // The focus to the first answer box, so the pupil can type at once.
+    void FocusFirstAnswer();
     void Enter(TFormStep step);
 
     TFormRoles roles_;

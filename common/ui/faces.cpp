@@ -102,7 +102,16 @@ void UseSystemFonts()
     if (!system) return;
     switched = FcConfigSetCurrent(system);
     FcConfigDestroy(system);
-    if (switched) ReloadFontDatabase();
+    if (!switched) return;
+    ReloadFontDatabase();
+    // A box lays its text out when the text changes, with the faces known
+    // then: the text that brought the fonts in is laid out again with them.
+    for (QWidget* w : QApplication::allWidgets()) {
+        if (!qobject_cast<QLineEdit*>(w)) continue;
+        QEvent changed(QEvent::FontChange);
+        QCoreApplication::sendEvent(w, &changed);
+        w->update();
+    }
 }
 
 // Looks at the text of every label, box and button as it is polished and

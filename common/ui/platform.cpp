@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform.h"
 
-#include "errorboxtext.h"
+#include "errorbox.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -49,7 +49,7 @@ QDateTime TSystemPlatform::Now() { return QDateTime::currentDateTime(); }
 
 void TSystemPlatform::ShowError(const QString& title, const QString& message)
 {
-    QMessageBox::critical(QApplication::activeWindow(), title, ErrorBoxText(message));
+    ErrorBox(QApplication::activeWindow(), title, message)->exec();
 }
 
 void TSystemPlatform::ShowMessage(const QString& title, const QString& message)

@@ -3,11 +3,11 @@
 
 #include <QAction>
 #include <QIconEngine>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 
+#include "cornersign.h"
 #include "describe.h"
 
 namespace common {
@@ -100,10 +100,9 @@ void DescribeVerdict(QLineEdit* box, TAnswerVerdict verdict, const QString& mark
 
 namespace {
 
-constexpr char kSignOf[] = "signOf"; // the box a sign on a corner belongs to
-
 // The sign inside the box, at its right end, where it leaves the answer
-// room; the box gives up room for it.
+// room; the box gives up room for it. The button the box makes for it is
+// kept from screen readers with the box's other children (TBoxAccessible).
 void SignInside(QLineEdit* box, TAnswerVerdict verdict)
 {
     QAction* sign = box->findChild<QAction*>(kSignName, Qt::FindDirectChildrenOnly);
@@ -125,23 +124,15 @@ void SignInside(QLineEdit* box, TAnswerVerdict verdict)
 // room for it, so the answer stays whole.
 void SignOnCorner(QLineEdit* box, TAnswerVerdict verdict)
 {
-    QWidget* parent = box->parentWidget();
-    if (!parent) return;
-    for (QLabel* badge : parent->findChildren<QLabel*>(kSignName, Qt::FindDirectChildrenOnly))
-        if (badge->property(kSignOf).value<QObject*>() == box) delete badge;
-    if (verdict == avNone) return;
-    constexpr int side = 13;
-    auto* badge = new QLabel(parent);
-    badge->setProperty(kSignOf, QVariant::fromValue<QObject*>(box));
-    badge->setObjectName(kSignName);
-    badge->setPixmap(VerdictIcon(verdict).pixmap(QSize(side, side), box->devicePixelRatioF()));
-    badge->setGeometry(QRect(box->geometry().bottomRight() - QPoint(side / 2, side / 2),
-                             QSize(side, side)));
-    badge->setAttribute(Qt::WA_TransparentForMouseEvents);
-    badge->setAccessibleName(VerdictWord(verdict));
-    badge->setToolTip(VerdictWord(verdict));
-    badge->setVisible(box->isVisibleTo(parent));
-    badge->raise();
+    auto* sign = dynamic_cast<TCornerSign*>(box->graphicsEffect());
+    if (verdict == avNone) {
+        if (sign) box->setGraphicsEffect(nullptr);
+        return;
+    }
+    if (sign && sign->Verdict() == verdict) return;
+    sign = new TCornerSign(box, verdict);
+    sign->setObjectName(kSignName);
+    box->setGraphicsEffect(sign);
 }
 
 // Whether the box keeps room for a number of six digits beside the sign

@@ -30,6 +30,11 @@ struct TWindowDescription {
     // under the boxes, and every box judged, an empty one too.
     bool ColoursBoxes = false;
     QString ColouredButton{}; // a button with a coloured caption
+    // The order Tab takes through what the window shows once a task is on
+    // show: the answers as they are read, then the check button, then the
+    // rest (Tolbrik and Sendrow keep their designed order, the task button
+    // first).
+    QStringList TabOrder{};
     TTouching Touching{};     // the controls its design sets touching
 
     // The control a check leaves the focus and the mark on, and the button
@@ -57,6 +62,7 @@ inline const QList<TWindowDescription>& Windows()
          .HidesCheck = true,
          .ColoursBoxes = true,
          .ColouredButton = "BitBtn2",
+         .TabOrder = {"Edit1", "Edit2", "Edit3", "BitBtn2", "BitBtn1"},
          // The raised 3 of m³ after its prompt; the prompt's colon under the box.
          .Touching = {{"Label8", "Label14"},
                       {"Label14", "Label15"},
@@ -73,6 +79,7 @@ inline const QList<TWindowDescription>& Windows()
          .HidesCheck = true,
          .ColoursBoxes = true,
          .ColouredButton = "Button1",
+         .TabOrder = {"Button1", "Edit3", "Edit6", "Edit7", "Edit10", "Button2"},
          // The heading's two lines.
          .Touching = {{"Label6", "Label7"}}},
         {.Name = "sendrow",
@@ -83,6 +90,8 @@ inline const QList<TWindowDescription>& Windows()
          .Answers = {"Edit1", "Edit8", "Edit5", "Edit2", "Edit9", "Edit6", "Edit3", "Edit10",
                      "Edit7", "Edit4"},
          .ColouredButton = "Button1",
+         .TabOrder = {"Button1", "Edit1", "Edit8", "Edit5", "Edit2", "Edit9", "Edit6", "Edit3",
+                      "Edit10", "Edit7", "Edit4", "Button2"},
          // Each letter with its exponent raised beside it, and the boxes of
          // the derivative: a coefficient, its letter, its exponent, the sign.
          .Touching = {{"Label12", "Label6"},
@@ -105,7 +114,9 @@ inline const QList<TWindowDescription>& Windows()
          .Answers = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8"},
          .DigitsOnly = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8"},
          .ColoursBoxes = true,
-         .ColouredButton = "BitBtn2"},
+         .ColouredButton = "BitBtn2",
+         .TabOrder = {"Edit1", "Edit2", "Edit5", "Edit6", "Edit3", "Edit4", "Edit7", "Edit8",
+                      "BitBtn2", "BitBtn1"}},
     };
     return windows;
 }

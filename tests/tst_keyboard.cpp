@@ -1,0 +1,336 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A pupil who cannot see the window or use a mouse: what a screen reader
+// asks of the answer boxes, Enter on every button, the focus frame.
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "announce.h"
+#include "boxaccessible.h"
+#include "controls.h"
+#include "enterkey.h"
+#include "fakeplatform.h"
+#include "focusstyle.h"
+#include "systemcolors.h"
+#include "widgetcolors.h"
+#include "windows.h"
+
+namespace {
+
+// The window shown and given the keyboard, as a desktop does.
+bool ShowActive(QWidget* form)
+{
+    form->show();
+    form->activateWindow();
+    return QTest::qWaitForWindowActive(form);
+}
+
+QString FocusName()
+{
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+}
+
+// Enter on the button, with the focus on it, as a keyboard pupil presses it.
+void PressWithEnter(QWidget* form, const QString& button)
+{
+    auto* b = testing::Get<QAbstractButton>(form, button);
+    b->setFocus();
+    QTest::keyClick(b, Qt::Key_Return);
+}
+
+// One row per program, for the tests that take nothing else.
+void AddProgramRows()
+{
+    QTest::addColumn<QString>("program");
+    for (const testing::TWindowDescription& w : testing::Windows())
+        QTest::newRow(qPrintable(w.Name)) << w.Name;
+}
+
+constexpr QAccessible::TextBoundaryType kBoundaries[] = {
+    QAccessible::CharBoundary,      QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+    QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary};
+
+} // namespace
+
+class TestKeyboard : public QObject {
+    Q_OBJECT
+
+private:
+    testing::TFakePlatform platform;
+
+private slots:
+    void initTestCase()
+    {
+        common::UseBoxAccessibility();
+        common::PressFocusedButtonOnEnter();
+        QApplication::setStyle(new common::TFocusStyle(QStyleFactory::create("Fusion")));
+    }
+
+    void boundaries_data();
+    void boundaries();
+    void everyQueryOfEveryBox_data();
+    void everyQueryOfEveryBox();
+    void enterPressesEveryButton_data();
+    void enterPressesEveryButton();
+    void focusRing_data();
+    void focusRing();
+    void tabOrder_data();
+    void tabOrder();
+    void focusAfterEachPress_data();
+    void focusAfterEachPress();
+};
+
+void TestKeyboard::boundaries_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QList<int>>("cuts");
+    QTest::newRow("empty, words") << "" << int(QAccessible::WordBoundary) << QList<int>{0};
+    QTest::newRow("2700, words") << "2700" << int(QAccessible::WordBoundary) << QList<int>{0, 4};
+    QTest::newRow("2700, characters")
+        << "2700" << int(QAccessible::CharBoundary) << QList<int>{0, 1, 2, 3, 4};
+    QTest::newRow("2700, a line") << "2700" << int(QAccessible::LineBoundary) << QList<int>{0, 4};
+    QTest::newRow("blanks and signs between words")
+        << "12 + 3,5 кг" << int(QAccessible::WordBoundary) << QList<int>{0, 2, 5, 8, 9, 11};
+    QTest::newRow("two sentences")
+        << "Ҷавоб 5. Баҳо 4." << int(QAccessible::SentenceBoundary) << QList<int>{0, 9, 16};
+    QTest::newRow("a letter beyond 65536 is one character")
+        << "a\U0001F600" << int(QAccessible::CharBoundary) << QList<int>{0, 1, 3};
+}
+
+void TestKeyboard::boundaries()
+{
+    QFETCH(QString, text);
+    QFETCH(int, type);
+    QFETCH(QList<int>, cuts);
+    QCOMPARE(common::TextBoundaries(text, QAccessible::TextBoundaryType(type)), cuts);
+}
+
+void TestKeyboard::everyQueryOfEveryBox_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("text");
+    for (const testing::TWindowDescription& w : testing::Windows()) {
+        QTest::newRow(qPrintable(w.Name + " 2700")) << w.Name << "2700";
+        QTest::newRow(qPrintable(w.Name + " words")) << w.Name << "3,5 кг. Ҷавоб: 12 + 3 ";
+        QTest::newRow(qPrintable(w.Name + " empty")) << w.Name << "";
+    }
+}
+
+// Every boundary at every offset, before, at and after, in every box: each
+// answers at once, with a segment that tiles the text; the whole line is
+// the whole text ("2700", not "270").
+void TestKeyboard::everyQueryOfEveryBox()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, text);
+    const auto form = testing::Window(program).Make(platform);
+    form->show();
+    for (QLineEdit* box : form->findChildren<QLineEdit*>()) {
+        box->setReadOnly(false);
+        box->setText(text);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(face && face->textInterface());
+        QAccessibleTextInterface* reader = face->textInterface();
+        QCOMPARE(face->childCount(), 0);
+        const int size = reader->characterCount();
+        QCOMPARE(size, int(box->text().size()));
+        QElapsedTimer timer;
+        timer.start();
+        for (const auto type : kBoundaries) {
+            for (int offset = -1; offset <= size + 1; ++offset) {
+                int start = 0, end = 0;
+                const QString at = reader->textAtOffset(offset, type, &start, &end);
+                if (offset < 0 || offset > size) {
+                    QVERIFY(at.isEmpty());
+                    continue;
+                }
+                QVERIFY(0 <= start && start <= end && end <= size);
+                QCOMPARE(at, box->text().mid(start, end - start));
+                if (offset < size) QVERIFY2(start <= offset && offset < end, qPrintable(at));
+                int beforeStart = 0, beforeEnd = 0, afterStart = 0, afterEnd = 0;
+                const QString before =
+                    reader->textBeforeOffset(offset, type, &beforeStart, &beforeEnd);
+                const QString after = reader->textAfterOffset(offset, type, &afterStart, &afterEnd);
+                if (!before.isEmpty()) QCOMPARE(beforeEnd, start);
+                if (!after.isEmpty()) QCOMPARE(afterStart, end);
+            }
+            int start = 0, end = 0;
+            if (type == QAccessible::LineBoundary)
+                QCOMPARE(reader->textAtOffset(size, type, &start, &end), box->text());
+        }
+        QVERIFY2(timer.elapsed() < 2000, qPrintable(box->objectName()));
+    }
+}
+
+void TestKeyboard::enterPressesEveryButton_data()
+{
+    AddProgramRows();
+}
+
+// Each button the window shows, given the focus, answers Enter and the
+// keypad's Enter; the buttons a press brings out are pressed in turn.
+void TestKeyboard::enterPressesEveryButton()
+{
+    QFETCH(QString, program);
+    const auto form = testing::Window(program).Make(platform);
+    form->show();
+    QStringList pressed;
+    for (bool keypad : {false, true}) {
+        QStringList pressedNow;
+        for (int round = 0; round < 4; ++round) {
+            for (QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
+                if (!button->isVisible() || pressedNow.contains(button->objectName())) continue;
+                QSignalSpy clicks(button, &QAbstractButton::clicked);
+                button->setFocus();
+                QTest::keyClick(button, keypad ? Qt::Key_Enter : Qt::Key_Return,
+                                keypad ? Qt::KeypadModifier : Qt::NoModifier);
+                QVERIFY2(clicks.count() == 1,
+                         qPrintable(button->objectName() + " " + QString::number(clicks.count())));
+                pressedNow << button->objectName();
+            }
+        }
+        pressedNow.sort();
+        if (!keypad) pressed = pressedNow;
+        QCOMPARE(pressedNow, pressed);
+    }
+    QVERIFY(pressed.size() >= 2);
+    // Enter with Ctrl is no press.
+    QAbstractButton* any = form->findChildren<QAbstractButton*>().first();
+    QSignalSpy clicks(any, &QAbstractButton::clicked);
+    QTest::keyClick(any, Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(clicks.count(), 0);
+    QCOMPARE(platform.Errors, QStringList());
+}
+
+void TestKeyboard::focusRing_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QColor>("back");
+    QTest::newRow("button") << "button" << common::ToQColor(common::clBtnFace);
+    for (const auto& [name, colour] :
+         {std::pair("white", common::clWhite), {"lime", common::clLime}, {"red", common::clRed}})
+        QTest::newRow(qPrintable(QString("box, ") + name)) << "box" << common::ToQColor(colour);
+}
+
+// A focused button or box is ringed by 2 pixels of black all round, which
+// stands out from every colour the design gives it.
+void TestKeyboard::focusRing()
+{
+    QFETCH(QString, kind);
+    QFETCH(QColor, back);
+    QWidget window;
+    window.resize(200, 60);
+    QWidget* control = nullptr;
+    if (kind == "button") {
+        control = new QPushButton("Санҷиш", &window);
+    } else {
+        auto* box = new QLineEdit("12", &window);
+        common::SetBackColor(box,
+                             common::TColor{std::uint8_t(back.red()), std::uint8_t(back.green()),
+                                            std::uint8_t(back.blue())});
+        control = box;
+    }
+    control->setGeometry(20, 10, 120, 30);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    control->setFocus();
+    QTRY_VERIFY(control->hasFocus());
+    const QImage image = control->grab().toImage();
+    const QColor ink = common::ToQColor(common::clWindowText);
+    const int w = image.width(), h = image.height();
+    for (int edge = 0; edge < common::TFocusStyle::kRingWidth; ++edge) {
+        for (const QPoint p : {QPoint(w / 2, edge), QPoint(w / 2, h - 1 - edge),
+                               QPoint(edge, h / 2), QPoint(w - 1 - edge, h / 2)})
+            QCOMPARE(image.pixelColor(p), ink);
+    }
+    // Just inside the ring, the control's own colour.
+    const QColor inside = image.pixelColor(w / 2, common::TFocusStyle::kRingWidth + 1);
+    if (kind == "box")
+        QCOMPARE(inside, back);
+    else
+        QVERIFY(inside.lightness() > 200);
+}
+
+void TestKeyboard::tabOrder_data()
+{
+    AddProgramRows();
+}
+
+// Tab from the first control runs through the window in reading order and
+// comes round to the first again; Shift+Tab runs back.
+void TestKeyboard::tabOrder()
+{
+    QFETCH(QString, program);
+    const testing::TWindowDescription& w = testing::Window(program);
+    const auto form = w.Make(platform);
+    QVERIFY(ShowActive(form.get()));
+    PressWithEnter(form.get(), w.Task);
+    testing::Get<QWidget>(form.get(), w.TabOrder.first())->setFocus();
+    QStringList forward{FocusName()};
+    for (int i = 0; i < w.TabOrder.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        forward << FocusName();
+    }
+    QCOMPARE(forward, w.TabOrder + QStringList{w.TabOrder.first()});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(FocusName(), w.TabOrder.last());
+}
+
+void TestKeyboard::focusAfterEachPress_data()
+{
+    AddProgramRows();
+}
+
+// A new task puts the focus on the first answer box, whose name says the
+// task is new until the focus leaves it; a check leaves it on the mark;
+// continuing puts it back on the first box, so the pupil types at once.
+void TestKeyboard::focusAfterEachPress()
+{
+    QFETCH(QString, program);
+    const testing::TWindowDescription& w = testing::Window(program);
+    const auto form = w.Make(platform);
+    QVERIFY(ShowActive(form.get()));
+    const QString first = w.Answers.first();
+    auto* firstBox = testing::Get<QLineEdit>(form.get(), first);
+
+    PressWithEnter(form.get(), w.Task);
+    QCOMPARE(FocusName(), first);
+    QVERIFY2(firstBox->accessibleName().startsWith(w.Name == "sendrow" ? "Мисоли нав: "
+                                                                       : "Супориши нав. "),
+             qPrintable(firstBox->accessibleName()));
+    QTest::keyClicks(firstBox, "1");
+    QTest::keyClick(firstBox, Qt::Key_Tab);
+    QCOMPARE(firstBox->accessibleName(), common::PlainName(firstBox));
+    QVERIFY(!firstBox->accessibleName().contains("нав"));
+
+    PressWithEnter(form.get(), w.Check);
+    QCOMPARE(FocusName(), w.MarkOn());
+    if (!w.Continue.isEmpty()) {
+        QStringList path;
+        const auto watch =
+            connect(qApp, &QApplication::focusChanged, form.get(),
+                    [&path](QWidget*, QWidget* now) { path << (now ? now->objectName() : ""); });
+        PressWithEnter(form.get(), w.Continue);
+        disconnect(watch);
+        QCOMPARE(FocusName(), first);
+        // Straight there, past no other control a reader would name.
+        QCOMPARE(path, QStringList{first});
+        QVERIFY(!firstBox->isReadOnly());
+    }
+    PressWithEnter(form.get(), w.Task);
+    QCOMPARE(FocusName(), first);
+    QCOMPARE(firstBox->text(), QString());
+    QCOMPARE(platform.Errors, QStringList());
+}
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"
