@@ -2,9 +2,9 @@
 #include <array>
 #include <string>
 
-#include "korventcheck.h"
 #include "checkrecorder.h"
 #include "composebench.h"
+#include "korventcheck.h"
 #include "korventgenerator.h"
 #include "wrap32.h"
 
@@ -47,6 +47,7 @@ bool bench::ComposeAndCheck(std::size_t i)
 {
     const TCase& c = cases[i];
     testing::TIgnoreChecks listener;
-    const common::TCheckResult r = CheckAnswers(Shown(ComposeVariant(c.Clock)), c.Answers, listener);
+    const common::TCheckResult r =
+        CheckAnswers(Shown(ComposeVariant(c.Clock)), c.Answers, listener);
     return r.Score == 8;
 }

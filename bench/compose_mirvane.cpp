@@ -2,9 +2,9 @@
 #include <array>
 #include <string>
 
-#include "mirvanecheck.h"
 #include "checkrecorder.h"
 #include "composebench.h"
+#include "mirvanecheck.h"
 #include "mirvanegenerator.h"
 #include "numtext.h"
 

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <string>
 
-#include "sendrowcheck.h"
 #include "checkrecorder.h"
 #include "composebench.h"
+#include "sendrowcheck.h"
 #include "sendrowgenerator.h"
 
 using namespace sendrow;
@@ -41,7 +41,6 @@ bool bench::ComposeAndCheck(std::size_t i)
 {
     const TCase& c = cases[i];
     testing::TIgnoreChecks listener;
-    const auto outcome =
-        CheckAnswers(ComposeExample(c.Date, c.Time), c.Answers, kSep, listener);
+    const auto outcome = CheckAnswers(ComposeExample(c.Date, c.Time), c.Answers, kSep, listener);
     return outcome && outcome->Score == kBoxCount;
 }

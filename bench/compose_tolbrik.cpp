@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <string>
 
-#include "tolbrikcheck.h"
 #include "checkrecorder.h"
 #include "composebench.h"
+#include "tolbrikcheck.h"
 #include "tolbrikgenerator.h"
 
 using namespace tolbrik;

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One compose plus one check of a right answer set, over clock readings
 // spread across every field's range.
+#include "composebench.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
 #include <benchmark/benchmark.h>
-
-#include "composebench.h"
 
 namespace {
 

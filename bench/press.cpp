@@ -24,7 +24,6 @@
 #include "fakeplatform.h"
 #include BENCH_FORM_HEADER
 
-
 namespace {
 
 // CPU time of this thread, in microseconds: unlike wall time, it leaves out
@@ -67,9 +66,8 @@ void Answer(QWidget& form)
 QList<QAbstractButton*> Buttons(QWidget& form)
 {
     QList<QAbstractButton*> buttons = form.findChildren<QAbstractButton*>();
-    std::sort(buttons.begin(), buttons.end(), [](auto* a, auto* b) {
-        return a->objectName() < b->objectName();
-    });
+    std::sort(buttons.begin(), buttons.end(),
+              [](auto* a, auto* b) { return a->objectName() < b->objectName(); });
     return buttons;
 }
 
@@ -83,8 +81,7 @@ struct TPresses {
     std::vector<double> Wall, Cpu;
 };
 
-template <typename T>
-T Quantile(std::vector<T> v, double q)
+template <typename T> T Quantile(std::vector<T> v, double q)
 {
     std::sort(v.begin(), v.end());
     return v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5)];
@@ -118,7 +115,8 @@ int main(int argc, char** argv)
                 Answer(form);
                 CALLGRIND_ZERO_STATS;
                 Press(b, watch);
-                CALLGRIND_DUMP_STATS_AT(qPrintable(QStringLiteral("round %1 %2").arg(r).arg(b->objectName())));
+                CALLGRIND_DUMP_STATS_AT(
+                    qPrintable(QStringLiteral("round %1 %2").arg(r).arg(b->objectName())));
             }
         return 0;
     }

@@ -18,8 +18,10 @@ struct TClockReading {
 // The reading's fields as 32-bit wrapping integers, for the formulas.
 struct TClockFields {
     explicit TClockFields(const TClockReading& c)
-        : Tick(TInt32::FromBits(c.Tick)), Year(c.Year), Month(c.Month), Day(c.Day),
-          Hour(c.Hour), Min(c.Min), Sec(c.Sec), MSec(c.MSec) {}
+        : Tick(TInt32::FromBits(c.Tick)), Year(c.Year), Month(c.Month), Day(c.Day), Hour(c.Hour),
+          Min(c.Min), Sec(c.Sec), MSec(c.MSec)
+    {
+    }
 
     TInt32 Tick, Year, Month, Day, Hour, Min, Sec, MSec;
 };

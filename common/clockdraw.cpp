@@ -11,8 +11,7 @@ double ClockDraw(const TExtended& sum, const TDrawConstants& k)
     double v = ToDouble(TExtended(f) * k.Factor + k.Addend);
     // Every divisor is above 1, so this ends; the guard keeps a NaN or an
     // infinity from looping forever should a caller ever pass one.
-    for (int pass = 0; v > k.Limit && pass < 2100; ++pass)
-        v = v / k.Divisor;
+    for (int pass = 0; v > k.Limit && pass < 2100; ++pass) v = v / k.Divisor;
     return v;
 }
 

@@ -8,8 +8,7 @@
 namespace common {
 
 // Adds terms strictly left to right in the accumulator's precision.
-template <typename Acc = TExtended>
-Acc SumLeftToRight(std::initializer_list<double> terms)
+template <typename Acc = TExtended> Acc SumLeftToRight(std::initializer_list<double> terms)
 {
     Acc sum = 0;
     for (double t : terms) sum += t;

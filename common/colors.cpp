@@ -8,10 +8,22 @@ namespace common {
 namespace {
 
 constexpr std::pair<TColor, std::string_view> kNames[] = {
-    {clBlack, "clBlack"},   {clMaroon, "clMaroon"}, {clGreen, "clGreen"},   {clOlive, "clOlive"},
-    {clNavy, "clNavy"},     {clPurple, "clPurple"}, {clTeal, "clTeal"},     {clGray, "clGray"},
-    {clSilver, "clSilver"}, {clRed, "clRed"},       {clLime, "clLime"},     {clYellow, "clYellow"},
-    {clBlue, "clBlue"},     {clFuchsia, "clFuchsia"}, {clAqua, "clAqua"},   {clWhite, "clWhite"},
+    {clBlack, "clBlack"},
+    {clMaroon, "clMaroon"},
+    {clGreen, "clGreen"},
+    {clOlive, "clOlive"},
+    {clNavy, "clNavy"},
+    {clPurple, "clPurple"},
+    {clTeal, "clTeal"},
+    {clGray, "clGray"},
+    {clSilver, "clSilver"},
+    {clRed, "clRed"},
+    {clLime, "clLime"},
+    {clYellow, "clYellow"},
+    {clBlue, "clBlue"},
+    {clFuchsia, "clFuchsia"},
+    {clAqua, "clAqua"},
+    {clWhite, "clWhite"},
     {clMoneyGreen, "clMoneyGreen"},
 };
 

@@ -10,7 +10,9 @@ namespace common {
 // The message is kept whole: a pasted text may hold a NUL, where what() ends.
 class Exception : public std::runtime_error {
 public:
-    explicit Exception(const std::string& message) : std::runtime_error(message), message_(message) {}
+    explicit Exception(const std::string& message) : std::runtime_error(message), message_(message)
+    {
+    }
     const std::string& Message() const { return message_; }
 
 private:

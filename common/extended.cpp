@@ -19,8 +19,14 @@ struct TWide {
     std::uint64_t Hi = 0, Lo = 0;
 };
 
-int BitLength(std::uint64_t x) { return 64 - std::countl_zero(x); }
-int BitLength(TWide x) { return x.Hi != 0 ? 64 + BitLength(x.Hi) : BitLength(x.Lo); }
+int BitLength(std::uint64_t x)
+{
+    return 64 - std::countl_zero(x);
+}
+int BitLength(TWide x)
+{
+    return x.Hi != 0 ? 64 + BitLength(x.Hi) : BitLength(x.Lo);
+}
 
 TWide ShiftLeft(TWide x, int n) // 0 <= n < 128
 {
@@ -130,7 +136,8 @@ TExtended TExtended::FromParts(bool negative, std::uint64_t significand, int exp
     const int length = BitLength(significand);
     const int leading = exponent + length - 1;
     // Off the format's grid (below its last subnormal place, or too large): round.
-    if (exponent < kExtendedFormat.MinExponent - (kExtendedFormat.Digits - 1) || leading > kExtendedFormat.MaxExponent)
+    if (exponent < kExtendedFormat.MinExponent - (kExtendedFormat.Digits - 1)
+        || leading > kExtendedFormat.MaxExponent)
         return FromWide(negative, {0, significand}, exponent, false);
     TExtended r = Special(TKind::Finite, negative);
     r.significand_ = significand << (64 - length);
@@ -163,10 +170,12 @@ TExtended operator+(const TExtended& a, const TExtended& b)
             return TExtended::Special(TKind::NaN, true);
         return a.IsInfinite() ? a : b;
     }
-    if (b.IsZero()) return a.IsZero() ? TExtended::Special(TKind::Zero, a.negative_ && b.negative_) : a;
+    if (b.IsZero())
+        return a.IsZero() ? TExtended::Special(TKind::Zero, a.negative_ && b.negative_) : a;
     if (a.IsZero()) return b;
 
-    const bool aLarger = a.exponent_ > b.exponent_ || (a.exponent_ == b.exponent_ && a.significand_ >= b.significand_);
+    const bool aLarger = a.exponent_ > b.exponent_
+                         || (a.exponent_ == b.exponent_ && a.significand_ >= b.significand_);
     const TExtended& x = aLarger ? a : b;
     const TExtended& y = aLarger ? b : a;
     // The larger significand a bit below the top, so a carry has room; the
@@ -196,7 +205,8 @@ TExtended operator*(const TExtended& a, const TExtended& b)
         return TExtended::Special(TKind::Infinite, negative);
     }
     if (a.IsZero() || b.IsZero()) return TExtended::Special(TKind::Zero, negative);
-    return FromWide(negative, Multiply(a.significand_, b.significand_), a.exponent_ + b.exponent_ - 126, false);
+    return FromWide(negative, Multiply(a.significand_, b.significand_),
+                    a.exponent_ + b.exponent_ - 126, false);
 }
 
 TExtended operator/(const TExtended& a, const TExtended& b)
@@ -204,7 +214,8 @@ TExtended operator/(const TExtended& a, const TExtended& b)
     using TKind = TExtended::TKind;
     const bool negative = a.negative_ != b.negative_;
     if (a.IsNaN() || b.IsNaN()) return TExtended::Special(TKind::NaN, true);
-    if (a.IsInfinite()) return TExtended::Special(b.IsInfinite() ? TKind::NaN : TKind::Infinite, negative);
+    if (a.IsInfinite())
+        return TExtended::Special(b.IsInfinite() ? TKind::NaN : TKind::Infinite, negative);
     if (b.IsInfinite()) return TExtended::Special(TKind::Zero, negative);
     if (b.IsZero()) return TExtended::Special(a.IsZero() ? TKind::NaN : TKind::Infinite, negative);
     if (a.IsZero()) return TExtended::Special(TKind::Zero, negative);
@@ -245,8 +256,7 @@ std::partial_ordering operator<=>(const TExtended& a, const TExtended& b)
 namespace {
 
 // x rounded into a narrower binary format.
-template <typename TFloat>
-TFloat Narrowed(const TExtended& x, const TFormat& format)
+template <typename TFloat> TFloat Narrowed(const TExtended& x, const TFormat& format)
 {
     const TFloat sign = x.SignBit() ? -1 : 1;
     if (x.IsNaN()) return std::numeric_limits<TFloat>::quiet_NaN();
@@ -260,13 +270,20 @@ TFloat Narrowed(const TExtended& x, const TFormat& format)
 
 } // namespace
 
-double ToDouble(const TExtended& x) { return Narrowed<double>(x, kDoubleFormat); }
-float Single(const TExtended& x) { return Narrowed<float>(x, kSingleFormat); }
+double ToDouble(const TExtended& x)
+{
+    return Narrowed<double>(x, kDoubleFormat);
+}
+float Single(const TExtended& x)
+{
+    return Narrowed<float>(x, kSingleFormat);
+}
 
 long long Truncated(const TExtended& x)
 {
     if (x.kind_ != TExtended::TKind::Finite || x.exponent_ < 0) return 0;
-    const std::uint64_t magnitude = x.exponent_ >= 63 ? x.significand_ : x.significand_ >> (63 - x.exponent_);
+    const std::uint64_t magnitude =
+        x.exponent_ >= 63 ? x.significand_ : x.significand_ >> (63 - x.exponent_);
     return static_cast<long long>(x.negative_ ? 0 - magnitude : magnitude);
 }
 
@@ -327,7 +344,8 @@ TExtended TExtended::FromDecimal(bool negative, std::string_view digits, long lo
         n *= PowerOfFive(static_cast<unsigned>(e));
     } else {
         const cpp_int divisor = PowerOfFive(static_cast<unsigned>(-e));
-        const auto shift = std::max(0, 129 + static_cast<int>(msb(divisor)) - static_cast<int>(msb(n)));
+        const auto shift =
+            std::max(0, 129 + static_cast<int>(msb(divisor)) - static_cast<int>(msb(n)));
         n <<= shift;
         binary -= shift;
         cpp_int remainder;

@@ -22,8 +22,7 @@ public:
     // Every integer of up to 64 bits, every float and double is exact in the
     // format. A long double is not taken: it is another format on some targets.
     template <typename T>
-        requires std::is_integral_v<T>
-    TExtended(T v)
+    requires std::is_integral_v<T> TExtended(T v)
     {
         if constexpr (std::is_signed_v<T>) {
             const auto bits = static_cast<std::uint64_t>(static_cast<std::int64_t>(v));
@@ -93,6 +92,9 @@ private:
 double ToDouble(const TExtended& x);
 float Single(const TExtended& x);
 long long Truncated(const TExtended& x);
-inline bool IsInfinite(const TExtended& x) { return x.IsInfinite(); }
+inline bool IsInfinite(const TExtended& x)
+{
+    return x.IsInfinite();
+}
 
 } // namespace common

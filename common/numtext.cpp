@@ -12,7 +12,10 @@ namespace common {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 std::string ExponentForm(const std::string& digits, int exponent, char separator)
 {
@@ -29,11 +32,9 @@ std::string ExponentForm(const std::string& digits, int exponent, char separator
 // digits is 0.d1d2... x 10^point, with no trailing zeros.
 std::string FixedForm(const std::string& digits, int point, char separator)
 {
-    if (point <= 0)
-        return std::string("0") + separator + std::string(-point, '0') + digits;
+    if (point <= 0) return std::string("0") + separator + std::string(-point, '0') + digits;
     const auto whole = static_cast<std::size_t>(point);
-    if (digits.size() <= whole)
-        return digits + std::string(whole - digits.size(), '0');
+    if (digits.size() <= whole) return digits + std::string(whole - digits.size(), '0');
     return digits.substr(0, whole) + separator + digits.substr(whole);
 }
 
@@ -51,8 +52,8 @@ std::string NumberText(double value, char separator)
     if (value == 0) return "0";
 
     char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
-                                   std::chars_format::scientific, 14);
+    const auto res =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
     const std::string sci(buf, res.ptr); // d.dddddddddddddde±XX
     const auto e = sci.find('e');
     std::string digits = sci.substr(0, 1) + sci.substr(2, e - 2);
@@ -145,7 +146,8 @@ double ReadNumber(std::string_view text, char separator)
 {
     const TNumberParts parts = SplitNumber(text, separator);
     double value = 0;
-    const auto res = std::from_chars(parts.Plain.data(), parts.Plain.data() + parts.Plain.size(), value);
+    const auto res =
+        std::from_chars(parts.Plain.data(), parts.Plain.data() + parts.Plain.size(), value);
     if (res.ec == std::errc::result_out_of_range) {
         // Too small to tell from zero reads as zero; too large is no number.
         if (parts.Magnitude > 0) NotAFloat(text);

@@ -61,11 +61,14 @@ TDD Mul(TDD a, TDD b)
     return FastTwoSum(p.Hi, p.Lo);
 }
 
-TDD Neg(TDD a) { return {-a.Hi, -a.Lo}; }
+TDD Neg(TDD a)
+{
+    return {-a.Hi, -a.Lo};
+}
 
 // Pi/2 in four doubles, 212 bits.
-constexpr double kHalfPi[4] = {0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54,
-                               -0x1.f1976b7ed8fbcp-110, 0x1.4cf98e804177dp-164};
+constexpr double kHalfPi[4] = {0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54, -0x1.f1976b7ed8fbcp-110,
+                               0x1.4cf98e804177dp-164};
 
 // 1/n! for n = 0..kTerms-1 as double-doubles: the Taylor coefficients.
 constexpr int kTerms = 32;
@@ -143,7 +146,13 @@ double SinOrCos(float argument, bool cosine)
 
 } // namespace
 
-double Sine(float x) { return SinOrCos(x, false); }
-double Cosine(float x) { return SinOrCos(x, true); }
+double Sine(float x)
+{
+    return SinOrCos(x, false);
+}
+double Cosine(float x)
+{
+    return SinOrCos(x, true);
+}
 
 } // namespace common

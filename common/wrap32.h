@@ -16,7 +16,12 @@ public:
     constexpr TInt32() = default;
     constexpr TInt32(std::int64_t v) : bits_(static_cast<std::uint32_t>(v)) {}
 
-    static constexpr TInt32 FromBits(std::uint32_t bits) { TInt32 r; r.bits_ = bits; return r; }
+    static constexpr TInt32 FromBits(std::uint32_t bits)
+    {
+        TInt32 r;
+        r.bits_ = bits;
+        return r;
+    }
 
     constexpr std::uint32_t Bits() const { return bits_; }
     constexpr std::int32_t Value() const { return static_cast<std::int32_t>(bits_); }
@@ -50,7 +55,13 @@ constexpr TInt32 Abs(TInt32 a)
 
 // Sine and cosine of an integer argument, taken the way the generators take
 // them: the 32-bit value rounded to single precision, widened to double.
-inline double Sin(TInt32 x) { return Sine(x.Single()); }
-inline double Cos(TInt32 x) { return Cosine(x.Single()); }
+inline double Sin(TInt32 x)
+{
+    return Sine(x.Single());
+}
+inline double Cos(TInt32 x)
+{
+    return Cosine(x.Single());
+}
 
 } // namespace common

@@ -22,7 +22,7 @@ struct TRecorder final : common::TCheckListener {
 
 // The hidden labels of slots 1 to 8: a, then b (c in slot 8).
 constexpr const char* kLabels[8][2] = {
-    {"Label4", "Label5"}, {"Label9", "Label8"}, {"Label18", "Label19"}, {"Label20", "Label21"},
+    {"Label4", "Label5"},   {"Label9", "Label8"},   {"Label18", "Label19"}, {"Label20", "Label21"},
     {"Label11", "Label10"}, {"Label14", "Label15"}, {"Label22", "Label23"}, {"Label26", "Label27"},
 };
 
@@ -46,7 +46,8 @@ void RunKorvent(const json& line, TFindings& findings)
     }
     for (const auto& [name, text] : line.at("labels").items()) {
         const auto mine = labels.find(name);
-        findings.Compare("labels." + name, Text(text), mine == labels.end() ? "no such label" : mine->second);
+        findings.Compare("labels." + name, Text(text),
+                         mine == labels.end() ? "no such label" : mine->second);
     }
 
     // The check scenario answers slots 1 and 2 only.

@@ -16,7 +16,7 @@ namespace conformance {
 std::string ErrorText(const std::exception& e)
 {
     const char* type = dynamic_cast<const common::EConvertError*>(&e) ? "EConvertError"
-                     : dynamic_cast<const common::ERangeError*>(&e)   ? "ERangeError"
+                       : dynamic_cast<const common::ERangeError*>(&e) ? "ERangeError"
                                                                       : "unexpected exception";
     return std::string(type) + " " + e.what();
 }
@@ -35,8 +35,10 @@ int main(int argc, char** argv)
     const struct {
         const char* Name;
         void (*Run)(const json&, TFindings&);
-    } programs[] = {{"mirvane", RunMirvane}, {"tolbrik", RunTolbrik},
-                    {"sendrow", RunSendrow}, {"korvent", RunKorvent}};
+    } programs[] = {{"mirvane", RunMirvane},
+                    {"tolbrik", RunTolbrik},
+                    {"sendrow", RunSendrow},
+                    {"korvent", RunKorvent}};
 
     long passed = 0, failed = 0;
     for (const auto& program : programs) {
@@ -60,7 +62,8 @@ int main(int argc, char** argv)
                 findings.Failures.push_back({"line", "a readable line", e.what()});
             }
             for (const auto& f : findings.Failures)
-                std::cout << id << ": " << f.Field << ": expected " << f.Expected << ", got " << f.Actual << "\n";
+                std::cout << id << ": " << f.Field << ": expected " << f.Expected << ", got "
+                          << f.Actual << "\n";
             ++(findings.Failures.empty() ? passed : failed);
         }
     }

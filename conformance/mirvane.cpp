@@ -34,19 +34,21 @@ void RunMirvane(const json& line, TFindings& findings)
     common::TGivenDraws given(std::move(draws));
     const TPhysicsVariant v = ComposeVariant(ClockOf(line.at("clock")), given, '.');
 
-    const std::string* texts[] = {&v.A, &v.B, &v.C, &v.V, &v.M, &v.Length, &v.Width, &v.Height,
-                                  &v.Minutes, &v.Distance};
+    const std::string* texts[] = {&v.A,      &v.B,     &v.C,      &v.V,       &v.M,
+                                  &v.Length, &v.Width, &v.Height, &v.Minutes, &v.Distance};
     const json& expectedTexts = line.at("texts");
     for (std::size_t i = 0; i < std::size(texts); ++i)
         findings.Compare("texts[" + std::to_string(i) + "]", Text(expectedTexts.at(i)), *texts[i]);
 
     const std::map<std::string, const std::string*> labels{
-        {"Label5", &v.A}, {"Label6", &v.B}, {"Label7", &v.C}, {"Label25", &v.V},
-        {"Label3", &v.M}, {"Label17", &v.Length}, {"Label19", &v.Width},
-        {"Label22", &v.Height}, {"Label28", &v.Minutes}, {"Label30", &v.Distance}};
+        {"Label5", &v.A},        {"Label6", &v.B},       {"Label7", &v.C},
+        {"Label25", &v.V},       {"Label3", &v.M},       {"Label17", &v.Length},
+        {"Label19", &v.Width},   {"Label22", &v.Height}, {"Label28", &v.Minutes},
+        {"Label30", &v.Distance}};
     for (const auto& [name, text] : line.at("labels").items()) {
         const auto mine = labels.find(name);
-        findings.Compare("labels." + name, Text(text), mine == labels.end() ? "no such label" : *mine->second);
+        findings.Compare("labels." + name, Text(text),
+                         mine == labels.end() ? "no such label" : *mine->second);
     }
 
     const TShownTexts shown{v.V, v.M, v.Length, v.Width, v.Height, v.Minutes, v.Distance};
@@ -67,13 +69,16 @@ void RunMirvane(const json& line, TFindings& findings)
     if (result.contains("error"))
         want.push_back(ErrorText(result.at("error")) + " at " + Text(result.at("error").at("at")));
     else
-        want.push_back(Text(result.at("score")) + " " + Text(result.at("mark")) + " " + Text(result.at("mark_colour")));
+        want.push_back(Text(result.at("score")) + " " + Text(result.at("mark")) + " "
+                       + Text(result.at("mark_colour")));
 
     const auto answers = check.at("answers").get<std::vector<std::string>>();
     TRecorder rec;
     try {
-        const common::TCheckResult r = CheckAnswers(shown, {answers.at(0), answers.at(1), answers.at(2)}, '.', rec);
-        rec.Events.push_back(std::to_string(r.Score) + " " + r.Mark.Text + " " + ColourName(r.Mark.Colour));
+        const common::TCheckResult r =
+            CheckAnswers(shown, {answers.at(0), answers.at(1), answers.at(2)}, '.', rec);
+        rec.Events.push_back(std::to_string(r.Score) + " " + r.Mark.Text + " "
+                             + ColourName(r.Mark.Colour));
     } catch (const std::exception& e) {
         rec.Events.push_back(ErrorText(e) + " at box" + std::to_string(rec.Count + 1));
     }

@@ -45,8 +45,14 @@ inline std::string Lines(const std::vector<std::string>& events)
 inline common::TClockReading ClockOf(const json& c)
 {
     auto u16 = [&](const char* key) { return c.at(key).get<std::uint16_t>(); };
-    return {c.at("tick").get<std::uint32_t>(), u16("year"), u16("month"), u16("day"),
-            u16("hour"), u16("min"), u16("sec"), u16("msec")};
+    return {c.at("tick").get<std::uint32_t>(),
+            u16("year"),
+            u16("month"),
+            u16("day"),
+            u16("hour"),
+            u16("min"),
+            u16("sec"),
+            u16("msec")};
 }
 
 // "EConvertError <message>" or "ERangeError <message>": how an error of

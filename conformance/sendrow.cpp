@@ -16,7 +16,8 @@ struct TRecorder final : common::TCheckListener {
     std::vector<std::string> Events;
     void Judged(int box, common::TAnswerVerdict verdict) override
     {
-        Events.push_back("Edit" + std::to_string(box) + " " + (verdict == common::avRight ? "Д" : "Н"));
+        Events.push_back("Edit" + std::to_string(box) + " "
+                         + (verdict == common::avRight ? "Д" : "Н"));
     }
 };
 
@@ -29,7 +30,8 @@ void RunSendrow(const json& line, TFindings& findings)
     try {
         ex = ComposeExample(date, time);
     } catch (const std::exception& e) {
-        findings.Compare("error", line.contains("error") ? ErrorText(line["error"]) : "no error", ErrorText(e));
+        findings.Compare("error", line.contains("error") ? ErrorText(line["error"]) : "no error",
+                         ErrorText(e));
         return;
     }
     if (line.contains("error")) {
@@ -37,16 +39,22 @@ void RunSendrow(const json& line, TFindings& findings)
         return;
     }
 
-    const std::map<std::string, std::string> labels{
-        {"Label16", FunctionHead(ex)}, {"Label15", DerivativeHead(ex)},
-        {"Label1", std::to_string(ex.C[0])}, {"Label2", std::to_string(ex.C[1])},
-        {"Label3", std::to_string(ex.C[2])}, {"Label5", std::to_string(ex.C[3])},
-        {"Label6", std::to_string(ex.E[0])}, {"Label4", std::to_string(ex.E[1])},
-        {"Label17", std::to_string(ex.E[2])},
-        {"Label9", ex.S[0]}, {"Label10", ex.S[1]}, {"Label11", ex.S[2]}};
+    const std::map<std::string, std::string> labels{{"Label16", FunctionHead(ex)},
+                                                    {"Label15", DerivativeHead(ex)},
+                                                    {"Label1", std::to_string(ex.C[0])},
+                                                    {"Label2", std::to_string(ex.C[1])},
+                                                    {"Label3", std::to_string(ex.C[2])},
+                                                    {"Label5", std::to_string(ex.C[3])},
+                                                    {"Label6", std::to_string(ex.E[0])},
+                                                    {"Label4", std::to_string(ex.E[1])},
+                                                    {"Label17", std::to_string(ex.E[2])},
+                                                    {"Label9", ex.S[0]},
+                                                    {"Label10", ex.S[1]},
+                                                    {"Label11", ex.S[2]}};
     for (const auto& [name, text] : line.at("labels").items()) {
         const auto mine = labels.find(name);
-        findings.Compare("labels." + name, Text(text), mine == labels.end() ? "no such label" : mine->second);
+        findings.Compare("labels." + name, Text(text),
+                         mine == labels.end() ? "no such label" : mine->second);
     }
     const json& row = line.at("answer_row");
     for (std::size_t i = 0; i < kRowOrder.size(); ++i)

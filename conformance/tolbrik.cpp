@@ -48,8 +48,8 @@ void RunTolbrik(const json& line, TFindings& findings)
     if (result.contains("error"))
         want.push_back(ErrorText(result.at("error")) + " at " + Text(result.at("error").at("at")));
     else
-        want.push_back(Text(result.at("points")) + " " + Text(result.at("mark")) + " read " +
-                       result.value("repaired_text", ""));
+        want.push_back(Text(result.at("points")) + " " + Text(result.at("mark")) + " read "
+                       + result.value("repaired_text", ""));
 
     auto answer = [&](const char* box) { return typed.value(box, ""); };
     TRecorder rec;
@@ -58,7 +58,8 @@ void RunTolbrik(const json& line, TFindings& findings)
         rec.ReadTotal = total;
         const common::TCheckResult r = CheckAnswers(
             shown, {answer("Edit3"), answer("Edit6"), answer("Edit7"), total}, '.', rec);
-        rec.Events.push_back(std::to_string(r.Score) + " " + r.Mark.Text + " read " + rec.ReadTotal);
+        rec.Events.push_back(std::to_string(r.Score) + " " + r.Mark.Text + " read "
+                             + rec.ReadTotal);
     } catch (const std::exception& e) {
         rec.Events.push_back(ErrorText(e) + " at problem" + std::to_string(rec.Events.size() + 1));
     }

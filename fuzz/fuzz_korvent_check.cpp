@@ -5,9 +5,9 @@
 // stands for the slot's solution, so right verdicts occur.
 #include <cinttypes>
 
-#include "korventcheck.h"
 #include "exceptions.h"
 #include "fuzzinput.h"
+#include "korventcheck.h"
 #include "korventgenerator.h"
 
 namespace {
@@ -24,11 +24,17 @@ struct TListener final : common::TCheckListener {
 std::int64_t Solution(int slot, std::int64_t a, std::int64_t b)
 {
     switch (slot) {
-    case 1: case 2: return b - a;
-    case 5: return a - b;
-    case 6: return a + b;
-    case 8: return a * b;
-    default: return b / a;
+    case 1:
+    case 2:
+        return b - a;
+    case 5:
+        return a - b;
+    case 6:
+        return a + b;
+    case 8:
+        return a * b;
+    default:
+        return b / a;
     }
 }
 
@@ -45,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const korvent::TEquation& e = v.Equations[k - 1];
         shown[k - 1] = {std::to_string(e.A), std::to_string(e.B)};
         solutions[k - 1] = Solution(k, e.A, e.B);
-        answers[k - 1] = in.Answers[k - 1] == "=" ? std::to_string(solutions[k - 1]) : in.Answers[k - 1];
+        answers[k - 1] =
+            in.Answers[k - 1] == "=" ? std::to_string(solutions[k - 1]) : in.Answers[k - 1];
     }
 
     TListener l;
@@ -62,13 +69,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int right = 0;
     for (int k = 1; k <= 8; ++k) {
         const common::TAnswerVerdict verdict = l.Verdicts[k - 1];
-        fuzz::Expect((verdict == common::avNone) == answers[k - 1].empty(), "only empty boxes skipped");
+        fuzz::Expect((verdict == common::avNone) == answers[k - 1].empty(),
+                     "only empty boxes skipped");
         if (answers[k - 1] == std::to_string(solutions[k - 1]))
             fuzz::Expect(verdict == common::avRight, "the solution is right", answers[k - 1]);
         right += verdict == common::avRight;
     }
     fuzz::Expect(result.Score == right, "the count of right verdicts");
-    const char* mark = right >= 8 ? "5 (Аъло)" : right >= 6 ? "4 (Хуб)" : right >= 4 ? "3 (Миёна)" : "2 (Бад)";
+    const char* mark = right >= 8   ? "5 (Аъло)"
+                       : right >= 6 ? "4 (Хуб)"
+                       : right >= 4 ? "3 (Миёна)"
+                                    : "2 (Бад)";
     fuzz::Expect(result.Mark.Text == mark, "the mark of the count", result.Mark.Text);
     return 0;
 }

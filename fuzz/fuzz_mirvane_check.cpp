@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <array>
 
-#include "mirvanecheck.h"
 #include "exceptions.h"
 #include "fuzzinput.h"
+#include "mirvanecheck.h"
 #include "mirvanegenerator.h"
 
 namespace {
@@ -37,8 +37,8 @@ bool Check(const mirvane::TPhysicsVariant& v, TListener& l, char sep, common::TC
 {
     const std::array<std::string, 3> answers = l.Texts;
     try {
-        result = mirvane::CheckAnswers({v.V, v.M, v.Length, v.Width, v.Height, v.Minutes, v.Distance},
-                                       answers, sep, l);
+        result = mirvane::CheckAnswers(
+            {v.V, v.M, v.Length, v.Width, v.Height, v.Minutes, v.Distance}, answers, sep, l);
     } catch (const common::ERangeError& e) {
         const std::string& t = l.Texts[l.Verdicts.size()];
         fuzz::Expect(t.find('.') == std::string::npos && t.find(',') == std::string::npos,
@@ -54,11 +54,15 @@ bool Check(const mirvane::TPhysicsVariant& v, TListener& l, char sep, common::TC
     int score = 0;
     fuzz::Expect(l.Verdicts.size() == 3, "three verdicts");
     for (const auto& [box, verdict] : l.Verdicts) {
-        fuzz::Expect((verdict == common::avNone) == answers[box - 1].empty(), "only empty boxes skipped");
+        fuzz::Expect((verdict == common::avNone) == answers[box - 1].empty(),
+                     "only empty boxes skipped");
         if (verdict == common::avRight) score += kPoints[box - 1];
     }
     fuzz::Expect(result.Score == score, "the score of the verdicts");
-    const char* mark = score >= 12 ? "5 (АЪЛО)" : score >= 6 ? "4 (Хуб)" : score >= 3 ? "3 (миёна)" : "2 (Бад)";
+    const char* mark = score >= 12  ? "5 (АЪЛО)"
+                       : score >= 6 ? "4 (Хуб)"
+                       : score >= 3 ? "3 (миёна)"
+                                    : "2 (Бад)";
     fuzz::Expect(result.Mark.Text == mark, "the mark of the score", result.Mark.Text);
     return true;
 }
@@ -68,7 +72,8 @@ bool Check(const mirvane::TPhysicsVariant& v, TListener& l, char sep, common::TC
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const fuzz::TInput in = fuzz::Parse(data, size, 3);
-    common::TGivenDraws rand({static_cast<int>(in.Clock.Tick & 0x7FFF), static_cast<int>(in.Clock.Tick >> 17)});
+    common::TGivenDraws rand(
+        {static_cast<int>(in.Clock.Tick & 0x7FFF), static_cast<int>(in.Clock.Tick >> 17)});
     const mirvane::TPhysicsVariant v = mirvane::ComposeVariant(in.Clock, rand, in.Separator);
 
     TListener first;
@@ -80,7 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     second.Texts = first.Texts;
     common::TCheckResult again;
     fuzz::Expect(Check(v, second, in.Separator, again), "a second check runs through");
-    fuzz::Expect(second.Changes == 0 && second.Verdicts == first.Verdicts && again.Score == result.Score,
+    fuzz::Expect(second.Changes == 0 && second.Verdicts == first.Verdicts
+                     && again.Score == result.Score,
                  "a second check judges the same");
     return 0;
 }

@@ -70,8 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         draws.push_back(static_cast<int>((in.Clock.Tick >> (i * 3)) * 2654435761u >> 17) & 0x7FFF);
     common::TGivenDraws rand(draws);
     const mirvane::TPhysicsVariant v = mirvane::ComposeVariant(in.Clock, rand, sep);
-    for (const std::string* t : {&v.A, &v.B, &v.C, &v.V, &v.M, &v.Length, &v.Width, &v.Height,
-                                 &v.Minutes, &v.Distance})
+    for (const std::string* t :
+         {&v.A, &v.B, &v.C, &v.V, &v.M, &v.Length, &v.Width, &v.Height, &v.Minutes, &v.Distance})
         Shown(*t, sep);
     Shown(tolbrik::ShownTexts(tolbrik::ComposeVariant(in.Clock), sep).Megabytes, sep);
     return 0;

@@ -3,9 +3,9 @@
 // judging order, the count and mark they earn, or a stop with the
 // conversion error about a number box's text with its "0" in front. An
 // answer "=" stands for the box's right answer, so right verdicts occur.
-#include "sendrowcheck.h"
 #include "exceptions.h"
 #include "fuzzinput.h"
+#include "sendrowcheck.h"
 #include "sendrowgenerator.h"
 
 namespace {
@@ -33,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::array<std::string, sendrow::kBoxCount> answers;
     for (int box = 1; box <= sendrow::kBoxCount; ++box)
-        answers[box - 1] = in.Answers[box - 1] == "=" ? sendrow::ExpectedAnswer(ex, box) : in.Answers[box - 1];
+        answers[box - 1] =
+            in.Answers[box - 1] == "=" ? sendrow::ExpectedAnswer(ex, box) : in.Answers[box - 1];
 
     TListener l;
     std::optional<common::TCheckResult> outcome;
@@ -42,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const common::EConvertError& e) {
         const int box = sendrow::kJudgingOrder[l.Verdicts.size()];
         fuzz::Expect(!sendrow::IsSignBox(box), "sign boxes raise nothing");
-        fuzz::Expect(e.Message() == "'0" + answers[box - 1] + "' is not a valid floating point value",
+        fuzz::Expect(e.Message()
+                         == "'0" + answers[box - 1] + "' is not a valid floating point value",
                      "conversion error about the box's text", e.Message());
         return 0;
     }
@@ -51,19 +53,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& [box, verdict] : l.Verdicts) {
         right += verdict == common::avRight;
         if (sendrow::IsSignBox(box))
-            fuzz::Expect((verdict == common::avRight) == (answers[box - 1] == sendrow::ExpectedAnswer(ex, box)),
+            fuzz::Expect((verdict == common::avRight)
+                             == (answers[box - 1] == sendrow::ExpectedAnswer(ex, box)),
                          "a sign is right exactly when it is the shown sign", answers[box - 1]);
         if (answers[box - 1] == sendrow::ExpectedAnswer(ex, box))
             fuzz::Expect(verdict == common::avRight, "the right answer is right");
     }
     fuzz::Expect(outcome->Score == right, "the count of right verdicts");
-    const char* mark = right == 10 ? "Бањоятон 5 (Панљ)" : right >= 7 ? "Бањоятон 4 (Чор)"
-                     : right >= 3 ? "Бањоятон 3 (се)" : "Бањоятон 2 (ду)";
+    const char* mark = right == 10  ? "Бањоятон 5 (Панљ)"
+                       : right >= 7 ? "Бањоятон 4 (Чор)"
+                       : right >= 3 ? "Бањоятон 3 (се)"
+                                    : "Бањоятон 2 (ду)";
     fuzz::Expect(outcome->Mark.Text == mark, "the mark of the count", outcome->Mark.Text);
 
     // No example yet: no outcome, and nothing judged.
     TListener none;
-    fuzz::Expect(!sendrow::CheckAnswers(std::nullopt, answers, in.Separator, none) && none.Verdicts.empty(),
+    fuzz::Expect(!sendrow::CheckAnswers(std::nullopt, answers, in.Separator, none)
+                     && none.Verdicts.empty(),
                  "no check without an example");
     return 0;
 }

@@ -25,8 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // A sign at most, then digits only, and within 32 bits: what strtoll
     // reads in full, once blanks in front (which it skips) are ruled out.
-    const bool startsRight = !text.empty()
-        && (text[0] == '+' || text[0] == '-' || (text[0] >= '0' && text[0] <= '9'));
+    const bool startsRight =
+        !text.empty() && (text[0] == '+' || text[0] == '-' || (text[0] >= '0' && text[0] <= '9'));
     errno = 0;
     char* end = nullptr;
     const long long c = std::strtoll(text.c_str(), &end, 10);

@@ -2,9 +2,9 @@
 // The units exercise's check on any four answer texts: verdicts in problem
 // order, the points and mark they earn, or a stop with the conversion error
 // about one of the texts or the range error of the decimal-mark repair.
-#include "tolbrikcheck.h"
 #include "exceptions.h"
 #include "fuzzinput.h"
+#include "tolbrikcheck.h"
 #include "tolbrikgenerator.h"
 
 namespace {
@@ -14,7 +14,8 @@ struct TListener final : common::TCheckListener {
     std::string Told; // the third answer as the check reads it, when it differs
     void TextChanged(int box, const std::string& text) override
     {
-        fuzz::Expect(box == 3 && Verdicts.size() == 2, "only the third answer is rewritten, before its verdict");
+        fuzz::Expect(box == 3 && Verdicts.size() == 2,
+                     "only the third answer is rewritten, before its verdict");
         Told = text;
     }
     void Judged(int problem, common::TAnswerVerdict v) override
@@ -28,8 +29,10 @@ struct TListener final : common::TCheckListener {
 // or with no ".", its first "," made ".".
 std::string Repaired(std::string text)
 {
-    if (auto at = text.find('.'); at != std::string::npos) text[at] = ',';
-    else if (auto comma = text.find(','); comma != std::string::npos) text[comma] = '.';
+    if (auto at = text.find('.'); at != std::string::npos)
+        text[at] = ',';
+    else if (auto comma = text.find(','); comma != std::string::npos)
+        text[comma] = '.';
     return text;
 }
 
@@ -38,7 +41,8 @@ std::string Repaired(std::string text)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const fuzz::TInput in = fuzz::Parse(data, size, 4);
-    const tolbrik::TShownTexts shown = tolbrik::ShownTexts(tolbrik::ComposeVariant(in.Clock), in.Separator);
+    const tolbrik::TShownTexts shown =
+        tolbrik::ShownTexts(tolbrik::ComposeVariant(in.Clock), in.Separator);
     const tolbrik::TAnswers answers{in.Answers[0], in.Answers[1], in.Answers[2], in.Answers[3]};
 
     TListener l;
@@ -64,14 +68,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     fuzz::Expect(l.Verdicts.size() == 3, "three verdicts");
-    fuzz::Expect((l.Verdicts[0] == common::avNone) == answers.Bits.empty(), "problem 1 skipped only when empty");
-    fuzz::Expect((l.Verdicts[1] == common::avNone) == (answers.Megabytes.empty() || answers.Kilobytes.empty()),
+    fuzz::Expect((l.Verdicts[0] == common::avNone) == answers.Bits.empty(),
+                 "problem 1 skipped only when empty");
+    fuzz::Expect((l.Verdicts[1] == common::avNone)
+                     == (answers.Megabytes.empty() || answers.Kilobytes.empty()),
                  "problem 2 skipped only when a box is empty");
-    fuzz::Expect((l.Verdicts[2] == common::avNone) == answers.TotalMegabytes.empty(), "problem 3 skipped only when empty");
-    const int points = (l.Verdicts[0] == common::avRight) * 2 + (l.Verdicts[1] == common::avRight) * 4
-        + (l.Verdicts[2] == common::avRight) * 3;
+    fuzz::Expect((l.Verdicts[2] == common::avNone) == answers.TotalMegabytes.empty(),
+                 "problem 3 skipped only when empty");
+    const int points = (l.Verdicts[0] == common::avRight) * 2
+                       + (l.Verdicts[1] == common::avRight) * 4
+                       + (l.Verdicts[2] == common::avRight) * 3;
     fuzz::Expect(result.Score == points, "the points of the verdicts");
-    const char* mark = points >= 9 ? "5 (Аъло)" : points >= 6 ? "4 (Хуб)" : points >= 2 ? "3 (Миёна)" : "2 (Бад)";
+    const char* mark = points >= 9   ? "5 (Аъло)"
+                       : points >= 6 ? "4 (Хуб)"
+                       : points >= 2 ? "3 (Миёна)"
+                                     : "2 (Бад)";
     fuzz::Expect(result.Mark.Text == mark, "the mark of the points", result.Mark.Text);
     fuzz::Expect(l.Told.empty() || l.Told == Repaired(answers.TotalMegabytes),
                  "a rewritten third answer is the repaired one", l.Told);

@@ -15,8 +15,8 @@ namespace fuzz {
 // Stops the run: libFuzzer records the input that got here.
 [[noreturn]] inline void Fail(const char* what, std::string_view detail = {})
 {
-    std::fprintf(stderr, "FAILED: %s [%.*s]\n", what, static_cast<int>(detail.size() > 300 ? 300 : detail.size()),
-                 detail.data());
+    std::fprintf(stderr, "FAILED: %s [%.*s]\n", what,
+                 static_cast<int>(detail.size() > 300 ? 300 : detail.size()), detail.data());
     std::abort();
 }
 
@@ -43,7 +43,7 @@ inline TInput Parse(const std::uint8_t* data, std::size_t size, std::size_t answ
     TInput in;
     in.Separator = h[0] & 1 ? ',' : '.';
     in.Clock.Tick = std::uint32_t{h[1]} | std::uint32_t{h[2]} << 8 | std::uint32_t{h[3]} << 16
-        | std::uint32_t{h[4]} << 24;
+                    | std::uint32_t{h[4]} << 24;
     in.Clock.Year = static_cast<std::uint16_t>(2000 + h[5] % 100);
     in.Clock.Month = static_cast<std::uint16_t>(1 + h[6] % 12);
     in.Clock.Day = static_cast<std::uint16_t>(1 + h[7] % 28);
@@ -55,8 +55,10 @@ inline TInput Parse(const std::uint8_t* data, std::size_t size, std::size_t answ
     in.Answers.assign(answers, std::string());
     std::size_t i = kHeader < size ? kHeader : size, k = 0;
     for (; i < size && k < answers; ++i) {
-        if (data[i] == '\n') ++k;
-        else in.Answers[k] += static_cast<char>(data[i]);
+        if (data[i] == '\n')
+            ++k;
+        else
+            in.Answers[k] += static_cast<char>(data[i]);
     }
     return in;
 }

@@ -23,15 +23,21 @@ std::int32_t Solution(int slot, TInt32 a, TInt32 b)
 {
     switch (slot) {
     case 1:
-    case 2: return (b - a).Value();
-    case 5: return (a - b).Value();
-    case 6: return (a + b).Value();
-    case 8: return (a * b).Value();
-    default: return Div(b, a).Value(); // 3, 4, 7
+    case 2:
+        return (b - a).Value();
+    case 5:
+        return (a - b).Value();
+    case 6:
+        return (a + b).Value();
+    case 8:
+        return (a * b).Value();
+    default:
+        return Div(b, a).Value(); // 3, 4, 7
     }
 }
 
-TCheckResult CheckAnswers(const TShownTexts& shown, const TAnswers& answers, TCheckListener& listener)
+TCheckResult CheckAnswers(const TShownTexts& shown, const TAnswers& answers,
+                          TCheckListener& listener)
 {
     TCheckResult result;
     for (int slot = 1; slot <= 8; ++slot) {

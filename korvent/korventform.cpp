@@ -27,7 +27,8 @@ constexpr int kShowOrder[] = {1, 2, 5, 6, 3, 4, 7, 8};
 
 TForm1::TControls TForm1::Named(Ui::TForm1& ui)
 {
-    return {.Task = ui.BitBtn1, .Check = ui.BitBtn2,
+    return {.Task = ui.BitBtn1,
+            .Check = ui.BitBtn2,
             .Slots = {{
                 {ui.StaticText1, ui.Label4, ui.Label5, ui.Edit1},
                 {ui.StaticText2, ui.Label9, ui.Label8, ui.Edit2},
@@ -40,8 +41,11 @@ TForm1::TControls TForm1::Named(Ui::TForm1& ui)
             }},
             .AnswerWords = {ui.Label6, ui.Label7, ui.Label12, ui.Label13, ui.Label16, ui.Label17,
                             ui.Label24, ui.Label25},
-            .Title = ui.Label1, .Date = ui.Label2, .Time = ui.Label3,
-            .MarkCaption = ui.Label28, .Mark = ui.Label29};
+            .Title = ui.Label1,
+            .Date = ui.Label2,
+            .Time = ui.Label3,
+            .MarkCaption = ui.Label28,
+            .Mark = ui.Label29};
 }
 
 TForm1::TForm1(TPlatform& platform, QWidget* parent)
@@ -77,7 +81,10 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
     // A check that stops on an error shows no mark, not the last one.
     states[stChecking] = {{}, mark, {}, {}};
     states[stMarked] = {mark, {}, {}, {}};
-    SetRoles({.Task = c_.Task, .Check = c_.Check, .Answers = answers, .Judged = judged,
+    SetRoles({.Task = c_.Task,
+              .Check = c_.Check,
+              .Answers = answers,
+              .Judged = judged,
               .Mark = {.Caption = c_.MarkCaption, .Value = c_.Mark, .Coloured = true}},
              states);
 }
@@ -102,7 +109,8 @@ void TForm1::ShowVariant()
         SetCaption(s.Equation, Q(e.Text));
         // A screen reader names each box by its equation's number and the
         // equation in words, its signs included.
-        s.Answer->setAccessibleName(QStringLiteral("Муодилаи %1: ").arg(read) + SpokenMath(s.Equation->text()));
+        s.Answer->setAccessibleName(QStringLiteral("Муодилаи %1: ").arg(read)
+                                    + SpokenMath(s.Equation->text()));
     }
 }
 

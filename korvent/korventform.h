@@ -30,8 +30,8 @@ public:
 
     static inline const QString ProgramName = QStringLiteral("Korvent");
     // The bundled faces the window draws with.
-    static constexpr std::array<const char*, 2> Faces{
-        common::face::SansRegular, common::face::SansBold};
+    static constexpr std::array<const char*, 2> Faces{common::face::SansRegular,
+                                                      common::face::SansBold};
 
 private:
     // One equation's controls.
@@ -44,7 +44,7 @@ private:
     // Each designed control the code uses, named once for its job.
     struct TControls {
         QPushButton *Task, *Check;
-        std::array<TSlot, 8> Slots; // index k - 1 for slot k
+        std::array<TSlot, 8> Slots;       // index k - 1 for slot k
         std::vector<QLabel*> AnswerWords; // "Ҷавоб:" before each box
         QLabel* Title;
         QLabel *Date, *Time;

@@ -21,7 +21,10 @@ using common::TInt32;
 namespace {
 
 // Toward zero; every draw it takes fits.
-std::int32_t TruncateToInt32(double v) { return static_cast<std::int32_t>(v); }
+std::int32_t TruncateToInt32(double v)
+{
+    return static_cast<std::int32_t>(v);
+}
 
 } // namespace
 
@@ -29,14 +32,12 @@ std::array<double, 16> ClockDraws(const common::TClockReading& clock)
 {
     // The clock fields under the short names the formulas are written in.
     const common::TClockFields f(clock);
-    const TInt32 T = f.Tick, Y = f.Year, Mo = f.Month, D = f.Day, H = f.Hour, Mi = f.Min,
-                 S = f.Sec, Ms = f.MSec;
+    const TInt32 T = f.Tick, Y = f.Year, Mo = f.Month, D = f.Day, H = f.Hour, Mi = f.Min, S = f.Sec,
+                 Ms = f.MSec;
     // Shared by d10 and d16, which differ only in how they fold.
-    const TExtended d10 = SumLeftToRight({+Sin(Div(Mi, Ms + D + 4)),
-                                            -Cos(Div(S + 45 - D, Ms + H + 5)),
-                                            +Cos(H + T),
-                                            -Sin(Div(Ms, T + 9)),
-                                            -Sin(Mo - S)});
+    const TExtended d10 =
+        SumLeftToRight({+Sin(Div(Mi, Ms + D + 4)), -Cos(Div(S + 45 - D, Ms + H + 5)), +Cos(H + T),
+                        -Sin(Div(Ms, T + 9)), -Sin(Mo - S)});
     // d15 subtracts its third term from the second before adding to the first.
     const auto d15 = [&] {
         const TExtended t1 = Sin(Div(Y, Ms + D));
@@ -50,11 +51,11 @@ std::array<double, 16> ClockDraws(const common::TClockReading& clock)
         return sum;
     };
     return {
-        ClockDraw(SumLeftToRight({+Cos(Mi + Ms), +Sin(S - Mo + Ms), -Cos(H + T), +Cos(Ms + D),
-                                  -Cos(Y + S)}),
+        ClockDraw(SumLeftToRight(
+                      {+Cos(Mi + Ms), +Sin(S - Mo + Ms), -Cos(H + T), +Cos(Ms + D), -Cos(Y + S)}),
                   {530647, 64585, 500000, 2.2}),
-        ClockDraw(SumLeftToRight({+Sin(Mi + Ms), -Cos(S - Mo + Ms), +Sin(H + T), -Sin(Ms + D),
-                                  +Sin(Y + S)}),
+        ClockDraw(SumLeftToRight(
+                      {+Sin(Mi + Ms), -Cos(S - Mo + Ms), +Sin(H + T), -Sin(Ms + D), +Sin(Y + S)}),
                   {539645, 65265, 500000, 1.93}),
         ClockDraw(SumLeftToRight({+Sin(T - Ms), -Cos(S + Mo - Ms), +Cos(T - H), +Sin(Ms * D),
                                   -Cos(Div(Y, S + 3))}),
@@ -65,8 +66,8 @@ std::array<double, 16> ClockDraws(const common::TClockReading& clock)
         ClockDraw(SumLeftToRight({+Cos(Div(Mi, Ms + 3)), +Sin(Abs(S - Mo) + Ms), -Cos(T - H + 70),
                                   -Sin(Ms + D), +Cos(Y + S + Mi)}),
                   {436589, 39547, 800000, 2.4}),
-        ClockDraw(SumLeftToRight({+Sin(TInt32(2) * Mi + Ms), +Sin(Abs(Mo - Ms) + S + 3), -Cos(H + T),
-                                  +Sin(Ms + D), -Sin(Y + S)}),
+        ClockDraw(SumLeftToRight({+Sin(TInt32(2) * Mi + Ms), +Sin(Abs(Mo - Ms) + S + 3),
+                                  -Cos(H + T), +Sin(Ms + D), -Sin(Y + S)}),
                   {359240, 35964, 200000, 1.88}),
         ClockDraw(SumLeftToRight({+Cos(Ms + T + Mi), +Cos(S - Mo + Ms + 80), -Cos(Div(T, H + 2)),
                                   +Sin(Div(Ms + D, S + 3)), -Sin(Div(S, Y + 6))}),

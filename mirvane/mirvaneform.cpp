@@ -19,14 +19,27 @@ using namespace common;
 
 TForm1::TControls TForm1::Named(Ui::TForm1& ui)
 {
-    return {.Task = ui.BitBtn1, .Check = ui.BitBtn2, .Continue = ui.BitBtn3,
-            .Density = ui.Edit1, .Volume = ui.Edit2, .Speed = ui.Edit3,
-            .A = ui.Label5, .B = ui.Label6, .C = ui.Label7, .BrickVolume = ui.Label25,
-            .Mass = ui.Label3, .MassUnit = ui.Label4,
-            .Length = ui.Label17, .Width = ui.Label19, .Height = ui.Label22,
-            .Minutes = ui.Label28, .Distance = ui.Label30,
-            .Date = ui.Label12, .Time = ui.Label13,
-            .MarkCaption = ui.Label35, .Mark = ui.Label36};
+    return {.Task = ui.BitBtn1,
+            .Check = ui.BitBtn2,
+            .Continue = ui.BitBtn3,
+            .Density = ui.Edit1,
+            .Volume = ui.Edit2,
+            .Speed = ui.Edit3,
+            .A = ui.Label5,
+            .B = ui.Label6,
+            .C = ui.Label7,
+            .BrickVolume = ui.Label25,
+            .Mass = ui.Label3,
+            .MassUnit = ui.Label4,
+            .Length = ui.Label17,
+            .Width = ui.Label19,
+            .Height = ui.Label22,
+            .Minutes = ui.Label28,
+            .Distance = ui.Label30,
+            .Date = ui.Label12,
+            .Time = ui.Label13,
+            .MarkCaption = ui.Label35,
+            .Mark = ui.Label36};
 }
 
 TForm1::TForm1(TPlatform& platform, QWidget* parent)
@@ -50,8 +63,12 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
     states[stVariant] = variant;
     // A check that stops on an error leaves the boxes open.
     states[stMarked] = {{c_.Continue, c_.MarkCaption, c_.Mark}, {c_.Task, c_.Check}, answers, {}};
-    states[stAnswering] = {{c_.Task, c_.Check}, {c_.Continue, c_.MarkCaption, c_.Mark}, {}, answers};
-    SetRoles({.Task = c_.Task, .Check = c_.Check, .Continue = c_.Continue, .Answers = answers,
+    states[stAnswering] = {
+        {c_.Task, c_.Check}, {c_.Continue, c_.MarkCaption, c_.Mark}, {}, answers};
+    SetRoles({.Task = c_.Task,
+              .Check = c_.Check,
+              .Continue = c_.Continue,
+              .Answers = answers,
               .Judged = {{c_.Density}, {c_.Volume}, {c_.Speed}},
               .ShowsRepairs = true,
               .Mark = {.Caption = c_.MarkCaption, .Value = c_.Mark, .Coloured = true}},
@@ -72,9 +89,16 @@ void TForm1::ShowVariant()
     const char sep = platform_.Locale.DecimalSeparator;
     const TPhysicsVariant v = ComposeVariant(clock, platform_.Rand(), sep);
     const std::pair<QLabel*, const std::string&> captions[] = {
-        {c_.A, v.A}, {c_.B, v.B}, {c_.C, v.C}, {c_.BrickVolume, v.V},
-        {c_.Mass, v.M}, {c_.Length, v.Length}, {c_.Width, v.Width},
-        {c_.Height, v.Height}, {c_.Minutes, v.Minutes}, {c_.Distance, v.Distance},
+        {c_.A, v.A},
+        {c_.B, v.B},
+        {c_.C, v.C},
+        {c_.BrickVolume, v.V},
+        {c_.Mass, v.M},
+        {c_.Length, v.Length},
+        {c_.Width, v.Width},
+        {c_.Height, v.Height},
+        {c_.Minutes, v.Minutes},
+        {c_.Distance, v.Distance},
     };
     for (const auto& [label, text] : captions) SetCaption(label, Q(text));
     // Each answer box is named with its problem's number and the numbers the
@@ -96,9 +120,8 @@ void TForm1::ShowVariant()
 
 void TForm1::Check(TCheckListener& listener)
 {
-    const TShownTexts shown{Std(c_.BrickVolume), Std(c_.Mass),    Std(c_.Length),
-                            Std(c_.Width),       Std(c_.Height),  Std(c_.Minutes),
-                            Std(c_.Distance)};
+    const TShownTexts shown{Std(c_.BrickVolume), Std(c_.Mass),    Std(c_.Length),  Std(c_.Width),
+                            Std(c_.Height),      Std(c_.Minutes), Std(c_.Distance)};
     const TAnswers answers{Std(c_.Density), Std(c_.Volume), Std(c_.Speed)};
     const TCheckResult result =
         CheckAnswers(shown, answers, platform_.Locale.DecimalSeparator, listener);

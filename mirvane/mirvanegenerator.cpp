@@ -23,50 +23,107 @@ struct TArgs : common::TClockFields {
 };
 
 struct TQuantity {
-    int Modulus, Base;                   // T = draw mod Modulus + Base
-    TExtended (*Terms)(const TArgs&);    // the signed sum of sines and cosines
+    int Modulus, Base;                // T = draw mod Modulus + Base
+    TExtended (*Terms)(const TArgs&); // the signed sum of sines and cosines
     double Limit, Divisor;
-    int Scale;                           // the folded value times this is truncated...
-    int Denominator;                     // ...and divided by this
+    int Scale;       // the folded value times this is truncated...
+    int Denominator; // ...and divided by this
 };
 
 TExtended CubeTerms(const TArgs& a)
 {
-    return SumLeftToRight({+Cos(a.Min + a.Hour - a.MSec - a.Year), +Sin(a.Day - a.Sec - a.Year + a.MSec),
-                           -Cos(a.Tick - a.Month), -Sin(a.MSec), +Sin(a.Month - a.Sec + a.Tick)});
+    return SumLeftToRight({+Cos(a.Min + a.Hour - a.MSec - a.Year),
+                           +Sin(a.Day - a.Sec - a.Year + a.MSec), -Cos(a.Tick - a.Month),
+                           -Sin(a.MSec), +Sin(a.Month - a.Sec + a.Tick)});
 }
 
 // In the order of their draws.
-const TQuantity kEdgeA{109, 1705, [](const TArgs& a) {
-    return SumLeftToRight({+Cos(a.Min + a.Hour + a.MSec - a.Year), +Cos(a.Day - a.Sec + a.Year + a.MSec),
-                           -Cos(a.Month + a.Tick), -Sin(a.MSec), +Cos(a.Month + a.Sec - a.Tick)});
-}, 31.67, 2.34, 10, 10};
-const TQuantity kEdgeB{87, 1609, [](const TArgs& a) {
-    return SumLeftToRight({+Sin(a.Min + a.Hour + a.MSec - a.Year), +Sin(a.Day - a.Sec + a.Year + a.MSec),
-                           -Sin(a.Month + a.Tick), -Cos(a.MSec), +Sin(a.Month + a.Sec - a.Tick)});
-}, 19.54, 2.61, 10, 10};
+const TQuantity kEdgeA{109,
+                       1705,
+                       [](const TArgs& a) {
+                           return SumLeftToRight({+Cos(a.Min + a.Hour + a.MSec - a.Year),
+                                                  +Cos(a.Day - a.Sec + a.Year + a.MSec),
+                                                  -Cos(a.Month + a.Tick), -Sin(a.MSec),
+                                                  +Cos(a.Month + a.Sec - a.Tick)});
+                       },
+                       31.67,
+                       2.34,
+                       10,
+                       10};
+const TQuantity kEdgeB{87,
+                       1609,
+                       [](const TArgs& a) {
+                           return SumLeftToRight({+Sin(a.Min + a.Hour + a.MSec - a.Year),
+                                                  +Sin(a.Day - a.Sec + a.Year + a.MSec),
+                                                  -Sin(a.Month + a.Tick), -Cos(a.MSec),
+                                                  +Sin(a.Month + a.Sec - a.Tick)});
+                       },
+                       19.54,
+                       2.61,
+                       10,
+                       10};
 const TQuantity kEdgeC{59, 889, CubeTerms, 15.87, 2.88, 10, 10};
-const TQuantity kDensity{800, 986, [](const TArgs& a) {
-    return SumLeftToRight({+Sin(a.Min - a.Hour - a.MSec + a.Year - a.T), +Sin(a.Day + a.Sec + a.Year - a.MSec),
-                           -Cos(a.Month + a.Tick - a.T), -Sin(a.MSec - a.T), -Cos(a.Month - a.Sec + a.Tick)});
-}, 3.3, 2.13, 10, 10};
-const TQuantity kLength{19, 881, [](const TArgs& a) {
-    return SumLeftToRight({+Sin(a.Min * a.Hour + a.MSec + a.Year), -Cos(a.Day * a.T - a.Sec - a.MSec),
-                           -Sin(a.Tick - a.Month * a.T), -Sin(a.MSec - a.T)});
-}, 101, 2.71, 1, 100};
-const TQuantity kWidth{11, 675, [](const TArgs& a) {
-    return SumLeftToRight({+Sin(a.Min * a.Hour - a.MSec - a.T), -Cos(a.Year * a.T + a.Sec + a.MSec),
-                           -Cos(a.Month + a.Tick - a.T), -Cos(a.T * a.Hour + a.MSec)});
-}, 72, 2.11, 1, 100};
+const TQuantity kDensity{
+    800,
+    986,
+    [](const TArgs& a) {
+        return SumLeftToRight({+Sin(a.Min - a.Hour - a.MSec + a.Year - a.T),
+                               +Sin(a.Day + a.Sec + a.Year - a.MSec), -Cos(a.Month + a.Tick - a.T),
+                               -Sin(a.MSec - a.T), -Cos(a.Month - a.Sec + a.Tick)});
+    },
+    3.3,
+    2.13,
+    10,
+    10};
+const TQuantity kLength{19,
+                        881,
+                        [](const TArgs& a) {
+                            return SumLeftToRight({+Sin(a.Min * a.Hour + a.MSec + a.Year),
+                                                   -Cos(a.Day * a.T - a.Sec - a.MSec),
+                                                   -Sin(a.Tick - a.Month * a.T),
+                                                   -Sin(a.MSec - a.T)});
+                        },
+                        101,
+                        2.71,
+                        1,
+                        100};
+const TQuantity kWidth{11,
+                       675,
+                       [](const TArgs& a) {
+                           return SumLeftToRight({+Sin(a.Min * a.Hour - a.MSec - a.T),
+                                                  -Cos(a.Year * a.T + a.Sec + a.MSec),
+                                                  -Cos(a.Month + a.Tick - a.T),
+                                                  -Cos(a.T * a.Hour + a.MSec)});
+                       },
+                       72,
+                       2.11,
+                       1,
+                       100};
 const TQuantity kHeight{14, 603, CubeTerms, 15.87, 2.37, 10, 100};
-const TQuantity kMinutes{19, 207, [](const TArgs& a) {
-    return SumLeftToRight({+Cos(a.Min + a.Hour + a.MSec - a.Year * a.T), -Sin(a.Day - a.Sec * a.T - a.MSec),
-                           -Cos(a.T * a.Tick - a.Month), -Sin(a.MSec * a.T + a.Sec)});
-}, 96, 2.08, 1, 1};
-const TQuantity kSpeed{43, 489, [](const TArgs& a) {
-    return SumLeftToRight({+Cos(a.Month + a.Hour - a.MSec), +Cos(a.Month * a.T + a.Sec - a.MSec),
-                           -Sin(a.Tick - a.Sec * a.T), -Sin(a.MSec * a.T + a.Sec - a.Month)});
-}, 69, 2.23, 1, 10};
+const TQuantity kMinutes{19,
+                         207,
+                         [](const TArgs& a) {
+                             return SumLeftToRight({+Cos(a.Min + a.Hour + a.MSec - a.Year * a.T),
+                                                    -Sin(a.Day - a.Sec * a.T - a.MSec),
+                                                    -Cos(a.T * a.Tick - a.Month),
+                                                    -Sin(a.MSec * a.T + a.Sec)});
+                         },
+                         96,
+                         2.08,
+                         1,
+                         1};
+const TQuantity kSpeed{43,
+                       489,
+                       [](const TArgs& a) {
+                           return SumLeftToRight({+Cos(a.Month + a.Hour - a.MSec),
+                                                  +Cos(a.Month * a.T + a.Sec - a.MSec),
+                                                  -Sin(a.Tick - a.Sec * a.T),
+                                                  -Sin(a.MSec * a.T + a.Sec - a.Month)});
+                       },
+                       69,
+                       2.23,
+                       1,
+                       10};
 
 // The whole number that the quantity's value is counted in (tenths of a
 // centimetre, centimetres, minutes, ...).

@@ -26,7 +26,7 @@ constexpr std::array<int, kBoxCount> kJudgingOrder{1, 2, 3, 4, 8, 9, 10, 5, 6, 7
 // EConvertError on a number box that does not read as a number in extended
 // precision.
 std::optional<common::TCheckResult> CheckAnswers(const std::optional<TPolynomialExample>& example,
-                                                 const TAnswers& answers,
-                                                 char separator, common::TCheckListener& listener);
+                                                 const TAnswers& answers, char separator,
+                                                 common::TCheckListener& listener);
 
 } // namespace sendrow

@@ -5,9 +5,8 @@
 #include "sendrowform.h"
 #include "ui_sendrowform.h"
 
-#include <algorithm>
-
 #include <QLocale>
+#include <algorithm>
 
 #include "captionplace.h"
 #include "design.h"
@@ -36,10 +35,17 @@ QString VerdictLetter(TAnswerVerdict verdict)
 
 TForm1::TControls TForm1::Named(Ui::TForm1& ui)
 {
-    return {.Task = ui.Button1, .Check = ui.Button2,
-            .Row = {{{ui.Edit1, ui.Label22}, {ui.Edit8, ui.Label23}, {ui.Edit5, ui.Label24},
-                     {ui.Edit2, ui.Label25}, {ui.Edit9, ui.Label26}, {ui.Edit6, ui.Label27},
-                     {ui.Edit3, ui.Label28}, {ui.Edit10, ui.Label29}, {ui.Edit7, ui.Label30},
+    return {.Task = ui.Button1,
+            .Check = ui.Button2,
+            .Row = {{{ui.Edit1, ui.Label22},
+                     {ui.Edit8, ui.Label23},
+                     {ui.Edit5, ui.Label24},
+                     {ui.Edit2, ui.Label25},
+                     {ui.Edit9, ui.Label26},
+                     {ui.Edit6, ui.Label27},
+                     {ui.Edit3, ui.Label28},
+                     {ui.Edit10, ui.Label29},
+                     {ui.Edit7, ui.Label30},
                      {ui.Edit4, ui.Label31}}},
             .FunctionHead = ui.Label16,
             .Coefficients = {ui.Label1, ui.Label2, ui.Label3, ui.Label5},
@@ -48,7 +54,8 @@ TForm1::TControls TForm1::Named(Ui::TForm1& ui)
             .Variables = {ui.Label12, ui.Label13, ui.Label14, ui.Label32},
             .DerivativeHead = ui.Label15,
             .DerivativeVariables = {ui.Label18, ui.Label19, ui.Label20},
-            .Notice = ui.Label7, .Mark = ui.Label33};
+            .Notice = ui.Label7,
+            .Mark = ui.Label33};
 }
 
 TForm1::TForm1(TPlatform& platform, QWidget* parent)
@@ -71,7 +78,10 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
         judged[kRowOrder[i] - 1] = {c_.Row[i].Box};
     }
     // The buttons and boxes stay as they are: no states.
-    SetRoles({.Task = c_.Task, .Check = c_.Check, .Answers = answers, .Judged = judged,
+    SetRoles({.Task = c_.Task,
+              .Check = c_.Check,
+              .Answers = answers,
+              .Judged = judged,
               .Mark = {.Value = c_.Mark}},
              {});
 }
@@ -95,7 +105,8 @@ void TForm1::ShowVariant()
                    + QLocale::c().toString(now, QStringLiteral("ddd MMM dd HH:mm:ss yyyy")));
     const QDate date = now.date();
     const QTime time = now.time();
-    example_ = ExampleAt({date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()});
+    example_ = ExampleAt(
+        {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()});
     ShowExample(*example_);
 }
 
@@ -103,8 +114,10 @@ void TForm1::ShowExample(const TPolynomialExample& ex)
 {
     const QString v(QChar::fromLatin1(ex.Variable));
     SetCaption(c_.FunctionHead, Q(FunctionHead(ex)));
-    for (std::size_t i = 0; i < ex.C.size(); ++i) SetCaption(c_.Coefficients[i], QString::number(ex.C[i]));
-    for (std::size_t i = 0; i < ex.E.size(); ++i) SetCaption(c_.Exponents[i], QString::number(ex.E[i]));
+    for (std::size_t i = 0; i < ex.C.size(); ++i)
+        SetCaption(c_.Coefficients[i], QString::number(ex.C[i]));
+    for (std::size_t i = 0; i < ex.E.size(); ++i)
+        SetCaption(c_.Exponents[i], QString::number(ex.E[i]));
     for (std::size_t i = 0; i < ex.S.size(); ++i) SetCaption(c_.Signs[i], Q(ex.S[i]));
     for (QLabel* label : c_.Variables) SetCaption(label, v);
     SetCaption(c_.DerivativeHead, Q(DerivativeHead(ex)));
@@ -126,7 +139,8 @@ void TForm1::Check(TCheckListener& listener)
     // What the window shows after a check belongs to that check alone.
     ClearVerdicts();
 
-    const auto result = CheckAnswers(example_, answers, platform_.Locale.DecimalSeparator, listener);
+    const auto result =
+        CheckAnswers(example_, answers, platform_.Locale.DecimalSeparator, listener);
     if (!result) {
         platform_.ShowMessage(ProgramName, Q(kFirstPressNotice));
         return;

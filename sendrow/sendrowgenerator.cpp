@@ -60,8 +60,14 @@ TFields ReadFields(const std::string& dateText, const std::string& timeText)
     return {d, h, m, s};
 }
 
-TExtended Sin(float x) { return Sine(x); }
-TExtended Cos(float x) { return Cosine(x); }
+TExtended Sin(float x)
+{
+    return Sine(x);
+}
+TExtended Cos(float x)
+{
+    return Cosine(x);
+}
 
 // |trunc(q)| scaled into the coefficient's range.
 std::int32_t Coefficient(const TExtended& q, std::int32_t multiplier, std::int32_t addend,
@@ -73,8 +79,7 @@ std::int32_t Coefficient(const TExtended& q, std::int32_t multiplier, std::int32
 }
 
 // Picks entry i of a table, which must have it.
-template <typename Table>
-const auto& Entry(const Table& table, std::int64_t i)
+template <typename Table> const auto& Entry(const Table& table, std::int64_t i)
 {
     if (i < 0 || i >= static_cast<std::int64_t>(std::size(table))) throw ERangeError();
     return table[static_cast<std::size_t>(i)];
@@ -113,8 +118,8 @@ TPolynomialExample ComposeExample(const std::string& dateText, const std::string
     const TExtended q2 = 56 * Sin(S) + 58 * Cos(M) - 100 * Sin(M) - 75 * Cos(S) + 34 * Sin(D);
     const TExtended q3 = 56 * Sin(SM) + 19 * Cos(S) - 10 * Sin(M) - 175 * Cos(S) + 15 * Sin(D);
     const TExtended q4 = 33 * Cos(S) + 94 * Sin(SM) - 22 * Sin(M) - 57 * Cos(SM) + 52 * Sin(DM);
-    ex.C = {Coefficient(q1, 151, 9, 17), Coefficient(q2, 203, 5, 12),
-            Coefficient(q3, 973, 8, 20), Coefficient(q4, 64, 11, 203)};
+    ex.C = {Coefficient(q1, 151, 9, 17), Coefficient(q2, 203, 5, 12), Coefficient(q3, 973, 8, 20),
+            Coefficient(q4, 64, 11, 203)};
 
     const auto m = static_cast<std::int64_t>(Truncated(Sin(S) * 100 * 56 + Cos(M) * 500));
     const float e0 = static_cast<float>((m < 0 ? -m : m) + 3);
@@ -160,7 +165,10 @@ std::string PolynomialText(const TPolynomialExample& ex)
     return text;
 }
 
-bool IsSignBox(int box) { return box >= 5 && box <= 7; }
+bool IsSignBox(int box)
+{
+    return box >= 5 && box <= 7;
+}
 
 std::int32_t ExpectedNumber(const TPolynomialExample& ex, int box)
 {

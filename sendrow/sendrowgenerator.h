@@ -11,9 +11,9 @@ namespace sendrow {
 struct TPolynomialExample {
     char Variable = 'x';
     char Function = 'f';
-    std::array<std::int32_t, 4> C{};   // c1, c2, c3 of the power terms; c4 of the linear term
-    std::array<std::int32_t, 3> E{};   // e1, e2 = e1 - 2, e3 = e1 - 4
-    std::array<std::string, 3> S;      // "+" or "-" between terms 1-2, 2-3, 3-4
+    std::array<std::int32_t, 4> C{}; // c1, c2, c3 of the power terms; c4 of the linear term
+    std::array<std::int32_t, 3> E{}; // e1, e2 = e1 - 2, e3 = e1 - 4
+    std::array<std::string, 3> S;    // "+" or "-" between terms 1-2, 2-3, 3-4
     friend bool operator==(const TPolynomialExample&, const TPolynomialExample&) = default;
 };
 

@@ -42,43 +42,43 @@ TNames NamesRead(const QString& program, const testing::TFakePlatform& platform)
                 {"BitBtn2", "Санҷиш"},
                 {"BitBtn3", "Давомдиҳӣ"}};
     if (program == "tolbrik")
-        return {{"Edit1", "Шумораи рамзҳо"},
-                {"Edit3", "^Супориши нав\\. Масъалаи якум: матн аз [0-9]+ рамз\\. Ҷавоб бо бит$"},
-                {"Edit4", "Шумораи килобайтҳо"},
-                {"Edit6", "^Масъалаи дуюм: [0-9]+ килобайт\\. Ҷавоб, мегобайт$"},
-                {"Edit7", "^Масъалаи дуюм: [0-9]+ килобайт\\. Ҷавоб, килобайт$"},
-                {"Edit8", "Шумораи гигобайтҳо"},
-                {"Edit2", "Шумораи мегобайтҳо"},
-                {"Edit10",
-                 "^Масъалаи сеюм: [0-9]+ гигобайт ва [0-9.]+ мегобайт\\. Ҷавоб бо мегобайт$"},
-                // The mnemonic marks are not read out.
-                {"Button1", "Супориш"},
-                {"Button2", "Санҷиш"},
-                {"Button3", "Давомдиҳӣ"}};
+        return {
+            {"Edit1", "Шумораи рамзҳо"},
+            {"Edit3", "^Супориши нав\\. Масъалаи якум: матн аз [0-9]+ рамз\\. Ҷавоб бо бит$"},
+            {"Edit4", "Шумораи килобайтҳо"},
+            {"Edit6", "^Масъалаи дуюм: [0-9]+ килобайт\\. Ҷавоб, мегобайт$"},
+            {"Edit7", "^Масъалаи дуюм: [0-9]+ килобайт\\. Ҷавоб, килобайт$"},
+            {"Edit8", "Шумораи гигобайтҳо"},
+            {"Edit2", "Шумораи мегобайтҳо"},
+            {"Edit10", "^Масъалаи сеюм: [0-9]+ гигобайт ва [0-9.]+ мегобайт\\. Ҷавоб бо мегобайт$"},
+            // The mnemonic marks are not read out.
+            {"Button1", "Супориш"},
+            {"Button2", "Санҷиш"},
+            {"Button3", "Давомдиҳӣ"}};
     if (program == "sendrow")
-        return {{"Edit1", "^Мисоли нав: f аз x баробар [0-9]+ x дар дараҷаи [0-9]+ .+ x\\. Зариби 1$"},
-                {"Edit8", "Нишондиҳандаи 1"},
-                {"Edit5", "Аломати 1"},
-                {"Edit2", "Зариби 2"},
-                {"Edit9", "Нишондиҳандаи 2"},
-                {"Edit6", "Аломати 2"},
-                {"Edit3", "Зариби 3"},
-                {"Edit10", "Нишондиҳандаи 3"},
-                {"Edit7", "Аломати 3"},
-                {"Edit4", "Аъзои озод"},
-                {"Button1", "Мисол"},
-                {"Button2", "Натича"}};
+        return {
+            {"Edit1", "^Мисоли нав: f аз x баробар [0-9]+ x дар дараҷаи [0-9]+ .+ x\\. Зариби 1$"},
+            {"Edit8", "Нишондиҳандаи 1"},
+            {"Edit5", "Аломати 1"},
+            {"Edit2", "Зариби 2"},
+            {"Edit9", "Нишондиҳандаи 2"},
+            {"Edit6", "Аломати 2"},
+            {"Edit3", "Зариби 3"},
+            {"Edit10", "Нишондиҳандаи 3"},
+            {"Edit7", "Аломати 3"},
+            {"Edit4", "Аъзои озод"},
+            {"Button1", "Мисол"},
+            {"Button2", "Натича"}};
     // Korvent's boxes share one prompt, so each is named by the equation it
     // answers, numbered as read row by row, its signs in words.
     const korvent::TEquationVariant v = korvent::ComposeVariant(platform.Clock);
     TNames names;
     const int read[] = {1, 2, 5, 6, 3, 4, 7, 8}; // the number each box is read as
     for (int k = 1; k <= 8; ++k)
-        names << std::pair(QString("Edit%1").arg(k),
-                           QString(k == 1 ? "Супориши нав. " : "")
-                               + QString("Муодилаи %1: ").arg(read[k - 1])
-                               + common::SpokenMath(
-                                   QString::fromStdString(v.Equations[k - 1].Text)));
+        names << std::pair(
+            QString("Edit%1").arg(k),
+            QString(k == 1 ? "Супориши нав. " : "") + QString("Муодилаи %1: ").arg(read[k - 1])
+                + common::SpokenMath(QString::fromStdString(v.Equations[k - 1].Text)));
     names << std::pair<QString, QString>("BitBtn1", "Супориш")
           << std::pair<QString, QString>("BitBtn2", "Санҷиш");
     return names;
@@ -322,14 +322,21 @@ void TestAccessibility::spokenMath_data()
     QTest::addColumn<QString>("said");
     QTest::newRow("polynomial, powers and signs")
         << "f(x) = 8x¹¹ − 9x⁹ + 19x⁷ + 72x"
-        << "f аз x баробар 8 x дар дараҷаи 11 тарҳ 9 x дар дараҷаи 9 ҷамъ 19 x дар дараҷаи 7 ҷамъ 72 x";
+        << "f аз x баробар 8 x дар дараҷаи 11 тарҳ 9 x дар дараҷаи 9 ҷамъ 19 x дар дараҷаи 7 ҷамъ "
+           "72 x";
     QTest::newRow("derivative head, a power of 1 and 0")
-        << "u'(c) = 3c² − 1" << "u' аз c баробар 3 c дар дараҷаи 2 тарҳ 1";
-    QTest::newRow("multiplication") << "531946 • X = 5659" << "531946 зарб X баробар 5659";
-    QTest::newRow("division") << "Y : 1955 = 269" << "Y тақсим 1955 баробар 269";
-    QTest::newRow("ascii minus and plus") << "645128 - X = 191629" << "645128 тарҳ X баробар 191629";
-    QTest::newRow("no blanks") << "Y+47046=309341" << "Y ҷамъ 47046 баробар 309341";
-    QTest::newRow("a decimal number stays whole") << "3,5 + 0.25" << "3,5 ҷамъ 0.25";
+        << "u'(c) = 3c² − 1"
+        << "u' аз c баробар 3 c дар дараҷаи 2 тарҳ 1";
+    QTest::newRow("multiplication") << "531946 • X = 5659"
+                                    << "531946 зарб X баробар 5659";
+    QTest::newRow("division") << "Y : 1955 = 269"
+                              << "Y тақсим 1955 баробар 269";
+    QTest::newRow("ascii minus and plus") << "645128 - X = 191629"
+                                          << "645128 тарҳ X баробар 191629";
+    QTest::newRow("no blanks") << "Y+47046=309341"
+                               << "Y ҷамъ 47046 баробар 309341";
+    QTest::newRow("a decimal number stays whole") << "3,5 + 0.25"
+                                                  << "3,5 ҷамъ 0.25";
 }
 
 void TestAccessibility::spokenMath()

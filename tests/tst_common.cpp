@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QtTest>
-
 #include <climits>
 
 #include "clockdraw.h"
@@ -18,8 +17,14 @@ using namespace common;
 namespace {
 
 // A literal's text, NULs included.
-template <std::size_t N> std::string Bytes(const char (&text)[N]) { return std::string(text, N - 1); }
-template <std::size_t N> QString Text(const char (&text)[N]) { return QString::fromStdString(Bytes(text)); }
+template <std::size_t N> std::string Bytes(const char (&text)[N])
+{
+    return std::string(text, N - 1);
+}
+template <std::size_t N> QString Text(const char (&text)[N])
+{
+    return QString::fromStdString(Bytes(text));
+}
 
 } // namespace
 
@@ -64,10 +69,14 @@ void TestCommon::wrappingArithmetic_data()
     QTest::addColumn<qint64>("expected");
     const TInt32 tick = TInt32::FromBits(0x80000005u); // 2^31 + 5 ms of uptime
     QTest::newRow("tick above 2^31 reads negative") << qint64(tick.Value()) << qint64(-2147483643);
-    QTest::newRow("month + tick wraps") << qint64((TInt32(3) + tick).Value()) << qint64(-2147483640);
-    QTest::newRow("sum past 2^31-1") << qint64((TInt32(INT_MAX) + TInt32(1)).Value()) << qint64(INT_MIN);
-    QTest::newRow("difference below -2^31") << qint64((TInt32(INT_MIN) - TInt32(1)).Value()) << qint64(INT_MAX);
-    QTest::newRow("product keeps low 32 bits") << qint64((TInt32(100000) * TInt32(100000)).Value()) << qint64(1410065408);
+    QTest::newRow("month + tick wraps")
+        << qint64((TInt32(3) + tick).Value()) << qint64(-2147483640);
+    QTest::newRow("sum past 2^31-1")
+        << qint64((TInt32(INT_MAX) + TInt32(1)).Value()) << qint64(INT_MIN);
+    QTest::newRow("difference below -2^31")
+        << qint64((TInt32(INT_MIN) - TInt32(1)).Value()) << qint64(INT_MAX);
+    QTest::newRow("product keeps low 32 bits")
+        << qint64((TInt32(100000) * TInt32(100000)).Value()) << qint64(1410065408);
     QTest::newRow("div truncates toward zero") << qint64(Div(-7, 2).Value()) << qint64(-3);
     QTest::newRow("div by zero is 0") << qint64(Div(2024, 0).Value()) << qint64(0);
     QTest::newRow("-2^31 div -1 wraps") << qint64(Div(INT_MIN, -1).Value()) << qint64(INT_MIN);
@@ -186,12 +195,24 @@ void TestCommon::readNumberRejects_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<char>("separator");
     const char* rows[][2] = {
-        {"empty", ""}, {"blank", " "}, {"letters", "abc"}, {"two points", "1.2.3"},
-        {"other separator", "6,1"}, {"double sign", "--1"}, {"sign alone", "+"},
-        {"separator alone", "."}, {"exponent without digits", "1e"}, {"exponent alone", "e5"},
-        {"inner blank", "0 5"}, {"trailing letter", "6.1x"}, {"tab", "\t5"},
-        {"overflow", "1e400"}, {"huge exponent", "1e99999999999999999999"},
-        {"infinity word", "INF"}, {"hex", "0x10"}, {"Cyrillic", "пять"},
+        {"empty", ""},
+        {"blank", " "},
+        {"letters", "abc"},
+        {"two points", "1.2.3"},
+        {"other separator", "6,1"},
+        {"double sign", "--1"},
+        {"sign alone", "+"},
+        {"separator alone", "."},
+        {"exponent without digits", "1e"},
+        {"exponent alone", "e5"},
+        {"inner blank", "0 5"},
+        {"trailing letter", "6.1x"},
+        {"tab", "\t5"},
+        {"overflow", "1e400"},
+        {"huge exponent", "1e99999999999999999999"},
+        {"infinity word", "INF"},
+        {"hex", "0x10"},
+        {"Cyrillic", "пять"},
         {"full-width digit", "５"},
     };
     for (const auto& row : rows) QTest::newRow(row[0]) << QString::fromUtf8(row[1]) << '.';
@@ -205,7 +226,8 @@ void TestCommon::readNumberRejects()
         ReadNumber(text.toStdString(), separator);
         QFAIL("no error");
     } catch (const EConvertError& e) {
-        QCOMPARE(QString::fromStdString(e.Message()), "'" + text + "' is not a valid floating point value");
+        QCOMPARE(QString::fromStdString(e.Message()),
+                 "'" + text + "' is not a valid floating point value");
     }
 }
 
@@ -220,30 +242,42 @@ void TestCommon::readExtended_data()
     constexpr quint64 kTop = quint64{1} << 63;
     // 65 + 2^-58 lies halfway between 65 and 65 + 2^-57, whose last bit is odd.
     const QString midpoint65 = "65.0000000000000000034694469519536141888238489627838134765625";
-    QTest::newRow("midpoint above 65 goes to the even 65") << midpoint65 << false << quint64{65} << 0 << true;
-    QTest::newRow("a digit past the midpoint goes up") << midpoint65 + "1" << false << (quint64{65} << 57 | 1) << -57 << true;
+    QTest::newRow("midpoint above 65 goes to the even 65")
+        << midpoint65 << false << quint64{65} << 0 << true;
+    QTest::newRow("a digit past the midpoint goes up")
+        << midpoint65 + "1" << false << (quint64{65} << 57 | 1) << -57 << true;
     QTest::newRow("a digit short of the midpoint stays")
-        << "65.00000000000000000346944695195361418882384896278381347656249" << false << quint64{65} << 0 << true;
-    QTest::newRow("2^64 + 1 goes to the even 2^64") << "18446744073709551617" << false << quint64{1} << 64 << true;
+        << "65.00000000000000000346944695195361418882384896278381347656249" << false << quint64{65}
+        << 0 << true;
+    QTest::newRow("2^64 + 1 goes to the even 2^64")
+        << "18446744073709551617" << false << quint64{1} << 64 << true;
     QTest::newRow("past 2^64 + 1 in the 22nd fraction digit goes up")
         << "18446744073709551617.000000000000000000001" << false << (kTop | 1) << 1 << true;
     // 1/3 rounds up in its last place; 253 threes fall short of it by far less.
-    QTest::newRow("255 characters") << "0." + QString(253, '3') << false << quint64{0xAAAAAAAAAAAAAAAB} << -65 << true;
-    QTest::newRow("largest finite") << "1.18973149535723176502e4932" << false << ~quint64{0} << 16320 << true;
+    QTest::newRow("255 characters")
+        << "0." + QString(253, '3') << false << quint64{0xAAAAAAAAAAAAAAAB} << -65 << true;
+    QTest::newRow("largest finite")
+        << "1.18973149535723176502e4932" << false << ~quint64{0} << 16320 << true;
     QTest::newRow("below half a place past the largest rounds to it")
         << "1.189731495357231765053e4932" << false << ~quint64{0} << 16320 << true;
-    QTest::newRow("half a place past the largest is no number") << "1.18973149535723176506e4932" << false
-                                                               << quint64{0} << 0 << false;
+    QTest::newRow("half a place past the largest is no number")
+        << "1.18973149535723176506e4932" << false << quint64{0} << 0 << false;
     // Normal numbers end at 2^-16382; below, the places are 2^-16445 apart.
-    QTest::newRow("smallest normal") << "3.3621031431120935063e-4932" << false << quint64{1} << -16382 << true;
+    QTest::newRow("smallest normal")
+        << "3.3621031431120935063e-4932" << false << quint64{1} << -16382 << true;
     QTest::newRow("just below the smallest normal rounds up to it")
         << "3.3621031431120935062e-4932" << false << quint64{1} << -16382 << true;
-    QTest::newRow("largest subnormal") << "3.362103143112093506e-4932" << false << kTop - 1 << -16445 << true;
+    QTest::newRow("largest subnormal")
+        << "3.362103143112093506e-4932" << false << kTop - 1 << -16445 << true;
     QTest::newRow("subnormal") << "1e-4940" << false << quint64{27433340514} << -16445 << true;
-    QTest::newRow("negative subnormal") << "-1e-4940" << true << quint64{27433340514} << -16445 << true;
-    QTest::newRow("smallest subnormal") << "3.6451995318824746025e-4951" << false << quint64{1} << -16445 << true;
-    QTest::newRow("above half the smallest subnormal") << "1.83e-4951" << false << quint64{1} << -16445 << true;
-    QTest::newRow("below half the smallest subnormal is 0") << "1.8e-4951" << false << quint64{0} << 0 << true;
+    QTest::newRow("negative subnormal")
+        << "-1e-4940" << true << quint64{27433340514} << -16445 << true;
+    QTest::newRow("smallest subnormal")
+        << "3.6451995318824746025e-4951" << false << quint64{1} << -16445 << true;
+    QTest::newRow("above half the smallest subnormal")
+        << "1.83e-4951" << false << quint64{1} << -16445 << true;
+    QTest::newRow("below half the smallest subnormal is 0")
+        << "1.8e-4951" << false << quint64{0} << 0 << true;
     QTest::newRow("far below is 0") << "1e-5000" << false << quint64{0} << 0 << true;
     QTest::newRow("negative zero") << "-0.000" << true << quint64{0} << 0 << true;
     QTest::newRow("comma separator, exponent") << "2,5E1" << false << quint64{25} << 0 << true;
@@ -264,7 +298,8 @@ void TestCommon::readExtended()
         QCOMPARE(value.SignBit(), negative);
     } catch (const EConvertError& e) {
         QVERIFY2(!valid, e.Message().c_str());
-        QCOMPARE(QString::fromStdString(e.Message()), "'" + text + "' is not a valid floating point value");
+        QCOMPARE(QString::fromStdString(e.Message()),
+                 "'" + text + "' is not a valid floating point value");
     }
 }
 
@@ -281,8 +316,7 @@ void TestCommon::numberTextReadsBack_data()
 void TestCommon::numberTextReadsBack()
 {
     QFETCH(double, value);
-    for (char sep : {'.', ','})
-        QCOMPARE(ReadNumber(NumberText(value, sep), sep), value);
+    for (char sep : {'.', ','}) QCOMPARE(ReadNumber(NumberText(value, sep), sep), value);
 }
 
 void TestCommon::strToInt_data()
@@ -319,7 +353,8 @@ void TestCommon::strToInt()
         QVERIFY(valid);
     } catch (const EConvertError& e) {
         QVERIFY(!valid);
-        QCOMPARE(QString::fromStdString(e.Message()), "'" + text + "' is not a valid integer value");
+        QCOMPARE(QString::fromStdString(e.Message()),
+                 "'" + text + "' is not a valid integer value");
     }
 }
 
@@ -347,7 +382,8 @@ void TestCommon::repairDecimalMark()
     QFETCH(char, separator);
     QFETCH(QString, repaired);
     try {
-        QCOMPARE(QString::fromStdString(RepairDecimalMark(text.toStdString(), separator)), repaired);
+        QCOMPARE(QString::fromStdString(RepairDecimalMark(text.toStdString(), separator)),
+                 repaired);
     } catch (const ERangeError& e) {
         QVERIFY(repaired.isEmpty());
         QCOMPARE(e.Message(), std::string("Range check error"));
@@ -368,7 +404,8 @@ void TestCommon::markTable_data()
 
 void TestCommon::markTable()
 {
-    static constexpr TMarkRow rows[] = {{0, "2", clRed}, {3, "3", clMaroon}, {6, "4", clBlue}, {12, "5", clGreen}};
+    static constexpr TMarkRow rows[] = {
+        {0, "2", clRed}, {3, "3", clMaroon}, {6, "4", clBlue}, {12, "5", clGreen}};
     QFETCH(int, score);
     QFETCH(QString, mark);
     QCOMPARE(QString::fromStdString(MarkFor(score, rows).Text), mark);
@@ -378,15 +415,24 @@ void TestCommon::guardShowsErrorsAndKeepsEarlierWork()
 {
     testing::TFakePlatform platform;
     int done = 0;
-    Guarded(platform, "Prog", [&] { ++done; throw EConvertError("'x' is not a valid integer value"); });
-    Guarded(platform, "Prog", [&] { ++done; throw ERangeError(); });
-    Guarded(platform, "Prog", [&] { ++done; throw 42; });
+    Guarded(platform, "Prog", [&] {
+        ++done;
+        throw EConvertError("'x' is not a valid integer value");
+    });
+    Guarded(platform, "Prog", [&] {
+        ++done;
+        throw ERangeError();
+    });
+    Guarded(platform, "Prog", [&] {
+        ++done;
+        throw 42;
+    });
     Guarded(platform, "Prog", [&] { ++done; });
     // A pasted NUL does not end the message.
     Guarded(platform, "Prog", [&] { throw EConvertError(Bytes("'1\0' + 2' is bad")); });
     QCOMPARE(done, 4);
-    QCOMPARE(platform.Errors, QStringList({"'x' is not a valid integer value", "Range check error", "",
-                                           Text("'1\0' + 2' is bad")}));
+    QCOMPARE(platform.Errors, QStringList({"'x' is not a valid integer value", "Range check error",
+                                           "", Text("'1\0' + 2' is bad")}));
     QCOMPARE(platform.Titles, QStringList({"Prog", "Prog", "Prog", "Prog"}));
 }
 
@@ -394,12 +440,18 @@ void TestCommon::errorBoxText_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("ends in a letter") << "Range check error" << "Range check error.";
-    QTest::newRow("ends in a quote") << "'x' is not valid'" << "'x' is not valid'";
-    QTest::newRow("ends in a digit") << "error 5" << "error 5.";
-    QTest::newRow("ends in a full stop") << "Done." << "Done.";
-    QTest::newRow("ends in a Cyrillic letter") << "хато" << "хато.";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("ends in a letter") << "Range check error"
+                                      << "Range check error.";
+    QTest::newRow("ends in a quote") << "'x' is not valid'"
+                                     << "'x' is not valid'";
+    QTest::newRow("ends in a digit") << "error 5"
+                                     << "error 5.";
+    QTest::newRow("ends in a full stop") << "Done."
+                                         << "Done.";
+    QTest::newRow("ends in a Cyrillic letter") << "хато"
+                                               << "хато.";
+    QTest::newRow("empty") << ""
+                           << "";
     QTest::newRow("NUL shown") << Text("'1\0002' is not a valid integer value")
                                << "'1\u24002' is not a valid integer value.";
     QTest::newRow("NUL at the end") << Text("'1\000'") << "'1\u2400'";
@@ -416,22 +468,38 @@ void TestCommon::timeFormatWithoutZone_data()
 {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("without");
-    QTest::newRow("24-hour") << "HH:mm:ss t" << "HH:mm:ss";
-    QTest::newRow("12-hour") << "h:mm:ss AP t" << "h:mm:ss AP";
-    QTest::newRow("zone in front") << "tttt HH:mm:ss" << "HH:mm:ss";
-    QTest::newRow("quoted t kept") << "H 'ta' mm" << "H 'ta' mm";
-    QTest::newRow("no zone") << "H:mm:ss" << "H:mm:ss";
-    QTest::newRow("ca_ES: brackets") << "H:mm:ss (t)" << "H:mm:ss";
-    QTest::newRow("eu_ES: brackets") << "HH:mm:ss (t)" << "HH:mm:ss";
-    QTest::newRow("zh_TW: square brackets") << "Bh:mm:ss [t]" << "Bh:mm:ss";
-    QTest::newRow("yue_HK: square brackets") << "APh:mm:ss [t]" << "APh:mm:ss";
-    QTest::newRow("be_BY: comma") << "HH:mm:ss, t" << "HH:mm:ss";
-    QTest::newRow("sq_AL: comma after AP") << "h:mm:ss AP, t" << "h:mm:ss AP";
-    QTest::newRow("zone first") << "t HH:mm:ss" << "HH:mm:ss";
-    QTest::newRow("zone between") << "HH:mm:ss t AP" << "HH:mm:ss AP";
-    QTest::newRow("quoted text and dot kept") << "H:mm:ss 'ч'. t" << "H:mm:ss 'ч'.";
-    QTest::newRow("quoted bracket kept") << "HH:mm '(t)'" << "HH:mm '(t)'";
-    QTest::newRow("unpaired bracket kept") << "(HH:mm t" << "(HH:mm";
+    QTest::newRow("24-hour") << "HH:mm:ss t"
+                             << "HH:mm:ss";
+    QTest::newRow("12-hour") << "h:mm:ss AP t"
+                             << "h:mm:ss AP";
+    QTest::newRow("zone in front") << "tttt HH:mm:ss"
+                                   << "HH:mm:ss";
+    QTest::newRow("quoted t kept") << "H 'ta' mm"
+                                   << "H 'ta' mm";
+    QTest::newRow("no zone") << "H:mm:ss"
+                             << "H:mm:ss";
+    QTest::newRow("ca_ES: brackets") << "H:mm:ss (t)"
+                                     << "H:mm:ss";
+    QTest::newRow("eu_ES: brackets") << "HH:mm:ss (t)"
+                                     << "HH:mm:ss";
+    QTest::newRow("zh_TW: square brackets") << "Bh:mm:ss [t]"
+                                            << "Bh:mm:ss";
+    QTest::newRow("yue_HK: square brackets") << "APh:mm:ss [t]"
+                                             << "APh:mm:ss";
+    QTest::newRow("be_BY: comma") << "HH:mm:ss, t"
+                                  << "HH:mm:ss";
+    QTest::newRow("sq_AL: comma after AP") << "h:mm:ss AP, t"
+                                           << "h:mm:ss AP";
+    QTest::newRow("zone first") << "t HH:mm:ss"
+                                << "HH:mm:ss";
+    QTest::newRow("zone between") << "HH:mm:ss t AP"
+                                  << "HH:mm:ss AP";
+    QTest::newRow("quoted text and dot kept") << "H:mm:ss 'ч'. t"
+                                              << "H:mm:ss 'ч'.";
+    QTest::newRow("quoted bracket kept") << "HH:mm '(t)'"
+                                         << "HH:mm '(t)'";
+    QTest::newRow("unpaired bracket kept") << "(HH:mm t"
+                                           << "(HH:mm";
 }
 
 void TestCommon::timeFormatWithoutZone()
@@ -447,12 +515,24 @@ void TestCommon::localeTexts_data()
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("time");
     QTest::addColumn<char>("separator");
-    QTest::newRow("C writes as Tajik does") << "C" << "14/12/26" << "21:05:09" << '.';
-    QTest::newRow("tg_TJ") << "tg_TJ" << "14/12/26" << "21:05:09" << ',';
-    QTest::newRow("ru_RU") << "ru_RU" << "14.12.2026" << "21:05:09" << ',';
-    QTest::newRow("en_US") << "en_US" << "12/14/26" << "9:05:09 PM" << '.';
-    QTest::newRow("ca_ES") << "ca_ES" << "14/12/26" << "21:05:09" << ',';
-    QTest::newRow("be_BY") << "be_BY" << "14.12.26" << "21:05:09" << ',';
+    QTest::newRow("C writes as Tajik does") << "C"
+                                            << "14/12/26"
+                                            << "21:05:09" << '.';
+    QTest::newRow("tg_TJ") << "tg_TJ"
+                           << "14/12/26"
+                           << "21:05:09" << ',';
+    QTest::newRow("ru_RU") << "ru_RU"
+                           << "14.12.2026"
+                           << "21:05:09" << ',';
+    QTest::newRow("en_US") << "en_US"
+                           << "12/14/26"
+                           << "9:05:09 PM" << '.';
+    QTest::newRow("ca_ES") << "ca_ES"
+                           << "14/12/26"
+                           << "21:05:09" << ',';
+    QTest::newRow("be_BY") << "be_BY"
+                           << "14.12.26"
+                           << "21:05:09" << ',';
 }
 
 void TestCommon::localeTexts()

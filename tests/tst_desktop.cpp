@@ -2,22 +2,21 @@
 // What the programs take from the desktop and what they set over it: Qt's
 // own texts in Tajik, the message boxes, and the design's colours under a
 // dark scheme.
-#include <QtTest>
-
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QToolTip>
+#include <QtTest>
 
 #include "app.h"
 #include "colors.h"
 #include "darkscheme.h"
 #include "design.h"
-#include "systemcolors.h"
-#include "widgetcolors.h"
 #include "palette.h"
 #include "platform.h"
+#include "systemcolors.h"
+#include "widgetcolors.h"
 
 using namespace common;
 
@@ -91,13 +90,13 @@ void TestDesktop::messageBoxes_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("icon");
     QTest::addColumn<QString>("text");
-    QTest::newRow("notice is plain") << false << "Аввал мисол гиред" << int(QMessageBox::NoIcon)
-                                     << "Аввал мисол гиред";
-    QTest::newRow("error keeps its icon") << true << "Range check error" << int(QMessageBox::Critical)
-                                          << "Range check error.";
-    QTest::newRow("error shows a NUL") << true << QString::fromUtf8("'1\0 2' is not a valid integer value", 35)
-                                       << int(QMessageBox::Critical)
-                                       << "'1\u2400 2' is not a valid integer value.";
+    QTest::newRow("notice is plain")
+        << false << "Аввал мисол гиред" << int(QMessageBox::NoIcon) << "Аввал мисол гиред";
+    QTest::newRow("error keeps its icon")
+        << true << "Range check error" << int(QMessageBox::Critical) << "Range check error.";
+    QTest::newRow("error shows a NUL")
+        << true << QString::fromUtf8("'1\0 2' is not a valid integer value", 35)
+        << int(QMessageBox::Critical) << "'1\u2400 2' is not a valid integer value.";
 }
 
 void TestDesktop::messageBoxes()
@@ -108,8 +107,10 @@ void TestDesktop::messageBoxes()
     QFETCH(QString, text);
     TSystemPlatform platform;
     const auto [shownIcon, shownText] = BoxShownBy([&] {
-        if (error) platform.ShowError("Prog", message);
-        else platform.ShowMessage("Prog", message);
+        if (error)
+            platform.ShowError("Prog", message);
+        else
+            platform.ShowMessage("Prog", message);
     });
     QCOMPARE(int(shownIcon), icon);
     QCOMPARE(shownText, text);
@@ -143,7 +144,8 @@ void TestDesktop::designColoursOverDarkScheme()
     QLineEdit box;
     QPushButton button;
     for (QWidget* w : {static_cast<QWidget*>(&box), static_cast<QWidget*>(&button)})
-        QCOMPARE(w->palette().color(QPalette::ColorGroup(group), QPalette::ColorRole(role)), colour);
+        QCOMPARE(w->palette().color(QPalette::ColorGroup(group), QPalette::ColorRole(role)),
+                 colour);
 }
 
 void TestDesktop::tooltipOverDarkScheme()

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Digits-only answer boxes against keys that are not on a Latin keyboard:
 // whatever a key or an input method sends, only 0-9 is typed.
-#include <QtTest>
-
 #include <QLineEdit>
+#include <QtTest>
 
 #include "numbersonly.h"
 
@@ -19,17 +18,28 @@ void TestDigitsOnly::onlyDigitsAreTyped_data()
 {
     QTest::addColumn<QString>("sent");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("digits") << "0123456789" << "0123456789";
-    QTest::newRow("Latin letters, blanks, signs and marks") << "1a 2-3,4.+e" << "1234";
-    QTest::newRow("emoji, two surrogates") << "😀" << "";
-    QTest::newRow("letter beyond the first plane") << "𝟗" << "";
-    QTest::newRow("zero-width joiner") << "\u200D" << "";
-    QTest::newRow("soft hyphen") << "\u00AD" << "";
-    QTest::newRow("Arabic-Indic one") << "\u0661" << "";
-    QTest::newRow("full-width one") << "\uFF11" << "";
-    QTest::newRow("combining accent") << "\u0301" << "";
-    QTest::newRow("no-break space") << "\u00A0" << "";
-    QTest::newRow("Tajik letter") << "Ҷ" << "";
+    QTest::newRow("digits") << "0123456789"
+                            << "0123456789";
+    QTest::newRow("Latin letters, blanks, signs and marks") << "1a 2-3,4.+e"
+                                                            << "1234";
+    QTest::newRow("emoji, two surrogates") << "😀"
+                                           << "";
+    QTest::newRow("letter beyond the first plane") << "𝟗"
+                                                   << "";
+    QTest::newRow("zero-width joiner") << "\u200D"
+                                       << "";
+    QTest::newRow("soft hyphen") << "\u00AD"
+                                 << "";
+    QTest::newRow("Arabic-Indic one") << "\u0661"
+                                      << "";
+    QTest::newRow("full-width one") << "\uFF11"
+                                    << "";
+    QTest::newRow("combining accent") << "\u0301"
+                                      << "";
+    QTest::newRow("no-break space") << "\u00A0"
+                                    << "";
+    QTest::newRow("Tajik letter") << "Ҷ"
+                                  << "";
 }
 
 void TestDigitsOnly::onlyDigitsAreTyped()

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QtTest>
-
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -26,8 +25,20 @@ using common::TExtended;
 namespace {
 
 enum class TOperation {
-    Add, Subtract, Multiply, Divide, AddDouble, MultiplyInt, DivideInt,
-    ToDouble, ToSingle, Truncate, ThirdOfSingle, Compare, ReadText, ReadMidpoint
+    Add,
+    Subtract,
+    Multiply,
+    Divide,
+    AddDouble,
+    MultiplyInt,
+    DivideInt,
+    ToDouble,
+    ToSingle,
+    Truncate,
+    ThirdOfSingle,
+    Compare,
+    ReadText,
+    ReadMidpoint
 };
 
 using LongDouble = long double; // only here, as the reference
@@ -67,7 +78,8 @@ public:
         int e = 0;
         std::frexp(a, &e);
         const TBounds bounds = bottom_ ? kBottom : kMiddle;
-        const int shift = rng_() % 2 ? static_cast<int>(rng_() % 9) - 4 : static_cast<int>(rng_() % 141) - 70;
+        const int shift =
+            rng_() % 2 ? static_cast<int>(rng_() % 9) - 4 : static_cast<int>(rng_() % 141) - 70;
         const std::uint64_t significand = Significand();
         return Scaled(significand, std::clamp(e + shift, bounds.Low, bounds.High));
     }
@@ -75,7 +87,8 @@ public:
     double Double()
     {
         if (bottom_) return static_cast<double>(Extended(kDoubleBottom));
-        return static_cast<double>(Scaled((rng_() >> 11 | std::uint64_t{1} << 52) << 11, Exponent(kMiddle)));
+        return static_cast<double>(
+            Scaled((rng_() >> 11 | std::uint64_t{1} << 52) << 11, Exponent(kMiddle)));
     }
     int Int() { return static_cast<int>(rng_() % 2001) - 1000; }
     float Single()
@@ -93,7 +106,10 @@ private:
         if (!bottom_ || rng_() % 4 != 0) return s;
         return s & ~((std::uint64_t{1} << rng_() % 60) - 1);
     }
-    int Exponent(TBounds b) { return b.Low + static_cast<int>(rng_() % static_cast<std::uint64_t>(b.High - b.Low + 1)); }
+    int Exponent(TBounds b)
+    {
+        return b.Low + static_cast<int>(rng_() % static_cast<std::uint64_t>(b.High - b.Low + 1));
+    }
     // Rounded by the hardware where it falls below its last subnormal place.
     LongDouble Scaled(std::uint64_t mantissa, int exponent)
     {
@@ -111,7 +127,8 @@ TExtended Mine(LongDouble x)
     if (std::isnan(x) || std::isinf(x) || x == 0) return TExtended(static_cast<double>(x));
     int e = 0;
     const LongDouble m = std::frexp(std::fabs(x), &e);
-    return TExtended::FromParts(std::signbit(x), static_cast<std::uint64_t>(std::ldexp(m, 64)), e - 64);
+    return TExtended::FromParts(std::signbit(x), static_cast<std::uint64_t>(std::ldexp(m, 64)),
+                                e - 64);
 }
 
 LongDouble Hardware(const TExtended& x)
@@ -130,7 +147,10 @@ bool Same(const TExtended& mine, LongDouble reference)
     return m == reference && std::signbit(m) == std::signbit(reference);
 }
 
-bool Same(double mine, double reference) { return mine == reference && std::signbit(mine) == std::signbit(reference); }
+bool Same(double mine, double reference)
+{
+    return mine == reference && std::signbit(mine) == std::signbit(reference);
+}
 
 // A decimal text of 1 to 20 significant digits with a point somewhere and
 // an exponent, as a pupil might type it (and far beyond); at the bottom up
@@ -219,8 +239,7 @@ void TestExtended::agreesWithHardware_data()
         {"decimal text to ext", TOperation::ReadText},
         {"decimal midpoint, above and below to ext", TOperation::ReadMidpoint},
     };
-    for (const auto& [name, operation] : operations)
-        QTest::newRow(name) << operation << false;
+    for (const auto& [name, operation] : operations) QTest::newRow(name) << operation << false;
     for (const auto& [name, operation] : operations) {
         // Truncation has nothing at the bottom but 0; a midpoint there takes
         // some 11000 digits, far beyond any answer box.
@@ -235,10 +254,12 @@ void TestExtended::agreesWithHardware()
     QFETCH(bool, bottom);
     // Texts near the bottom and exact midpoints take thousands of bits of
     // exact arithmetic on both sides: a fifth as many keeps the run short.
-    const bool costly = operation == TOperation::ReadMidpoint || (operation == TOperation::ReadText && bottom);
-    const long long count = std::max(1LL, testing::EnvNumber("EXTENDED_COUNT", 1000000) / (costly ? 5 : 1));
-    TOperands r(static_cast<std::uint64_t>(testing::EnvNumber("EXTENDED_SEED", 1)) * 1000 +
-                    static_cast<std::uint64_t>(operation) + (bottom ? 500 : 0),
+    const bool costly =
+        operation == TOperation::ReadMidpoint || (operation == TOperation::ReadText && bottom);
+    const long long count =
+        std::max(1LL, testing::EnvNumber("EXTENDED_COUNT", 1000000) / (costly ? 5 : 1));
+    TOperands r(static_cast<std::uint64_t>(testing::EnvNumber("EXTENDED_SEED", 1)) * 1000
+                    + static_cast<std::uint64_t>(operation) + (bottom ? 500 : 0),
                 bottom);
     const TExtended third = common::ReadExtended("0.33333333333333333334", '.');
     QVERIFY(Same(third, 0.33333333333333333334L));
@@ -265,7 +286,9 @@ void TestExtended::agreesWithHardware()
             // At the bottom: two halves of its exponent, or the bottom times about 1.
             const bool halves = bottom && r.Bits() % 2;
             const LongDouble x = halves ? r.Extended(kHalfBottom) : a;
-            const LongDouble b = halves ? r.Extended(kHalfBottom) : bottom ? r.Extended({-3, 3}) : r.Near(a);
+            const LongDouble b = halves   ? r.Extended(kHalfBottom)
+                                 : bottom ? r.Extended({-3, 3})
+                                          : r.Near(a);
             expect(Same(Mine(x) * Mine(b), x * b), Hex(x) + " * " + Hex(b));
             break;
         }
@@ -273,7 +296,9 @@ void TestExtended::agreesWithHardware()
             // At the bottom: the bottom by the middle, or the middle by the top.
             const bool fromMiddle = bottom && r.Bits() % 2;
             const LongDouble x = fromMiddle ? r.Extended(kMiddle) : a;
-            const LongDouble b = fromMiddle ? r.Extended(kTop) : bottom ? r.Extended(kMiddle) : r.Near(a);
+            const LongDouble b = fromMiddle ? r.Extended(kTop)
+                                 : bottom   ? r.Extended(kMiddle)
+                                            : r.Near(a);
             expect(Same(Mine(x) / Mine(b), x / b), Hex(x) + " / " + Hex(b));
             break;
         }
@@ -298,13 +323,16 @@ void TestExtended::agreesWithHardware()
             // Halfway between two doubles: ties go to even.
             const double d = r.Double();
             const LongDouble tie = d + (static_cast<LongDouble>(std::nextafter(d, 2 * d)) - d) / 2;
-            expect(Same(common::ToDouble(Mine(tie)), static_cast<double>(tie)), "double of " + Hex(tie));
+            expect(Same(common::ToDouble(Mine(tie)), static_cast<double>(tie)),
+                   "double of " + Hex(tie));
             break;
         }
         case TOperation::ToSingle: {
-            const int scale = bottom ? static_cast<int>(r.Bits() % 60) - 180 : static_cast<int>(r.Bits() % 60) - 30;
+            const int scale = bottom ? static_cast<int>(r.Bits() % 60) - 180
+                                     : static_cast<int>(r.Bits() % 60) - 30;
             const LongDouble small = std::ldexp(a, -std::ilogb(a) + scale);
-            expect(common::Single(Mine(small)) == static_cast<float>(small), "single of " + Hex(small));
+            expect(common::Single(Mine(small)) == static_cast<float>(small),
+                   "single of " + Hex(small));
             const float f = bottom ? r.Single() : r.Single() + 1;
             const LongDouble tie = f + (static_cast<LongDouble>(std::nextafter(f, 2 * f)) - f) / 2;
             expect(common::Single(Mine(tie)) == static_cast<float>(tie), "single of " + Hex(tie));
@@ -312,12 +340,14 @@ void TestExtended::agreesWithHardware()
         }
         case TOperation::Truncate: {
             const LongDouble x = std::ldexp(a, -std::ilogb(a) + static_cast<int>(r.Bits() % 62));
-            expect(common::Truncated(Mine(x)) == static_cast<long long>(x), "truncation of " + Hex(x));
+            expect(common::Truncated(Mine(x)) == static_cast<long long>(x),
+                   "truncation of " + Hex(x));
             break;
         }
         case TOperation::ThirdOfSingle: {
             const float x = r.Single();
-            const float mine = common::Single(x * third), reference = static_cast<float>(x * 0.33333333333333333334L);
+            const float mine = common::Single(x * third),
+                        reference = static_cast<float>(x * 0.33333333333333333334L);
             expect(Same(mine, reference), "third of " + Hex(x));
             break;
         }
@@ -346,7 +376,8 @@ void TestExtended::agreesWithHardware()
             break;
         }
         }
-        if (!failure.isEmpty()) QFAIL(qPrintable(QString("operation %1 of %2: %3").arg(i).arg(count).arg(failure)));
+        if (!failure.isEmpty())
+            QFAIL(qPrintable(QString("operation %1 of %2: %3").arg(i).arg(count).arg(failure)));
     }
 }
 

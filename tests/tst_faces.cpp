@@ -2,22 +2,21 @@
 // Started as the programs start: on the font configuration of their own,
 // with the bundled faces. The texts a window shows must keep to those
 // faces; a text of another script must still be drawn, by a system font.
-#include <QtTest>
-
 #include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRawFont>
 #include <QTextLayout>
+#include <QtTest>
 
 #include <fontconfig/fontconfig.h>
 
 #include "app.h"
 #include "captionplace.h"
 #include "design.h"
+#include "faces.h"
 #include "systemcolors.h"
 #include "widgetcolors.h"
-#include "faces.h"
 
 using namespace common;
 
@@ -106,7 +105,8 @@ void TestFaces::bundledTexts_data()
     QTest::newRow("tajik letters") << QStringLiteral("Ғғ Ӣӣ Ққ Ӯӯ Ҳҳ Ҷҷ Ё Ъ") << true;
     QTest::newRow("units and marks")
         << QStringLiteral("кг/м³ • см² — «Баҳо: 5» № 3,5 ± 0,1 × ÷ ≤ ≥ ‰") << false;
-    QTest::newRow("direction marks and joiners") << QStringLiteral("12\u200E3\u200D4\u00AD") << true;
+    QTest::newRow("direction marks and joiners")
+        << QStringLiteral("12\u200E3\u200D4\u00AD") << true;
     QTest::newRow("latin and greek") << QStringLiteral("Mirvane ρ = m / V, Δt ≈ 0.5 ñ ç") << false;
 }
 

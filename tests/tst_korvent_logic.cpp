@@ -1,28 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QtTest>
 
-#include "metatypes.h"
-
-#include "korventcheck.h"
-#include "exceptions.h"
-#include "korventgenerator.h"
 #include "checkrecorder.h"
+#include "exceptions.h"
 #include "golden.h"
+#include "korventcheck.h"
+#include "korventgenerator.h"
+#include "metatypes.h"
 
 using namespace common;
 using namespace korvent;
-
 
 namespace {
 
 const TClockReading kWorkedClock{5000000, 2024, 3, 15, 10, 20, 30, 400};
 
 // The worked variant's captions, a then b (c in slot 8), slot 1 to 8.
-const QStringList kWorkedShown{"267914", "482332", "47046", "309341", "2086", "421372",
-                               "2251", "328646", "645128", "191629", "208730", "203400",
-                               "6053", "544770", "2100", "219"};
+const QStringList kWorkedShown{"267914", "482332", "47046",  "309341", "2086",   "421372",
+                               "2251",   "328646", "645128", "191629", "208730", "203400",
+                               "6053",   "544770", "2100",   "219"};
 const QStringList kWorkedSolutions{"214418", "262295", "202", "146",
-                                   "453499", "412130", "90", "459900"};
+                                   "453499", "412130", "90",  "459900"};
 
 QStringList Texts(const TEquationVariant& v)
 {
@@ -66,10 +64,10 @@ private slots:
 void TestKorventLogic::workedExample()
 {
     const TEquationVariant v = ComposeVariant(kWorkedClock);
-    QCOMPARE(Texts(v), (QStringList{"267914 + X = 482332", "Y + 47046 = 309341",
-                                    "2086 \u2022 X = 421372", "Y \u2022 2251 = 328646",
-                                    "645128 - X = 191629", "Y - 208730 = 203400",
-                                    "544770 : X = 6053", "Y : 2100 = 219"}));
+    QCOMPARE(Texts(v),
+             (QStringList{"267914 + X = 482332", "Y + 47046 = 309341", "2086 \u2022 X = 421372",
+                          "Y \u2022 2251 = 328646", "645128 - X = 191629", "Y - 208730 = 203400",
+                          "544770 : X = 6053", "Y : 2100 = 219"}));
     QStringList shown;
     for (const TEquation& e : v.Equations) shown << QString::number(e.A) << QString::number(e.B);
     QCOMPARE(shown, kWorkedShown);
@@ -104,63 +102,86 @@ void TestKorventLogic::check_data()
     const QStringList right = kWorkedSolutions;
 
     QTest::newRow("all right") << kWorkedShown << right
-        << verdicts({"avRight", "avRight", "avRight", "avRight", "avRight", "avRight", "avRight", "avRight"},
-                    "8 5 (Аъло) clGreen");
+                               << verdicts({"avRight", "avRight", "avRight", "avRight", "avRight",
+                                            "avRight", "avRight", "avRight"},
+                                           "8 5 (Аъло) clGreen");
     QTest::newRow("all empty: nothing judged") << kWorkedShown << none
-        << verdicts({"avNone", "avNone", "avNone", "avNone", "avNone", "avNone", "avNone", "avNone"},
-                    "0 2 (Бад) clRed");
-    QTest::newRow("one off in each slot") << kWorkedShown
+                                               << verdicts({"avNone", "avNone", "avNone", "avNone",
+                                                            "avNone", "avNone", "avNone", "avNone"},
+                                                           "0 2 (Бад) clRed");
+    QTest::newRow("one off in each slot")
+        << kWorkedShown
         << QStringList{"214419", "262294", "203", "145", "453498", "412131", "91", "459899"}
-        << verdicts({"avWrong", "avWrong", "avWrong", "avWrong", "avWrong", "avWrong", "avWrong", "avWrong"},
+        << verdicts({"avWrong", "avWrong", "avWrong", "avWrong", "avWrong", "avWrong", "avWrong",
+                     "avWrong"},
                     "0 2 (Бад) clRed");
-    QTest::newRow("slot 6 is a + b, not a - b") << kWorkedShown << with(none, 6, "5330")
-        << verdicts({"avNone", "avNone", "avNone", "avNone", "avNone", "avWrong", "avNone", "avNone"},
-                    "0 2 (Бад) clRed");
-    QTest::newRow("leading zeros are right") << kWorkedShown
-        << QStringList{"0214418", "000262295", "0202", "00146", "0453499", "0412130", "090", "0459900"}
-        << verdicts({"avRight", "avRight", "avRight", "avRight", "avRight", "avRight", "avRight", "avRight"},
+    QTest::newRow("slot 6 is a + b, not a - b")
+        << kWorkedShown << with(none, 6, "5330")
+        << verdicts(
+               {"avNone", "avNone", "avNone", "avNone", "avNone", "avWrong", "avNone", "avNone"},
+               "0 2 (Бад) clRed");
+    QTest::newRow("leading zeros are right")
+        << kWorkedShown << QStringList{"0214418", "000262295", "0202", "00146",
+                                       "0453499", "0412130",   "090",  "0459900"}
+        << verdicts({"avRight", "avRight", "avRight", "avRight", "avRight", "avRight", "avRight",
+                     "avRight"},
                     "8 5 (Аъло) clGreen");
 
     // The mark's thresholds: 8, 6-7, 4-5, 0-3 right answers; empty counts as not right.
     QTest::newRow("7 right, one empty") << kWorkedShown << with(right, 4, "")
-        << verdicts({"avRight", "avRight", "avRight", "avNone", "avRight", "avRight", "avRight", "avRight"},
-                    "7 4 (Хуб) clBlue");
+                                        << verdicts({"avRight", "avRight", "avRight", "avNone",
+                                                     "avRight", "avRight", "avRight", "avRight"},
+                                                    "7 4 (Хуб) clBlue");
     QTest::newRow("6 right") << kWorkedShown << with(with(right, 1, "1"), 8, "")
-        << verdicts({"avWrong", "avRight", "avRight", "avRight", "avRight", "avRight", "avRight", "avNone"},
-                    "6 4 (Хуб) clBlue");
+                             << verdicts({"avWrong", "avRight", "avRight", "avRight", "avRight",
+                                          "avRight", "avRight", "avNone"},
+                                         "6 4 (Хуб) clBlue");
     QTest::newRow("5 right") << kWorkedShown << with(with(with(right, 2, ""), 5, "7"), 7, "")
-        << verdicts({"avRight", "avNone", "avRight", "avRight", "avWrong", "avRight", "avNone", "avRight"},
-                    "5 3 (Миёна) clMaroon");
-    QTest::newRow("4 right") << kWorkedShown << QStringList{"214418", "262295", "202", "146", "", "", "", ""}
-        << verdicts({"avRight", "avRight", "avRight", "avRight", "avNone", "avNone", "avNone", "avNone"},
-                    "4 3 (Миёна) clMaroon");
-    QTest::newRow("3 right") << kWorkedShown << QStringList{"", "", "", "", "453499", "412130", "90", "1"}
-        << verdicts({"avNone", "avNone", "avNone", "avNone", "avRight", "avRight", "avRight", "avWrong"},
-                    "3 2 (Бад) clRed");
+                             << verdicts({"avRight", "avNone", "avRight", "avRight", "avWrong",
+                                          "avRight", "avNone", "avRight"},
+                                         "5 3 (Миёна) clMaroon");
+    QTest::newRow("4 right") << kWorkedShown
+                             << QStringList{"214418", "262295", "202", "146", "", "", "", ""}
+                             << verdicts({"avRight", "avRight", "avRight", "avRight", "avNone",
+                                          "avNone", "avNone", "avNone"},
+                                         "4 3 (Миёна) clMaroon");
+    QTest::newRow("3 right") << kWorkedShown
+                             << QStringList{"", "", "", "", "453499", "412130", "90", "1"}
+                             << verdicts({"avNone", "avNone", "avNone", "avNone", "avRight",
+                                          "avRight", "avRight", "avWrong"},
+                                         "3 2 (Бад) clRed");
 
     // a + X = a: the answer is 0, however many zeros.
     QStringList same = kWorkedShown;
     same[0] = same[1] = "267914";
     same[2] = same[3] = "47046";
     same[8] = same[9] = "191629";
-    QTest::newRow("solution 0 as one zero") << same << QStringList{"0", "0", "", "", "0", "", "", ""}
-        << verdicts({"avRight", "avRight", "avNone", "avNone", "avRight", "avNone", "avNone", "avNone"},
-                    "3 2 (Бад) clRed");
-    QTest::newRow("solution 0 as several zeros") << same << QStringList{"000", "00", "", "", "1", "", "", ""}
-        << verdicts({"avRight", "avRight", "avNone", "avNone", "avWrong", "avNone", "avNone", "avNone"},
-                    "2 2 (Бад) clRed");
+    QTest::newRow("solution 0 as one zero")
+        << same << QStringList{"0", "0", "", "", "0", "", "", ""}
+        << verdicts(
+               {"avRight", "avRight", "avNone", "avNone", "avRight", "avNone", "avNone", "avNone"},
+               "3 2 (Бад) clRed");
+    QTest::newRow("solution 0 as several zeros")
+        << same << QStringList{"000", "00", "", "", "1", "", "", ""}
+        << verdicts(
+               {"avRight", "avRight", "avNone", "avNone", "avWrong", "avNone", "avNone", "avNone"},
+               "2 2 (Бад) clRed");
 
     // An unreadable answer stops the check there; the slots before it were told.
-    QTest::newRow("letters in slot 3") << kWorkedShown << with(right, 3, "12x")
+    QTest::newRow("letters in slot 3")
+        << kWorkedShown << with(right, 3, "12x")
         << (Verdicts({"avRight", "avRight"}) << "EConvertError '12x' is not a valid integer value");
-    QTest::newRow("blanks only in slot 1") << kWorkedShown << with(right, 1, "  ")
+    QTest::newRow("blanks only in slot 1")
+        << kWorkedShown << with(right, 1, "  ")
         << QStringList{"EConvertError '  ' is not a valid integer value"};
-    QTest::newRow("2147483648 is out of range") << kWorkedShown << with(none, 8, "2147483648")
+    QTest::newRow("2147483648 is out of range")
+        << kWorkedShown << with(none, 8, "2147483648")
         << (Verdicts({"avNone", "avNone", "avNone", "avNone", "avNone", "avNone", "avNone"})
             << "EConvertError '2147483648' is not a valid integer value");
     QTest::newRow("2147483647 is only wrong") << kWorkedShown << with(none, 7, "2147483647")
-        << verdicts({"avNone", "avNone", "avNone", "avNone", "avNone", "avNone", "avWrong", "avNone"},
-                    "0 2 (Бад) clRed");
+                                              << verdicts({"avNone", "avNone", "avNone", "avNone",
+                                                           "avNone", "avNone", "avWrong", "avNone"},
+                                                          "0 2 (Бад) clRed");
 }
 
 void TestKorventLogic::check()

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QtTest>
 
-#include "mirvanecheck.h"
-#include "exceptions.h"
-#include "mirvanegenerator.h"
 #include "checkrecorder.h"
+#include "exceptions.h"
 #include "golden.h"
+#include "mirvanecheck.h"
+#include "mirvanegenerator.h"
 
 using namespace common;
 using namespace mirvane;
@@ -17,8 +17,8 @@ const TClockReading kWorkedClock{5000000, 2024, 3, 15, 10, 20, 30, 400};
 QStringList Texts(const TPhysicsVariant& v)
 {
     QStringList out;
-    for (const std::string* s : {&v.A, &v.B, &v.C, &v.V, &v.M, &v.Length, &v.Width, &v.Height,
-                                 &v.Minutes, &v.Distance})
+    for (const std::string* s :
+         {&v.A, &v.B, &v.C, &v.V, &v.M, &v.Length, &v.Width, &v.Height, &v.Minutes, &v.Distance})
         out << QString::fromStdString(*s);
     return out;
 }
@@ -29,13 +29,17 @@ QStringList Outcome(const TShownTexts& shown, const QStringList& answers, char s
 {
     const std::array<std::string, 3> typed{answers[0].toStdString(), answers[1].toStdString(),
                                            answers[2].toStdString()};
-    return testing::Outcome([](int box) { return QString("box%1").arg(box); },
-                            [&](TCheckListener& rec) { return CheckAnswers(shown, typed, sep, rec); });
+    return testing::Outcome(
+        [](int box) { return QString("box%1").arg(box); },
+        [&](TCheckListener& rec) { return CheckAnswers(shown, typed, sep, rec); });
 }
 
 TShownTexts WorkedTexts(char sep)
 {
-    auto s = [sep](std::string t) { std::replace(t.begin(), t.end(), '.', sep); return t; };
+    auto s = [sep](std::string t) {
+        std::replace(t.begin(), t.end(), '.', sep);
+        return t;
+    };
     return {s("1734.72"), s("4683.744"), s("0.54"), s("0.34"), s("1.38"), "49", "17934"};
 }
 
@@ -56,10 +60,10 @@ void TestMirvaneLogic::workedExample_data()
 {
     QTest::addColumn<char>("separator");
     QTest::addColumn<QStringList>("texts");
-    QTest::newRow("point") << '.' << QStringList{"27.8", "9.6", "6.5", "1734.72", "4683.744",
-                                                 "0.54", "0.34", "1.38", "49", "17934"};
-    QTest::newRow("comma") << ',' << QStringList{"27,8", "9,6", "6,5", "1734,72", "4683,744",
-                                                 "0,54", "0,34", "1,38", "49", "17934"};
+    QTest::newRow("point") << '.' << QStringList{"27.8", "9.6",  "6.5",  "1734.72", "4683.744",
+                                                 "0.54", "0.34", "1.38", "49",      "17934"};
+    QTest::newRow("comma") << ',' << QStringList{"27,8", "9,6",  "6,5",  "1734,72", "4683,744",
+                                                 "0,54", "0,34", "1,38", "49",      "17934"};
 }
 
 void TestMirvaneLogic::workedExample()
@@ -89,32 +93,46 @@ void TestMirvaneLogic::check_data()
     QTest::addColumn<QStringList>("outcome");
     for (char sep : {'.', ','}) {
         const QString s(sep), other(sep == '.' ? ',' : '.');
-        auto row = [&](const char* name) { return &QTest::newRow(qPrintable(QString("%1 [%2]").arg(name, s))); };
+        auto row = [&](const char* name) {
+            return &QTest::newRow(qPrintable(QString("%1 [%2]").arg(name, s)));
+        };
         *row("all right") << sep << QStringList{"2700", "253" + s + "368", "6" + s + "1"}
-            << QStringList{"box1 avRight", "box2 avRight", "box3 avRight", "12 5 (АЪЛО) clGreen"};
+                          << QStringList{"box1 avRight", "box2 avRight", "box3 avRight",
+                                         "12 5 (АЪЛО) clGreen"};
         *row("box 2 empty") << sep << QStringList{"2700", "", "6" + s + "1"}
-            << QStringList{"box1 avRight", "box2 avNone", "box3 avRight", "8 4 (Хуб) clBlue"};
-        *row("speed alone with trailing zero") << sep << QStringList{"", "", "6" + s + "10"}
+                            << QStringList{"box1 avRight", "box2 avNone", "box3 avRight",
+                                           "8 4 (Хуб) clBlue"};
+        *row("speed alone with trailing zero")
+            << sep << QStringList{"", "", "6" + s + "10"}
             << QStringList{"box1 avNone", "box2 avNone", "box3 avRight", "3 3 (миёна) clMaroon"};
         *row("all empty") << sep << QStringList{"", "", ""}
-            << QStringList{"box1 avNone", "box2 avNone", "box3 avNone", "0 2 (Бад) clRed"};
-        *row("other separator repaired") << sep << QStringList{"2700" + other + "0", "", "6" + other + "1"}
+                          << QStringList{"box1 avNone", "box2 avNone", "box3 avNone",
+                                         "0 2 (Бад) clRed"};
+        *row("other separator repaired")
+            << sep << QStringList{"2700" + other + "0", "", "6" + other + "1"}
             << QStringList{"box1 text 2700" + s + "0", "box1 avRight", "box2 avNone",
-                           "box3 text 6" + s + "1", "box3 avRight", "8 4 (Хуб) clBlue"};
-        *row("one digit off is wrong") << sep << QStringList{"2800", "253" + s + "37", "6"}
+                           "box3 text 6" + s + "1",    "box3 avRight", "8 4 (Хуб) clBlue"};
+        *row("one digit off is wrong")
+            << sep << QStringList{"2800", "253" + s + "37", "6"}
             << QStringList{"box1 avWrong", "box2 avWrong", "box3 avWrong", "0 2 (Бад) clRed"};
-        *row("blanks, sign and exponent") << sep << QStringList{" 2700 ", "+253" + s + "368", "61e-1"}
+        *row("blanks, sign and exponent")
+            << sep << QStringList{" 2700 ", "+253" + s + "368", "61e-1"}
             << QStringList{"box1 avRight", "box2 avRight", "box3 avRight", "12 5 (АЪЛО) clGreen"};
-        *row("letters stop with range error") << sep << QStringList{"2700", "abc", "6" + s + "1"}
+        *row("letters stop with range error")
+            << sep << QStringList{"2700", "abc", "6" + s + "1"}
             << QStringList{"box1 avRight", "ERangeError Range check error"};
-        *row("blanks only stop with range error") << sep << QStringList{"   ", "", ""}
-            << QStringList{"ERangeError Range check error"};
-        *row("two separators stop after repair") << sep << QStringList{"2700", "", "1" + s + "2" + s + "3"}
+        *row("blanks only stop with range error")
+            << sep << QStringList{"   ", "", ""} << QStringList{"ERangeError Range check error"};
+        *row("two separators stop after repair")
+            << sep << QStringList{"2700", "", "1" + s + "2" + s + "3"}
             << QStringList{"box1 avRight", "box2 avNone", "box3 text 1" + other + "2" + s + "3",
-                           "EConvertError '1" + other + "2" + s + "3' is not a valid floating point value"};
+                           "EConvertError '1" + other + "2" + s
+                               + "3' is not a valid floating point value"};
     }
-    QTest::newRow("thousands comma reads as 1.8") << '.' << QStringList{"1,800", "", ""}
-        << QStringList{"box1 text 1.800", "box1 avWrong", "box2 avNone", "box3 avNone", "0 2 (Бад) clRed"};
+    QTest::newRow("thousands comma reads as 1.8")
+        << '.' << QStringList{"1,800", "", ""}
+        << QStringList{"box1 text 1.800", "box1 avWrong", "box2 avNone", "box3 avNone",
+                       "0 2 (Бад) clRed"};
 }
 
 void TestMirvaneLogic::check()

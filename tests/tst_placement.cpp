@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <QtTest>
-
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
+#include <QtTest>
 
 #include "errorbox.h"
 #include "errorboxtext.h"
@@ -63,8 +62,8 @@ void TestPlacement::placeInside_data()
         << sendrowAt << sendrow << Screen(800, 600, 1) << QPoint(800 - 652, 600 - 441);
     QTest::newRow("mirvane 1366x768 scale 2: larger than the screen, top-left kept")
         << QPoint(0, 0) << mirvane << Screen(1366, 768, 2) << QPoint(0, 0);
-    QTest::newRow("mirvane 800x600") << QPoint(0, 0) << mirvane << Screen(800, 600, 1)
-                                     << QPoint(0, 0);
+    QTest::newRow("mirvane 800x600")
+        << QPoint(0, 0) << mirvane << Screen(800, 600, 1) << QPoint(0, 0);
     QTest::newRow("tolbrik 1366x768 scale 1.5: centred")
         << centred(tolbrik, Screen(1366, 768, 1.5)) << tolbrik << Screen(1366, 768, 1.5)
         << QPoint((910 - 497) / 2, (512 - 434) / 2);
@@ -73,13 +72,13 @@ void TestPlacement::placeInside_data()
         << QPoint((683 - 497) / 2, 0);
     QTest::newRow("korvent 800x600: wider than the screen, left edge kept")
         << QPoint(40, 30) << korvent << Screen(800, 600, 1) << QPoint(0, 30);
-    QTest::newRow("a panel above: below it") << sendrowAt << sendrow
-                                             << QRect(0, 32, 683, 352) << QPoint(31, 32);
+    QTest::newRow("a panel above: below it")
+        << sendrowAt << sendrow << QRect(0, 32, 683, 352) << QPoint(31, 32);
     QTest::newRow("second screen to the right: stays on it")
         << QPoint(1366 + 900, 100) << sendrow << QRect(1366, 0, 1280, 1024)
         << QPoint(1366 + 1280 - 652, 100);
-    QTest::newRow("left of the screen: moved right") << QPoint(-50, -10) << sendrow
-                                                     << Screen(1366, 768, 1) << QPoint(0, 0);
+    QTest::newRow("left of the screen: moved right")
+        << QPoint(-50, -10) << sendrow << Screen(1366, 768, 1) << QPoint(0, 0);
 }
 
 void TestPlacement::placeInside()
@@ -119,13 +118,16 @@ void TestPlacement::zoomToFit_data()
     };
     QTest::newRow("mirvane 1366x768 scale 2: as high as the screen")
         << mirvane << left(1366, 768, 2) << 2.0 << 350.0 / 392;
-    QTest::newRow("tolbrik 1366x768 scale 2") << tolbrik << left(1366, 768, 2) << 2.0 << 350.0 / 404;
-    QTest::newRow("sendrow 1366x768 scale 2") << sendrow << left(1366, 768, 2) << 2.0 << 350.0 / 402;
+    QTest::newRow("tolbrik 1366x768 scale 2")
+        << tolbrik << left(1366, 768, 2) << 2.0 << 350.0 / 404;
+    QTest::newRow("sendrow 1366x768 scale 2")
+        << sendrow << left(1366, 768, 2) << 2.0 << 350.0 / 402;
     QTest::newRow("korvent 1366x768 scale 2: as wide as the screen")
         << korvent << left(1366, 768, 2) << 2.0 << 675.0 / 813;
     QTest::newRow("korvent 800x600: as wide as the screen")
         << korvent << left(800, 600, 1) << 1.0 << 792.0 / 813;
-    QTest::newRow("mirvane 800x600: fits, as designed") << mirvane << left(800, 600, 1) << 1.0 << 1.0;
+    QTest::newRow("mirvane 800x600: fits, as designed")
+        << mirvane << left(800, 600, 1) << 1.0 << 1.0;
     QTest::newRow("korvent 1366x768 scale 1.5: fits, never larger")
         << korvent << left(1366, 768, 1.5) << 1.5 << 1.0;
     QTest::newRow("too small to read at scale 1: three quarters, and it scrolls")

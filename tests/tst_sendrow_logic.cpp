@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QtTest>
 
-#include "sendrowcheck.h"
-#include "exceptions.h"
-#include "sendrowgenerator.h"
 #include "checkrecorder.h"
+#include "exceptions.h"
 #include "golden.h"
+#include "sendrowcheck.h"
+#include "sendrowgenerator.h"
 #include "sendrowtajik.h"
 
 using namespace common;
@@ -13,15 +13,27 @@ using namespace sendrow;
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
 
 // The example written out as a pupil would read it: "w(t) = 9t^11 + 5t^9 + 10t^7 + 85t".
 QString Polynomial(const TPolynomialExample& ex)
 {
     const QChar v(ex.Variable);
     return QString("%1(%2) = %3%2^%4 %5 %6%2^%7 %8 %9%2^%10 %11 %12%2")
-        .arg(QChar(ex.Function)).arg(v).arg(ex.C[0]).arg(ex.E[0]).arg(Q(ex.S[0]))
-        .arg(ex.C[1]).arg(ex.E[1]).arg(Q(ex.S[1])).arg(ex.C[2]).arg(ex.E[2]).arg(Q(ex.S[2]))
+        .arg(QChar(ex.Function))
+        .arg(v)
+        .arg(ex.C[0])
+        .arg(ex.E[0])
+        .arg(Q(ex.S[0]))
+        .arg(ex.C[1])
+        .arg(ex.E[1])
+        .arg(Q(ex.S[1]))
+        .arg(ex.C[2])
+        .arg(ex.E[2])
+        .arg(Q(ex.S[2]))
         .arg(ex.C[3]);
 }
 
@@ -40,20 +52,24 @@ std::array<std::string, kBoxCount> FromRow(const QStringList& row)
     return answers;
 }
 
-QString BoxName(int box) { return QString("Edit%1").arg(box); }
+QString BoxName(int box)
+{
+    return QString("Edit%1").arg(box);
+}
 
 // The verdicts in the order they came, then the score and mark, or the
 // error and the box it stopped at.
 QStringList Outcome(const TPolynomialExample& ex, const std::array<std::string, kBoxCount>& answers,
                     char separator)
 {
-    QStringList events = testing::Outcome(BoxName, [&](TCheckListener& rec) {
-        return *CheckAnswers(ex, answers, separator, rec);
-    });
+    QStringList events = testing::Outcome(
+        BoxName, [&](TCheckListener& rec) { return *CheckAnswers(ex, answers, separator, rec); });
     const QString error = "EConvertError ";
     if (events.last().startsWith(error)) {
         const int stoppedAt = kJudgingOrder[events.size() - 1];
-        events.last() = QString("EConvertError at Edit%1: %2").arg(stoppedAt).arg(events.last().mid(error.size()));
+        events.last() = QString("EConvertError at Edit%1: %2")
+                            .arg(stoppedAt)
+                            .arg(events.last().mid(error.size()));
     }
     return events;
 }
@@ -65,7 +81,9 @@ QStringList Verdicts(TAnswerVerdict verdict, const QList<int>& others = {})
     const TAnswerVerdict theOther = verdict == avRight ? avWrong : avRight;
     QStringList out;
     for (int box : kJudgingOrder)
-        out << QString("Edit%1 %2").arg(box).arg(testing::VerdictName(others.contains(box) ? theOther : verdict));
+        out << QString("Edit%1 %2")
+                   .arg(box)
+                   .arg(testing::VerdictName(others.contains(box) ? theOther : verdict));
     return out;
 }
 
@@ -101,21 +119,32 @@ void TestSendrowLogic::workedExamples_data()
     QTest::addColumn<QString>("polynomial");
     QTest::addColumn<QStringList>("row");
     QTest::addColumn<QString>("read"); // as a screen reader gets it
-    QTest::newRow("13th, 14:23:05") << "13.03.2024" << "14:23:05" << "w(t) = 9t^11 + 5t^9 + 10t^7 + 85t"
-        << kRightRow << "w(t) = 9t¹¹ + 5t⁹ + 10t⁷ + 85t";
-    QTest::newRow("3rd, one-digit hour 9:05:07") << "03.05.2024" << "9:05:07"
+    QTest::newRow("13th, 14:23:05")
+        << "13.03.2024"
+        << "14:23:05"
+        << "w(t) = 9t^11 + 5t^9 + 10t^7 + 85t" << kRightRow << "w(t) = 9t¹¹ + 5t⁹ + 10t⁷ + 85t";
+    QTest::newRow("3rd, one-digit hour 9:05:07")
+        << "03.05.2024"
+        << "9:05:07"
         << "f(x) = 8x^11 - 9x^9 + 19x^7 + 72x"
         << QStringList{"88", "10", "-", "81", "8", "+", "133", "6", "+", "72"}
         << "f(x) = 8x¹¹ − 9x⁹ + 19x⁷ + 72x";
-    QTest::newRow("1st, 0:00:00") << "01.01.2024" << "0:00:00" << "f(x) = 5x^11 - 9x^9 + 7x^7 + 171x"
-        << QStringList{"55", "10", "-", "81", "8", "+", "49", "6", "+", "171"}
-        << "f(x) = 5x¹¹ − 9x⁹ + 7x⁷ + 171x";
-    QTest::newRow("1st, 00:00:00 reads as 0:00:00") << "01.01.2024" << "00:00:00"
+    QTest::newRow("1st, 0:00:00") << "01.01.2024"
+                                  << "0:00:00"
+                                  << "f(x) = 5x^11 - 9x^9 + 7x^7 + 171x"
+                                  << QStringList{"55", "10", "-", "81", "8",
+                                                 "+",  "49", "6", "+",  "171"}
+                                  << "f(x) = 5x¹¹ − 9x⁹ + 7x⁷ + 171x";
+    QTest::newRow("1st, 00:00:00 reads as 0:00:00")
+        << "01.01.2024"
+        << "00:00:00"
         << "f(x) = 5x^11 - 9x^9 + 7x^7 + 171x"
         << QStringList{"55", "10", "-", "81", "8", "+", "49", "6", "+", "171"}
         << "f(x) = 5x¹¹ − 9x⁹ + 7x⁷ + 171x";
     // Only the first two characters of the date count.
-    QTest::newRow("day-first text of any shape") << "13 Mar" << "14:23:05"
+    QTest::newRow("day-first text of any shape")
+        << "13 Mar"
+        << "14:23:05"
         << "w(t) = 9t^11 + 5t^9 + 10t^7 + 85t" << kRightRow << "w(t) = 9t¹¹ + 5t⁹ + 10t⁷ + 85t";
 }
 
@@ -143,12 +172,15 @@ void TestSendrowLogic::momentTexts_data()
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("time");
     QTest::addColumn<QString>("polynomial");
-    QTest::newRow("13th, 14:23:05") << 2024 << 3 << 13 << 14 << 23 << 5 << "13.03.2024" << "14:23:05"
-        << "w(t) = 9t^11 + 5t^9 + 10t^7 + 85t";
-    QTest::newRow("3rd, one-digit hour") << 2024 << 5 << 3 << 9 << 5 << 7 << "03.05.2024" << "9:05:07"
-        << "f(x) = 8x^11 - 9x^9 + 19x^7 + 72x";
-    QTest::newRow("midnight") << 2024 << 1 << 1 << 0 << 0 << 0 << "01.01.2024" << "0:00:00"
-        << "f(x) = 5x^11 - 9x^9 + 7x^7 + 171x";
+    QTest::newRow("13th, 14:23:05") << 2024 << 3 << 13 << 14 << 23 << 5 << "13.03.2024"
+                                    << "14:23:05"
+                                    << "w(t) = 9t^11 + 5t^9 + 10t^7 + 85t";
+    QTest::newRow("3rd, one-digit hour") << 2024 << 5 << 3 << 9 << 5 << 7 << "03.05.2024"
+                                         << "9:05:07"
+                                         << "f(x) = 8x^11 - 9x^9 + 19x^7 + 72x";
+    QTest::newRow("midnight") << 2024 << 1 << 1 << 0 << 0 << 0 << "01.01.2024"
+                              << "0:00:00"
+                              << "f(x) = 5x^11 - 9x^9 + 7x^7 + 171x";
 }
 
 // Day first and a 24-hour clock, whatever the user's formats; the example
@@ -179,7 +211,8 @@ void TestSendrowLogic::foldByThirds_data()
     QTest::newRow("below the bound stays") << 9 << 17 << 9;
     QTest::newRow("one step") << 18 << 17 << 6;
     QTest::newRow("one step, fraction cut") << 1547 << 203 << 171;
-    QTest::newRow("five steps, the last from just above") << 4873 << 20 << 6; // .., 60.16, 20.05, 6.68
+    QTest::newRow("five steps, the last from just above")
+        << 4873 << 20 << 6; // .., 60.16, 20.05, 6.68
 }
 
 void TestSendrowLogic::foldByThirds()
@@ -195,13 +228,25 @@ void TestSendrowLogic::unreadableTexts_data()
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("time");
     QTest::addColumn<QString>("message");
-    QTest::newRow("month-first date") << "3/15/2024" << "14:23:05" << "'3/' is not a valid integer value";
-    QTest::newRow("date in words") << "март 2024" << "14:23:05" << "'ма' is not a valid integer value";
-    QTest::newRow("empty date") << "" << "14:23:05" << "'' is not a valid integer value";
+    QTest::newRow("month-first date") << "3/15/2024"
+                                      << "14:23:05"
+                                      << "'3/' is not a valid integer value";
+    QTest::newRow("date in words") << "март 2024"
+                                   << "14:23:05"
+                                   << "'ма' is not a valid integer value";
+    QTest::newRow("empty date") << ""
+                                << "14:23:05"
+                                << "'' is not a valid integer value";
     // Eleven characters: read as a one-digit hour, and the second is cut first.
-    QTest::newRow("12-hour time") << "15.03.2024" << "12:05:07 PM" << "':0' is not a valid integer value";
-    QTest::newRow("minute before hour") << "15.03.2024" << "1x:2y:05" << "'2y' is not a valid integer value";
-    QTest::newRow("empty time") << "15.03.2024" << "" << "'' is not a valid integer value";
+    QTest::newRow("12-hour time") << "15.03.2024"
+                                  << "12:05:07 PM"
+                                  << "':0' is not a valid integer value";
+    QTest::newRow("minute before hour") << "15.03.2024"
+                                        << "1x:2y:05"
+                                        << "'2y' is not a valid integer value";
+    QTest::newRow("empty time") << "15.03.2024"
+                                << ""
+                                << "'' is not a valid integer value";
 }
 
 void TestSendrowLogic::unreadableTexts()
@@ -230,14 +275,18 @@ void TestSendrowLogic::tajikLetters_data()
 {
     QTest::addColumn<QString>("legacy");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("mark 5") << "Бањоятон 5 (Панљ)" << "Баҳоятон 5 (Панҷ)";
+    QTest::newRow("mark 5") << "Бањоятон 5 (Панљ)"
+                            << "Баҳоятон 5 (Панҷ)";
     QTest::newRow("task") << "Њосилаи функсияи зеринро, ки шакли бисёраъзогиро дорад, ёбед:"
                           << "Ҳосилаи функсияи зеринро, ки шакли бисёраъзогиро дорад, ёбед:";
     QTest::newRow("prompt") << "Љавобњоро дар майдонњои мувофиќ дохил кунед:"
                             << "Ҷавобҳоро дар майдонҳои мувофиқ дохил кунед:";
-    QTest::newRow("capital Қ, Ғ, Ӯ and small ғ, ӯ") << "Ќ Ѓ ѓ Ў ў" << "Қ Ғ ғ Ӯ ӯ";
-    QTest::newRow("ordinary Cyrillic and ASCII stay") << "Натича f'(x)=" << "Натича f'(x)=";
-    QTest::newRow("Tajik letters stay") << "Ҳ ҷ қ ӣ" << "Ҳ ҷ қ ӣ";
+    QTest::newRow("capital Қ, Ғ, Ӯ and small ғ, ӯ") << "Ќ Ѓ ѓ Ў ў"
+                                                    << "Қ Ғ ғ Ӯ ӯ";
+    QTest::newRow("ordinary Cyrillic and ASCII stay") << "Натича f'(x)="
+                                                      << "Натича f'(x)=";
+    QTest::newRow("Tajik letters stay") << "Ҳ ҷ қ ӣ"
+                                        << "Ҳ ҷ қ ӣ";
 }
 
 void TestSendrowLogic::tajikLetters()
@@ -257,69 +306,90 @@ void TestSendrowLogic::check_data()
         for (const auto& [i, text] : changes) row[i] = text;
         return row;
     };
-    QTest::newRow("all right") << '.' << kRightRow << Verdicts(avRight) + QStringList{"10 Бањоятон 5 (Панљ) clTeal"};
-    QTest::newRow("all empty") << '.' << QStringList(10, "") << Verdicts(avWrong) + QStringList{"0 Бањоятон 2 (ду) clTeal"};
+    QTest::newRow("all right") << '.' << kRightRow
+                               << Verdicts(avRight) + QStringList{"10 Бањоятон 5 (Панљ) clTeal"};
+    QTest::newRow("all empty") << '.' << QStringList(10, "")
+                               << Verdicts(avWrong) + QStringList{"0 Бањоятон 2 (ду) clTeal"};
     QTest::newRow("9 right") << '.' << with(kRightRow, {{9, "86"}})
-        << Verdicts(avRight, {4}) + QStringList{"9 Бањоятон 4 (Чор) clTeal"};
+                             << Verdicts(avRight, {4}) + QStringList{"9 Бањоятон 4 (Чор) clTeal"};
     QTest::newRow("7 right") << '.' << with(kRightRow, {{9, "86"}, {8, "-"}, {7, "7"}})
-        << Verdicts(avRight, {4, 7, 10}) + QStringList{"7 Бањоятон 4 (Чор) clTeal"};
+                             << Verdicts(avRight, {4, 7, 10})
+                                    + QStringList{"7 Бањоятон 4 (Чор) clTeal"};
     QTest::newRow("6 right") << '.' << with(kRightRow, {{9, ""}, {8, ""}, {7, ""}, {6, ""}})
-        << Verdicts(avRight, {3, 4, 7, 10}) + QStringList{"6 Бањоятон 3 (се) clTeal"};
+                             << Verdicts(avRight, {3, 4, 7, 10})
+                                    + QStringList{"6 Бањоятон 3 (се) clTeal"};
     QTest::newRow("3 right") << '.' << with(QStringList(10, ""), {{0, "99"}, {1, "10"}, {2, "+"}})
-        << Verdicts(avWrong, {1, 8, 5}) + QStringList{"3 Бањоятон 3 (се) clTeal"};
+                             << Verdicts(avWrong, {1, 8, 5})
+                                    + QStringList{"3 Бањоятон 3 (се) clTeal"};
     QTest::newRow("2 right") << '.' << with(QStringList(10, ""), {{0, "99"}, {2, "+"}})
-        << Verdicts(avWrong, {1, 5}) + QStringList{"2 Бањоятон 2 (ду) clTeal"};
+                             << Verdicts(avWrong, {1, 5}) + QStringList{"2 Бањоятон 2 (ду) clTeal"};
     // c1 and e1 themselves instead of c1·e1 and e1 - 1.
-    QTest::newRow("polynomial's own numbers") << '.' << with(kRightRow, {{0, "9"}, {1, "11"}})
+    QTest::newRow("polynomial's own numbers")
+        << '.' << with(kRightRow, {{0, "9"}, {1, "11"}})
         << Verdicts(avRight, {1, 8}) + QStringList{"8 Бањоятон 4 (Чор) clTeal"};
-    QTest::newRow("leading zeros and a zero fraction") << '.' << with(kRightRow, {{0, "0099"}, {9, "85.0"}})
+    QTest::newRow("leading zeros and a zero fraction")
+        << '.' << with(kRightRow, {{0, "0099"}, {9, "85.0"}})
         << Verdicts(avRight) + QStringList{"10 Бањоятон 5 (Панљ) clTeal"};
     // Answers are read in extended precision: a 64-bit significand, and an
     // exponent range far beyond a double's.
-    QTest::newRow("a digit beyond double's precision is wrong") << '.'
-        << with(kRightRow, {{0, "99.00000000000000001"}})
+    QTest::newRow("a digit beyond double's precision is wrong")
+        << '.' << with(kRightRow, {{0, "99.00000000000000001"}})
         << Verdicts(avRight, {1}) + QStringList{"9 Бањоятон 4 (Чор) clTeal"};
-    QTest::newRow("a digit beyond extended precision is right") << '.'
-        << with(kRightRow, {{0, "99.000000000000000001"}})
+    QTest::newRow("a digit beyond extended precision is right")
+        << '.' << with(kRightRow, {{0, "99.000000000000000001"}})
         << Verdicts(avRight) + QStringList{"10 Бањоятон 5 (Панљ) clTeal"};
     // 99 + 2^-58 is halfway between 99 and 99 + 2^-57, whose last bit is odd:
     // the tie goes to 99, a digit past it to the neighbour, however many
     // digits it takes.
-    QTest::newRow("the midpoint above the answer is right") << '.'
+    QTest::newRow("the midpoint above the answer is right")
+        << '.'
         << with(kRightRow, {{0, "99.0000000000000000034694469519536141888238489627838134765625"}})
         << Verdicts(avRight) + QStringList{"10 Бањоятон 5 (Панљ) clTeal"};
-    QTest::newRow("a digit past the midpoint is wrong") << '.'
+    QTest::newRow("a digit past the midpoint is wrong")
+        << '.'
         << with(kRightRow, {{0, "99.00000000000000000346944695195361418882384896278381347656251"}})
         << Verdicts(avRight, {1}) + QStringList{"9 Бањоятон 4 (Чор) clTeal"};
-    QTest::newRow("a digit short of the midpoint is right") << '.'
+    QTest::newRow("a digit short of the midpoint is right")
+        << '.'
         << with(kRightRow, {{0, "99.00000000000000000346944695195361418882384896278381347656249"}})
         << Verdicts(avRight) + QStringList{"10 Бањоятон 5 (Панљ) clTeal"};
-    QTest::newRow("beyond double's range is a wrong number") << '.' << with(kRightRow, {{0, "1e309"}})
+    QTest::newRow("beyond double's range is a wrong number")
+        << '.' << with(kRightRow, {{0, "1e309"}})
         << Verdicts(avRight, {1}) + QStringList{"9 Бањоятон 4 (Чор) clTeal"};
-    QTest::newRow("beyond extended range stops at its box") << '.' << with(kRightRow, {{3, "1e4933"}})
+    QTest::newRow("beyond extended range stops at its box")
+        << '.' << with(kRightRow, {{3, "1e4933"}})
         << Verdicts(avRight).mid(0, 1)
-               + QStringList{"EConvertError at Edit2: '01e4933' is not a valid floating point value"};
-    QTest::newRow("a subnormal answer is a wrong number") << '.' << with(kRightRow, {{3, "1e-4940"}})
+               + QStringList{
+                   "EConvertError at Edit2: '01e4933' is not a valid floating point value"};
+    QTest::newRow("a subnormal answer is a wrong number")
+        << '.' << with(kRightRow, {{3, "1e-4940"}})
         << Verdicts(avRight, {2}) + QStringList{"9 Бањоятон 4 (Чор) clTeal"};
-    QTest::newRow("below extended range reads as 0") << '.' << with(kRightRow, {{3, "1e-5000"}})
+    QTest::newRow("below extended range reads as 0")
+        << '.' << with(kRightRow, {{3, "1e-5000"}})
         << Verdicts(avRight, {2}) + QStringList{"9 Бањоятон 4 (Чор) clTeal"};
-    QTest::newRow("signs with blanks or the other sign") << '.'
-        << with(kRightRow, {{2, " +"}, {5, "+ "}, {8, "-"}})
+    QTest::newRow("signs with blanks or the other sign")
+        << '.' << with(kRightRow, {{2, " +"}, {5, "+ "}, {8, "-"}})
         << Verdicts(avRight, {5, 6, 7}) + QStringList{"7 Бањоятон 4 (Чор) clTeal"};
-    QTest::newRow("comma separator") << ',' << with(kRightRow, {{9, "85,0"}})
+    QTest::newRow("comma separator")
+        << ',' << with(kRightRow, {{9, "85,0"}})
         << Verdicts(avRight) + QStringList{"10 Бањоятон 5 (Панљ) clTeal"};
-    QTest::newRow("minus stops at its box") << '.' << with(kRightRow, {{9, "-5"}})
+    QTest::newRow("minus stops at its box")
+        << '.' << with(kRightRow, {{9, "-5"}})
         << Verdicts(avRight).mid(0, 3)
                + QStringList{"EConvertError at Edit4: '0-5' is not a valid floating point value"};
-    QTest::newRow("plus in the first box stops at once") << '.' << with(kRightRow, {{0, "+99"}})
+    QTest::newRow("plus in the first box stops at once")
+        << '.' << with(kRightRow, {{0, "+99"}})
         << QStringList{"EConvertError at Edit1: '0+99' is not a valid floating point value"};
-    QTest::newRow("letter in an exponent box") << '.' << with(kRightRow, {{4, "8a"}})
+    QTest::newRow("letter in an exponent box")
+        << '.' << with(kRightRow, {{4, "8a"}})
         << Verdicts(avRight).mid(0, 5)
                + QStringList{"EConvertError at Edit9: '08a' is not a valid floating point value"};
-    QTest::newRow("blank in front") << '.' << with(kRightRow, {{3, " 45"}})
+    QTest::newRow("blank in front")
+        << '.' << with(kRightRow, {{3, " 45"}})
         << Verdicts(avRight).mid(0, 1)
                + QStringList{"EConvertError at Edit2: '0 45' is not a valid floating point value"};
-    QTest::newRow("the other separator") << ',' << with(kRightRow, {{6, "70.0"}})
+    QTest::newRow("the other separator")
+        << ',' << with(kRightRow, {{6, "70.0"}})
         << Verdicts(avRight).mid(0, 2)
                + QStringList{"EConvertError at Edit3: '070.0' is not a valid floating point value"};
 }

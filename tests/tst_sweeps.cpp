@@ -7,33 +7,28 @@
 // SWEEP_COUNT sets the readings per generator (default 100000; the full run
 // uses 1000000), SWEEP_SEED the random sequence (default 1).
 #include <QtTest>
-
-#include "metatypes.h"
-
 #include <chrono>
 #include <cstdint>
 #include <optional>
 #include <random>
 #include <string>
 
+#include "checkrecorder.h"
 #include "clock.h"
-#include "numtext.h"
-#include "randsource.h"
-
+#include "envnumber.h"
 #include "korventcheck.h"
 #include "korventgenerator.h"
+#include "metatypes.h"
 #include "mirvanecheck.h"
 #include "mirvanegenerator.h"
+#include "numtext.h"
+#include "randsource.h"
 #include "sendrowcheck.h"
 #include "sendrowgenerator.h"
 #include "tolbrikcheck.h"
 #include "tolbrikgenerator.h"
 
-#include "checkrecorder.h"
-#include "envnumber.h"
-
 using common::TClockReading;
-
 
 namespace {
 
@@ -47,9 +42,9 @@ const auto kSeed = static_cast<std::uint64_t>(EnvNumber("SWEEP_SEED", 1));
 // the equations generator (T + 9, T + 7, D + T) is zero.
 std::vector<std::uint32_t> EdgeTicks()
 {
-    std::vector<std::uint32_t> ticks{0, 1, 16777215, 16777216, 16777217, 2147483647u,
-                                     2147483648u, 2147483653u, 4294967295u, 4294967289u,
-                                     4294967287u};
+    std::vector<std::uint32_t> ticks{0,           1,           16777215,    16777216,
+                                     16777217,    2147483647u, 2147483648u, 2147483653u,
+                                     4294967295u, 4294967289u, 4294967287u};
     for (std::uint32_t day = 1; day <= 31; ++day) ticks.push_back(0u - day);
     return ticks;
 }
@@ -68,8 +63,7 @@ public:
         static const sys_days first = year{2000} / January / 1;
         static const int days = (sys_days(year{2100} / January / 1) - first).count();
 
-        const auto tick = next_ < edges.size() ? edges[next_]
-                                               : static_cast<std::uint32_t>(rng_());
+        const auto tick = next_ < edges.size() ? edges[next_] : static_cast<std::uint32_t>(rng_());
         ++next_;
         const year_month_day date{first + std::chrono::days(Uniform(0, days - 1))};
         const int ms = Uniform(0, 86399999);
@@ -102,8 +96,8 @@ private:
 
 QString Describe(const TClockReading& c)
 {
-    return QString::asprintf("tick %u, %04u-%02u-%02u %02u:%02u:%02u.%03u", c.Tick, c.Year,
-                             c.Month, c.Day, c.Hour, c.Min, c.Sec, c.MSec);
+    return QString::asprintf("tick %u, %04u-%02u-%02u %02u:%02u:%02u.%03u", c.Tick, c.Year, c.Month,
+                             c.Day, c.Hour, c.Min, c.Sec, c.MSec);
 }
 
 // The value of a number text times 10^decimals, when the text is written the
@@ -144,7 +138,10 @@ std::string Written(long long scaled, int decimals, char separator, bool trimmed
     return text;
 }
 
-bool Within(long long v, long long lo, long long hi) { return v >= lo && v <= hi; }
+bool Within(long long v, long long lo, long long hi)
+{
+    return v >= lo && v <= hi;
+}
 
 // Writing what was read back from a text gives the text again.
 bool Stable(const std::string& text, char separator)
@@ -153,9 +150,9 @@ bool Stable(const std::string& text, char separator)
 }
 
 // Returns from the checking function with the failed condition.
-#define EXPECT(cond) \
-    do { \
-        if (!(cond)) return QStringLiteral(#cond); \
+#define EXPECT(cond)                                                                               \
+    do {                                                                                           \
+        if (!(cond)) return QStringLiteral(#cond);                                                 \
     } while (false)
 
 // Counts the texts a check rewrites: a right answer as a pupil writes it needs none.
@@ -192,8 +189,8 @@ QString CheckMirvane(const TClockReading& clock, common::TRandSource& rand, char
     EXPECT(common::ReadNumber(v.A, sep) == double(*a) / 10);
     EXPECT(common::ReadNumber(v.Length, sep) == double(*length) / 100);
     EXPECT(common::ReadNumber(v.Height, sep) == double(*height) / 100);
-    for (const std::string* t : {&v.A, &v.B, &v.C, &v.V, &v.M, &v.Length, &v.Width, &v.Height,
-                                 &v.Minutes, &v.Distance})
+    for (const std::string* t :
+         {&v.A, &v.B, &v.C, &v.V, &v.M, &v.Length, &v.Width, &v.Height, &v.Minutes, &v.Distance})
         EXPECT(Stable(*t, sep));
 
     // The right answers, as a pupil writes them, score full marks.
@@ -201,10 +198,11 @@ QString CheckMirvane(const TClockReading& clock, common::TRandSource& rand, char
     const long long litres = *length * *width * *height; // thousandths of a litre
     const long long speed = *distance / (*minutes * 60);
     TCountChanges listener;
-    const auto result = mirvane::CheckAnswers(
-        {v.V, v.M, v.Length, v.Width, v.Height, v.Minutes, v.Distance},
-        {Written(density, 0, sep, true), Written(litres, 3, sep, true), Written(speed, 1, sep, true)},
-        sep, listener);
+    const auto result =
+        mirvane::CheckAnswers({v.V, v.M, v.Length, v.Width, v.Height, v.Minutes, v.Distance},
+                              {Written(density, 0, sep, true), Written(litres, 3, sep, true),
+                               Written(speed, 1, sep, true)},
+                              sep, listener);
     EXPECT(result.Score == 12);
     EXPECT(listener.Changes == 0);
     return {};
@@ -232,11 +230,11 @@ QString CheckTolbrik(const TClockReading& clock, char sep)
     for (const std::string& typed : {Written(total, 2, sep, false), Written(total, 2, sep, true),
                                      Written(total, 2, other, false)}) {
         testing::TIgnoreChecks listener;
-        const auto result = tolbrik::CheckAnswers(
-            shown,
-            {std::to_string(8 * v.TextChars), std::to_string(v.Kilobytes / 1024),
-             std::to_string(v.Kilobytes % 1024), typed},
-            sep, listener);
+        const auto result = tolbrik::CheckAnswers(shown,
+                                                  {std::to_string(8 * v.TextChars),
+                                                   std::to_string(v.Kilobytes / 1024),
+                                                   std::to_string(v.Kilobytes % 1024), typed},
+                                                  sep, listener);
         EXPECT(result.Score == 9);
     }
     return {};
@@ -248,7 +246,8 @@ QString CheckSendrow(int day, int hour, int minute, int second, char sep)
 {
     const std::string date = QString::asprintf("%02d.01.2024", day).toStdString();
     const std::string time = QString::asprintf("%d:%02d:%02d", hour, minute, second).toStdString();
-    const std::string time8 = QString::asprintf("%02d:%02d:%02d", hour, minute, second).toStdString();
+    const std::string time8 =
+        QString::asprintf("%02d:%02d:%02d", hour, minute, second).toStdString();
     const sendrow::TPolynomialExample ex = sendrow::ComposeExample(date, time);
     EXPECT(sendrow::ComposeExample(date, time8) == ex);
 
@@ -265,9 +264,13 @@ QString CheckSendrow(int day, int hour, int minute, int second, char sep)
     // The derivative, from the example's own numbers: c1·e1·v^(e1-1) s1
     // c2·e2·v^(e2-1) s2 c3·e3·v^(e3-1) s3 c4. Boxes 1-4 take the factors and
     // c4, boxes 5-7 the signs, boxes 8-10 the new exponents.
-    const std::array<long long, 7> numbers{
-        1LL * ex.C[0] * ex.E[0], 1LL * ex.C[1] * ex.E[1], 1LL * ex.C[2] * ex.E[2], ex.C[3],
-        ex.E[0] - 1LL,           ex.E[1] - 1LL,           ex.E[2] - 1LL};
+    const std::array<long long, 7> numbers{1LL * ex.C[0] * ex.E[0],
+                                           1LL * ex.C[1] * ex.E[1],
+                                           1LL * ex.C[2] * ex.E[2],
+                                           ex.C[3],
+                                           ex.E[0] - 1LL,
+                                           ex.E[1] - 1LL,
+                                           ex.E[2] - 1LL};
     for (long long n : numbers) EXPECT(Within(n, 1, 299));
     std::array<std::string, sendrow::kBoxCount> answers;
     for (int i = 0; i < 4; ++i) answers[i] = std::to_string(numbers[i]);
@@ -297,8 +300,8 @@ QString CheckKorvent(const TClockReading& clock)
 {
     const auto draws = korvent::ClockDraws(clock);
     for (int i = 0; i < 16; ++i)
-        EXPECT(Within(static_cast<long long>(draws[i]), kDrawBounds[i].first,
-                      kDrawBounds[i].second));
+        EXPECT(
+            Within(static_cast<long long>(draws[i]), kDrawBounds[i].first, kDrawBounds[i].second));
 
     const korvent::TEquationVariant v = korvent::ComposeVariant(clock);
     // Each slot's text, its numbers in the order they are written.
@@ -350,7 +353,10 @@ private:
     QElapsedTimer timer;
 
 private slots:
-    void initTestCase() { qInfo("%lld readings per generator, seed %llu", kCount, qulonglong(kSeed)); }
+    void initTestCase()
+    {
+        qInfo("%lld readings per generator, seed %llu", kCount, qulonglong(kSeed));
+    }
     void init() { timer.start(); }
     void cleanup() { qInfo("%s: %.1f s", QTest::currentTestFunction(), timer.elapsed() / 1000.0); }
 
@@ -388,14 +394,17 @@ private slots:
         constexpr long long kMoments = 31LL * 86400;
         TClockSweep sweep(kSeed + 2);
         for (long long i = 0; i < kCount; ++i) {
-            const long long moment = kCount >= kMoments ? i % kMoments
-                                                        : sweep.Uniform(0, int(kMoments - 1));
+            const long long moment =
+                kCount >= kMoments ? i % kMoments : sweep.Uniform(0, int(kMoments - 1));
             const int day = int(moment / 86400) + 1, second = int(moment % 86400);
             const char sep = i % 2 ? ',' : '.';
-            const QString failed = CheckSendrow(day, second / 3600, second / 60 % 60, second % 60, sep);
+            const QString failed =
+                CheckSendrow(day, second / 3600, second / 60 % 60, second % 60, sep);
             if (!failed.isEmpty())
                 QFAIL(qPrintable(QStringLiteral("day %1, second %2 of the day: %3")
-                                     .arg(day).arg(second).arg(failed)));
+                                     .arg(day)
+                                     .arg(second)
+                                     .arg(failed)));
         }
     }
 
@@ -404,7 +413,8 @@ private slots:
     void korventEdgeReadings_data()
     {
         QTest::addColumn<TClockReading>("clock");
-        QTest::newRow("tick 2^31 reads negative") << TClockReading{0x80000000u, 2024, 3, 15, 10, 20, 30, 400};
+        QTest::newRow("tick 2^31 reads negative")
+            << TClockReading{0x80000000u, 2024, 3, 15, 10, 20, 30, 400};
         QTest::newRow("tick 2^32-1") << TClockReading{0xFFFFFFFFu, 2099, 12, 31, 23, 59, 59, 999};
         QTest::newRow("T + 9 = 0") << TClockReading{0xFFFFFFF7u, 2024, 3, 15, 10, 20, 30, 400};
         QTest::newRow("T + 7 = 0") << TClockReading{0xFFFFFFF9u, 2024, 3, 15, 10, 20, 30, 400};

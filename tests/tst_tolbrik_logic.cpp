@@ -1,17 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QtTest>
 
-#include "metatypes.h"
-
-#include "tolbrikcheck.h"
-#include "exceptions.h"
-#include "tolbrikgenerator.h"
 #include "checkrecorder.h"
+#include "exceptions.h"
 #include "golden.h"
+#include "metatypes.h"
+#include "tolbrikcheck.h"
+#include "tolbrikgenerator.h"
 
 using namespace common;
 using namespace tolbrik;
-
 
 namespace {
 
@@ -24,7 +22,7 @@ QStringList Outcome(const TShownTexts& shown, const QStringList& a, char sep,
                     QString* readTotal = nullptr)
 {
     const TAnswers answers{a[0].toStdString(), a[1].toStdString(), a[2].toStdString(),
-                               a[3].toStdString()};
+                           a[3].toStdString()};
     QStringList events = testing::Outcome(
         [](int problem) { return QString("problem%1").arg(problem); },
         [&](TCheckListener& rec) { return CheckAnswers(shown, answers, sep, rec); });
@@ -33,8 +31,8 @@ QStringList Outcome(const TShownTexts& shown, const QStringList& a, char sep,
     for (const QString& e : std::as_const(events))
         if (e.startsWith(told)) read = e.mid(told.size());
     events.removeIf([&](const QString& e) { return e.startsWith(told); });
-    const bool ranThrough = !events.last().startsWith("EConvertError")
-        && !events.last().startsWith("ERangeError");
+    const bool ranThrough =
+        !events.last().startsWith("EConvertError") && !events.last().startsWith("ERangeError");
     if (readTotal) *readTotal = ranThrough ? read : QString();
     return events;
 }
@@ -65,11 +63,13 @@ void TestTolbrikLogic::workedVariants_data()
     QTest::addColumn<QStringList>("shown");
     for (char sep : {'.', ','}) {
         const QString s(sep);
-        QTest::newRow(qPrintable("tick 12345678 [" + s + "]")) << kWorkedClock << sep
-            << QList<int>{459, 8055, 84, 44469} << QStringList{"459", "8055", "84", "444" + s + "69"};
+        QTest::newRow(qPrintable("tick 12345678 [" + s + "]"))
+            << kWorkedClock << sep << QList<int>{459, 8055, 84, 44469}
+            << QStringList{"459", "8055", "84", "444" + s + "69"};
         QTest::newRow(qPrintable("one hour of uptime [" + s + "]"))
             << TClockReading{3600000, 2025, 1, 1, 1, 0, 0, 0} << sep
-            << QList<int>{841, 6429, 93, 40093} << QStringList{"841", "6429", "93", "400" + s + "93"};
+            << QList<int>{841, 6429, 93, 40093}
+            << QStringList{"841", "6429", "93", "400" + s + "93"};
         // Read as -2147483549: the offset's product leaves 32 bits.
         QTest::newRow(qPrintable("tick reads negative [" + s + "]"))
             << TClockReading{2147483747u, 2024, 12, 31, 23, 59, 59, 999} << sep
@@ -86,9 +86,10 @@ void TestTolbrikLogic::workedVariants()
     const TUnitsVariant v = ComposeVariant(clock);
     QCOMPARE((QList<int>{v.TextChars, v.Kilobytes, v.Gigabytes, v.MegabytesHundredths}), numbers);
     const TShownTexts t = ShownTexts(v, separator);
-    QCOMPARE((QStringList{QString::fromStdString(t.TextChars), QString::fromStdString(t.Kilobytes),
-                          QString::fromStdString(t.Gigabytes), QString::fromStdString(t.Megabytes)}),
-             shown);
+    QCOMPARE(
+        (QStringList{QString::fromStdString(t.TextChars), QString::fromStdString(t.Kilobytes),
+                     QString::fromStdString(t.Gigabytes), QString::fromStdString(t.Megabytes)}),
+        shown);
 }
 
 void TestTolbrikLogic::dayAndHourTakeNoPart()
@@ -158,47 +159,73 @@ void TestTolbrikLogic::check_data()
                                QString("problem3 ") + c, last};
         };
         *row("all right") << sep << QStringList{"3672", "7", "887", total}
-            << verdicts("avRight", "avRight", "avRight", "9 5 (Аъло) clMaroon") << total;
-        *row("other mark repaired") << sep << QStringList{"3672", "7", "887", "86460" + o + "69"}
+                          << verdicts("avRight", "avRight", "avRight", "9 5 (Аъло) clMaroon")
+                          << total;
+        *row("other mark repaired")
+            << sep << QStringList{"3672", "7", "887", "86460" + o + "69"}
             << verdicts("avRight", "avRight", "avRight", "9 5 (Аъло) clMaroon") << total;
         *row("trailing zero") << sep << QStringList{"", "", "", total + "0"}
-            << verdicts("avNone", "avNone", "avRight", "3 3 (Миёна) clMaroon") << total + "0";
+                              << verdicts("avNone", "avNone", "avRight", "3 3 (Миёна) clMaroon")
+                              << total + "0";
         *row("one decimal short") << sep << QStringList{"", "", "", "86460" + s + "7"}
-            << verdicts("avNone", "avNone", "avWrong", "0 2 (Бад) clMaroon") << "86460" + s + "7";
-        *row("whole megabytes only") << sep << QStringList{"", "", "", "86460"}
+                                  << verdicts("avNone", "avNone", "avWrong", "0 2 (Бад) clMaroon")
+                                  << "86460" + s + "7";
+        *row("whole megabytes only")
+            << sep << QStringList{"", "", "", "86460"}
             << verdicts("avNone", "avNone", "avWrong", "0 2 (Бад) clMaroon") << "86460";
         *row("all in kilobytes") << sep << QStringList{"3672", "0", "8055", ""}
-            << verdicts("avRight", "avRight", "avNone", "6 4 (Хуб) clMaroon") << "";
-        *row("kilobytes above 1024") << sep << QStringList{"", "6", "1911", total}
+                                 << verdicts("avRight", "avRight", "avNone", "6 4 (Хуб) clMaroon")
+                                 << "";
+        *row("kilobytes above 1024")
+            << sep << QStringList{"", "6", "1911", total}
             << verdicts("avNone", "avRight", "avRight", "7 4 (Хуб) clMaroon") << total;
         *row("one kilobyte off") << sep << QStringList{"3672", "7", "888", total}
-            << verdicts("avRight", "avWrong", "avRight", "5 3 (Миёна) clMaroon") << total;
-        *row("megabytes only is no answer") << sep << QStringList{"", "7", "", ""}
+                                 << verdicts("avRight", "avWrong", "avRight",
+                                             "5 3 (Миёна) clMaroon")
+                                 << total;
+        *row("megabytes only is no answer")
+            << sep << QStringList{"", "7", "", ""}
             << verdicts("avNone", "avNone", "avNone", "0 2 (Бад) clMaroon") << "";
-        *row("kilobytes only is no answer") << sep << QStringList{"3671", "", "887", ""}
+        *row("kilobytes only is no answer")
+            << sep << QStringList{"3671", "", "887", ""}
             << verdicts("avWrong", "avNone", "avNone", "0 2 (Бад) clMaroon") << "";
         *row("problem 2 alone") << sep << QStringList{"3673", "7", "887", "86460"}
-            << verdicts("avWrong", "avRight", "avWrong", "4 3 (Миёна) clMaroon") << "86460";
+                                << verdicts("avWrong", "avRight", "avWrong", "4 3 (Миёна) clMaroon")
+                                << "86460";
         *row("problem 1 alone") << sep << QStringList{"3672", "", "", ""}
-            << verdicts("avRight", "avNone", "avNone", "2 3 (Миёна) clMaroon") << "";
+                                << verdicts("avRight", "avNone", "avNone", "2 3 (Миёна) clMaroon")
+                                << "";
         *row("all empty") << sep << QStringList{"", "", "", ""}
-            << verdicts("avNone", "avNone", "avNone", "0 2 (Бад) clMaroon") << "";
-        *row("blanks around numbers") << sep << QStringList{" 3672", "7 ", " 887 ", " " + total}
+                          << verdicts("avNone", "avNone", "avNone", "0 2 (Бад) clMaroon") << "";
+        *row("blanks around numbers")
+            << sep << QStringList{" 3672", "7 ", " 887 ", " " + total}
             << verdicts("avRight", "avRight", "avRight", "9 5 (Аъло) clMaroon") << " " + total;
 
-        *row("two marks stop after repair") << sep << QStringList{"3672", "7", "887", "1.5.2"}
+        *row("two marks stop after repair")
+            << sep << QStringList{"3672", "7", "887", "1.5.2"}
             << QStringList{"problem1 avRight", "problem2 avRight",
-                           "EConvertError '1,5.2' is not a valid floating point value"} << "";
-        *row("pasted letters in problem 1") << sep << QStringList{"12a", "7", "887", total}
+                           "EConvertError '1,5.2' is not a valid floating point value"}
+            << "";
+        *row("pasted letters in problem 1")
+            << sep << QStringList{"12a", "7", "887", total}
             << QStringList{"EConvertError '12a' is not a valid floating point value"} << "";
-        *row("blanks are an answer") << sep << QStringList{"  ", "", "", ""}
+        *row("blanks are an answer")
+            << sep << QStringList{"  ", "", "", ""}
             << QStringList{"EConvertError '  ' is not a valid floating point value"} << "";
-        *row("first bad text of problem 2 named") << sep << QStringList{"", "7a", "x", total}
-            << QStringList{"problem1 avNone", "EConvertError '7a' is not a valid floating point value"} << "";
-        *row("pasted letters in kilobytes") << sep << QStringList{"3672", "7", "88x7", total}
-            << QStringList{"problem1 avRight", "EConvertError '88x7' is not a valid floating point value"} << "";
+        *row("first bad text of problem 2 named")
+            << sep << QStringList{"", "7a", "x", total}
+            << QStringList{"problem1 avNone",
+                           "EConvertError '7a' is not a valid floating point value"}
+            << "";
+        *row("pasted letters in kilobytes")
+            << sep << QStringList{"3672", "7", "88x7", total}
+            << QStringList{"problem1 avRight",
+                           "EConvertError '88x7' is not a valid floating point value"}
+            << "";
         *row("no mark to repair") << sep << QStringList{"3672", "", "", "сто"}
-            << QStringList{"problem1 avRight", "problem2 avNone", "ERangeError Range check error"} << "";
+                                  << QStringList{"problem1 avRight", "problem2 avNone",
+                                                 "ERangeError Range check error"}
+                                  << "";
     }
 }
 
@@ -209,8 +236,9 @@ void TestTolbrikLogic::check()
     QFETCH(QStringList, outcome);
     QFETCH(QString, readTotal);
     QString read;
-    QCOMPARE(Outcome(ShownTexts(ComposeVariant(kWorkedClock), separator), answers, separator, &read),
-             outcome);
+    QCOMPARE(
+        Outcome(ShownTexts(ComposeVariant(kWorkedClock), separator), answers, separator, &read),
+        outcome);
     QCOMPARE(read, readTotal);
 }
 
@@ -244,7 +272,10 @@ void TestTolbrikLogic::everyRightTotalIsJudgedRight()
             }
         }
         QVERIFY2(count.Right == asked, qPrintable(QString("%1 GB [%2]: %3 of %4 right")
-                                                      .arg(gigabytes).arg(sep).arg(count.Right).arg(asked)));
+                                                      .arg(gigabytes)
+                                                      .arg(sep)
+                                                      .arg(count.Right)
+                                                      .arg(asked)));
     }
 }
 

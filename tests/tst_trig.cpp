@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QtTest>
-
 #include <cstdint>
 #include <random>
 
@@ -22,9 +21,12 @@ enum class TArguments { SmallIntegers, Ticks, AnyFloat };
 float Argument(TArguments kind, std::mt19937_64& rng, long long i)
 {
     switch (kind) {
-    case TArguments::SmallIntegers: return static_cast<float>(i % 200001 - 100000);
-    case TArguments::Ticks: return static_cast<float>(static_cast<std::int32_t>(rng()));
-    case TArguments::AnyFloat: break;
+    case TArguments::SmallIntegers:
+        return static_cast<float>(i % 200001 - 100000);
+    case TArguments::Ticks:
+        return static_cast<float>(static_cast<std::int32_t>(rng()));
+    case TArguments::AnyFloat:
+        break;
     }
     // Any finite float up to 2^33, fractions and tiny values included.
     const auto bits = static_cast<std::uint32_t>(rng());
@@ -48,8 +50,11 @@ private slots:
 
 // What the functions take: a float, and nothing that would be narrowed or
 // rounded to one unseen.
-template <typename T>
-constexpr bool kTakes = requires(T x) { common::Sine(x); common::Cosine(x); };
+template <typename T> constexpr bool kTakes = requires(T x)
+{
+    common::Sine(x);
+    common::Cosine(x);
+};
 static_assert(kTakes<float>);
 static_assert(!kTakes<double> && !kTakes<long double> && !kTakes<int> && !kTakes<std::int64_t>);
 
@@ -83,8 +88,11 @@ void TestTrig::correctlyRounded()
         const double s = sin(w).convert_to<double>(), c = cos(w).convert_to<double>();
         if (common::Sine(x) != s || common::Cosine(x) != c)
             QFAIL(qPrintable(QString("x = %1: sine %2 (exact %3), cosine %4 (exact %5)")
-                                 .arg(double(x), 0, 'g', 17).arg(common::Sine(x), 0, 'g', 17).arg(s, 0, 'g', 17)
-                                 .arg(common::Cosine(x), 0, 'g', 17).arg(c, 0, 'g', 17)));
+                                 .arg(double(x), 0, 'g', 17)
+                                 .arg(common::Sine(x), 0, 'g', 17)
+                                 .arg(s, 0, 'g', 17)
+                                 .arg(common::Cosine(x), 0, 'g', 17)
+                                 .arg(c, 0, 'g', 17)));
     }
 }
 

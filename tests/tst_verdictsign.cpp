@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <QtTest>
-
 #include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QtTest>
 
 #include "cornersign.h"
 #include "verdictsign.h"
@@ -20,8 +19,8 @@ namespace {
 // through the upper-left, the tick does not; both pass below the middle.
 bool InkAt(const QImage& image, double gridX, double gridY)
 {
-    const QColor c = image.pixelColor(int(gridX * image.width() / 16),
-                                      int(gridY * image.height() / 16));
+    const QColor c =
+        image.pixelColor(int(gridX * image.width() / 16), int(gridY * image.height() / 16));
     return c.alpha() > 200 && c.lightness() < 120;
 }
 
@@ -45,14 +44,22 @@ void TestVerdictSign::verdictSaid_data()
     QTest::addColumn<QString>("mark");                   // empty: the drawn sign
     QTest::addColumn<QString>("description");
 
-    QTest::newRow("right") << QList{avRight} << "" << "Дуруст";
-    QTest::newRow("wrong") << QList{avWrong} << "" << "Нодуруст";
-    QTest::newRow("wrong, then cleared") << QList{avWrong, avNone} << "" << "";
-    QTest::newRow("right, then wrong") << QList{avRight, avWrong} << "" << "Нодуруст";
-    QTest::newRow("wrong twice: one sign") << QList{avWrong, avWrong} << "" << "Нодуруст";
-    QTest::newRow("never judged, cleared") << QList{avNone} << "" << "";
-    QTest::newRow("a letter with the word") << QList{avWrong} << "Н" << "Н: нодуруст";
-    QTest::newRow("a letter, then cleared") << QList{avRight, avNone} << "Д" << "";
+    QTest::newRow("right") << QList{avRight} << ""
+                           << "Дуруст";
+    QTest::newRow("wrong") << QList{avWrong} << ""
+                           << "Нодуруст";
+    QTest::newRow("wrong, then cleared") << QList{avWrong, avNone} << ""
+                                         << "";
+    QTest::newRow("right, then wrong") << QList{avRight, avWrong} << ""
+                                       << "Нодуруст";
+    QTest::newRow("wrong twice: one sign") << QList{avWrong, avWrong} << ""
+                                           << "Нодуруст";
+    QTest::newRow("never judged, cleared") << QList{avNone} << ""
+                                           << "";
+    QTest::newRow("a letter with the word") << QList{avWrong} << "Н"
+                                            << "Н: нодуруст";
+    QTest::newRow("a letter, then cleared") << QList{avRight, avNone} << "Д"
+                                            << "";
 }
 
 void TestVerdictSign::verdictSaid()
@@ -64,8 +71,10 @@ void TestVerdictSign::verdictSaid()
     QLineEdit box;
     box.setAccessibleName("Ҷавоб");
     for (TAnswerVerdict v : verdicts) {
-        if (mark.isEmpty()) ShowVerdictSign(&box, v);
-        else DescribeVerdict(&box, v, mark);
+        if (mark.isEmpty())
+            ShowVerdictSign(&box, v);
+        else
+            DescribeVerdict(&box, v, mark);
     }
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&box);
     QVERIFY(face);
@@ -123,12 +132,11 @@ void TestVerdictSign::signWhereTheAnswerStaysWhole()
 
 void TestVerdictSign::signReadable_data()
 {
-    QTest::addColumn<int>("side");     // the icon's side, as the box asks for it
-    QTest::addColumn<qreal>("scale");  // the screen's scale
+    QTest::addColumn<int>("side");    // the icon's side, as the box asks for it
+    QTest::addColumn<qreal>("scale"); // the screen's scale
     for (int side : {16, 32})
         for (qreal scale : {1.0, 1.5, 2.0})
-            QTest::newRow(qPrintable(QString("%1 px at %2").arg(side).arg(scale)))
-                << side << scale;
+            QTest::newRow(qPrintable(QString("%1 px at %2").arg(side).arg(scale))) << side << scale;
 }
 
 // Tick and cross tell apart by their shape alone, at every size a box asks
@@ -140,13 +148,13 @@ void TestVerdictSign::signReadable()
     const QImage tick = VerdictIcon(avRight).pixmap(QSize(side, side), scale).toImage();
     const QImage cross = VerdictIcon(avWrong).pixmap(QSize(side, side), scale).toImage();
     QCOMPARE(tick.width(), qRound(side * scale));
-    QVERIFY(InkAt(tick, 6.8, 11.2));  // the tick's foot
-    QVERIFY(InkAt(tick, 11.6, 5.4));  // its long stroke
-    QVERIFY(!InkAt(tick, 5, 5));      // the disc, empty where the cross runs
+    QVERIFY(InkAt(tick, 6.8, 11.2)); // the tick's foot
+    QVERIFY(InkAt(tick, 11.6, 5.4)); // its long stroke
+    QVERIFY(!InkAt(tick, 5, 5));     // the disc, empty where the cross runs
     QVERIFY(InkAt(cross, 5, 5));
     QVERIFY(InkAt(cross, 8, 8));
     QVERIFY(InkAt(cross, 11, 11));
-    QVERIFY(!InkAt(cross, 8, 3.5));   // between the arms
+    QVERIFY(!InkAt(cross, 8, 3.5)); // between the arms
     QVERIFY(VerdictIcon(avNone).isNull());
 }
 

@@ -28,7 +28,7 @@ struct TAnswers {
 // verdict. Raises EConvertError on a text that is no number, or ERangeError
 // on a third answer that is no number and has no decimal mark to repair;
 // the verdicts told before that stand.
-common::TCheckResult CheckAnswers(const TShownTexts& shown, const TAnswers& answers,
-                                  char separator, common::TCheckListener& listener);
+common::TCheckResult CheckAnswers(const TShownTexts& shown, const TAnswers& answers, char separator,
+                                  common::TCheckListener& listener);
 
 } // namespace tolbrik

@@ -5,9 +5,8 @@
 #include "tolbrikform.h"
 #include "ui_tolbrikform.h"
 
-#include <algorithm>
-
 #include <QScreen>
+#include <algorithm>
 
 #include "captionplace.h"
 #include "design.h"
@@ -24,17 +23,26 @@ using namespace common;
 
 TForm1::TControls TForm1::Named(Ui::TForm1& ui)
 {
-    return {.Task = ui.Button1, .Check = ui.Button2, .Continue = ui.Button3,
-            .Answer = {.Bits = ui.Edit3, .Megabytes = ui.Edit6, .Kilobytes = ui.Edit7,
+    return {.Task = ui.Button1,
+            .Check = ui.Button2,
+            .Continue = ui.Button3,
+            .Answer = {.Bits = ui.Edit3,
+                       .Megabytes = ui.Edit6,
+                       .Kilobytes = ui.Edit7,
                        .TotalMegabytes = ui.Edit10},
-            .Shown = {.TextChars = ui.Edit1, .Kilobytes = ui.Edit4, .Gigabytes = ui.Edit8,
+            .Shown = {.TextChars = ui.Edit1,
+                      .Kilobytes = ui.Edit4,
+                      .Gigabytes = ui.Edit8,
                       .Megabytes = ui.Edit2},
             .Sentences = {ui.Label1, ui.Label2, ui.Label4, ui.Label5, ui.Label8, ui.Label9,
                           ui.Label11, ui.Label12, ui.Label3, ui.Label15, ui.Label16, ui.Label17,
                           ui.Label18, ui.Label19, ui.Label22, ui.Label23},
-            .HeadingFirst = ui.Label6, .HeadingSecond = ui.Label7,
-            .Date = ui.Label20, .Time = ui.Label21,
-            .MarkCaption = ui.Label33, .Mark = ui.Label34};
+            .HeadingFirst = ui.Label6,
+            .HeadingSecond = ui.Label7,
+            .Date = ui.Label20,
+            .Time = ui.Label21,
+            .MarkCaption = ui.Label33,
+            .Mark = ui.Label34};
 }
 
 TForm1::TForm1(TPlatform& platform, QWidget* parent)
@@ -59,13 +67,18 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
     TFormStates states;
     states[stVariant].Shown = {n.TextChars, n.Kilobytes, n.Gigabytes, n.Megabytes};
     states[stVariant].Shown.insert(states[stVariant].Shown.end(), answers.begin(), answers.end());
-    states[stVariant].Shown.insert(states[stVariant].Shown.end(), c_.Sentences.begin(), c_.Sentences.end());
+    states[stVariant].Shown.insert(states[stVariant].Shown.end(), c_.Sentences.begin(),
+                                   c_.Sentences.end());
     states[stVariant].Shown.insert(states[stVariant].Shown.end(), {c_.Check, c_.Date, c_.Time});
     // A check that stops on an error leaves the window judged, without a mark.
     states[stChecking] = {{c_.Continue}, {c_.Task, c_.Check}, answers, {}};
     states[stMarked] = {{c_.MarkCaption, c_.Mark}, {}, {}, {}};
-    states[stAnswering] = {{c_.Task, c_.Check}, {c_.Continue, c_.MarkCaption, c_.Mark}, {}, answers};
-    SetRoles({.Task = c_.Task, .Check = c_.Check, .Continue = c_.Continue, .Answers = answers,
+    states[stAnswering] = {
+        {c_.Task, c_.Check}, {c_.Continue, c_.MarkCaption, c_.Mark}, {}, answers};
+    SetRoles({.Task = c_.Task,
+              .Check = c_.Check,
+              .Continue = c_.Continue,
+              .Answers = answers,
               .Judged = {{a.Bits}, {a.Megabytes, a.Kilobytes}, {a.TotalMegabytes}},
               .Mark = {.Caption = c_.MarkCaption, .Value = c_.Mark}},
              states);
@@ -106,13 +119,14 @@ void TForm1::ShowVariant()
     // problem gives, its unit in words, so a screen reader says all the
     // pupil needs at the box.
     const auto& a = c_.Answer;
-    a.Bits->setAccessibleName(QStringLiteral("Масъалаи якум: матн аз %1 рамз. Ҷавоб бо бит")
-                                  .arg(Q(shown.TextChars)));
+    a.Bits->setAccessibleName(
+        QStringLiteral("Масъалаи якум: матн аз %1 рамз. Ҷавоб бо бит").arg(Q(shown.TextChars)));
     const QString second = QStringLiteral("Масъалаи дуюм: %1 килобайт. ").arg(Q(shown.Kilobytes));
     a.Megabytes->setAccessibleName(second + QStringLiteral("Ҷавоб, мегобайт"));
     a.Kilobytes->setAccessibleName(second + QStringLiteral("Ҷавоб, килобайт"));
-    a.TotalMegabytes->setAccessibleName(QStringLiteral("Масъалаи сеюм: %1 гигобайт ва %2 мегобайт. Ҷавоб бо мегобайт")
-                                            .arg(Q(shown.Gigabytes), Q(shown.Megabytes)));
+    a.TotalMegabytes->setAccessibleName(
+        QStringLiteral("Масъалаи сеюм: %1 гигобайт ва %2 мегобайт. Ҷавоб бо мегобайт")
+            .arg(Q(shown.Gigabytes), Q(shown.Megabytes)));
 }
 
 void TForm1::Check(TCheckListener& listener)

@@ -42,7 +42,7 @@ private:
         } Answer; // in reading order
         struct {
             QLineEdit *TextChars, *Kilobytes, *Gigabytes, *Megabytes;
-        } Shown; // the variant's numbers, in reading order
+        } Shown;                        // the variant's numbers, in reading order
         std::vector<QLabel*> Sentences; // the problems' words around the boxes
         QLabel *HeadingFirst, *HeadingSecond;
         QLabel *Date, *Time;

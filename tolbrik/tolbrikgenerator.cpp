@@ -27,10 +27,10 @@ TUnitsVariant ComposeVariant(const common::TClockReading& clock)
     const TInt32 T = f.Tick, Y = f.Year, Mo = f.Month, Mi = f.Min, S = f.Sec, Ms = f.MSec;
     TUnitsVariant v;
 
-    v.TextChars = Trunc32(common::ClockDraw(
-        SumLeftToRight<double>({+Sin(Mi + S + Ms), +Cos(S + Mo + T), -Sin(T), -Cos(T),
-                                +Cos(Mo + S + Ms)}),
-        {1793, 546, 1024, 2.3}));
+    v.TextChars =
+        Trunc32(common::ClockDraw(SumLeftToRight<double>({+Sin(Mi + S + Ms), +Cos(S + Mo + T),
+                                                          -Sin(T), -Cos(T), +Cos(Mo + S + Ms)}),
+                                  {1793, 546, 1024, 2.3}));
 
     // Not shown; it only stirs the kilobytes. A negative sum is left unfolded.
     double offsetValue = static_cast<double>((Mi + S + T).Value()) * v.TextChars;
@@ -43,10 +43,10 @@ TUnitsVariant ComposeVariant(const common::TClockReading& clock)
         SumLeftToRight<double>({+common::Sine(x), +common::Cosine(x), -Sin(S + T)}),
         {4037, 6371, 9308, 2.37}));
 
-    v.Gigabytes = Trunc32(common::ClockDraw(
-        SumLeftToRight<double>({+Sin(Mi + Ms), -Sin(S + T), +Cos(Mi + T), +Sin(Ms + Y),
-                                -Cos(Y + S)}),
-        {931, 93, 97, 1.91}));
+    v.Gigabytes =
+        Trunc32(common::ClockDraw(SumLeftToRight<double>({+Sin(Mi + Ms), -Sin(S + T), +Cos(Mi + T),
+                                                          +Sin(Ms + Y), -Cos(Y + S)}),
+                                  {931, 93, 97, 1.91}));
 
     const double megabytes = common::ClockDraw(
         SumLeftToRight<double>({+Cos(Mi - Ms + T), +Cos(S * T)}), {1381, 0, 700, 2.1});

@@ -4,8 +4,8 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 
-#include "widgetcolors.h"
 #include "verdictsign.h"
+#include "widgetcolors.h"
 
 namespace common {
 

@@ -38,8 +38,7 @@ concept ProgramWindow = std::derived_from<TForm, QWidget> && std::constructible_
 // (ZoomToFit).
 // A failure while the window is made or run goes to the error box; the
 // program ends with exit code 0 either way.
-template <ProgramWindow TForm>
-int RunProgram(int argc, char** argv)
+template <ProgramWindow TForm> int RunProgram(int argc, char** argv)
 {
     const QString& program = TForm::ProgramName;
     UseOwnFontConfig();

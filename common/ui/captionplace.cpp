@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "captionplace.h"
 
-#include <algorithm>
-
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
 #include <QStyle>
 #include <QVariant>
+#include <algorithm>
 
 #include "faces.h"
 
@@ -62,9 +61,10 @@ void WidenToText(QLineEdit* box)
     const QRect designed = DesignedGeometry(box);
     // The line edit keeps 2 px clear inside its frame on either side.
     const QMargins margins = box->textMargins();
-    const int frame = box->hasFrame() ? 2 * box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+    const int frame =
+        box->hasFrame() ? 2 * box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
     const int needed = box->fontMetrics().horizontalAdvance(box->text()) + 4 + margins.left()
-        + margins.right() + frame + 1;
+                       + margins.right() + frame + 1;
     box->resize(std::max(designed.width(), needed), designed.height());
 }
 

@@ -162,7 +162,9 @@ void RegisterFaces(TFaceList faces)
         QFontDatabase::addApplicationFontFromData(
             FaceData(QStringLiteral(":/fonts/%1.ttf").arg(QLatin1StringView(name))));
 #ifdef EXERCISES_OWN_FONTCONFIG
-    if (ownConfig && !switched) QCoreApplication::instance()->installEventFilter(new TTextWatch(QCoreApplication::instance()));
+    if (ownConfig && !switched)
+        QCoreApplication::instance()->installEventFilter(
+            new TTextWatch(QCoreApplication::instance()));
 #endif
 }
 

@@ -19,8 +19,8 @@ inline constexpr const char* SerifRegular = "LiberationSerif-Regular";
 inline constexpr const char* SerifBold = "LiberationSerif-Bold";
 inline constexpr const char* SerifBoldItalic = "LiberationSerif-BoldItalic";
 // Every bundled face, for what draws more than one window.
-inline constexpr std::array<const char*, 6> All{SansRegular,  SansBold,   SansBoldItalic,
-                                                SerifRegular, SerifBold,  SerifBoldItalic};
+inline constexpr std::array<const char*, 6> All{SansRegular,  SansBold,  SansBoldItalic,
+                                                SerifRegular, SerifBold, SerifBoldItalic};
 } // namespace face
 
 using TFaceList = std::span<const char* const>;

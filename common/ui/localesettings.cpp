@@ -13,10 +13,11 @@ TLocaleSettings TLocaleSettings::Of(const QLocale& locale)
     // The logic works on 8-bit texts: a separator outside ASCII falls back to ".".
     const QString point = locale.decimalPoint();
     s.DecimalSeparator = point.size() == 1 && point[0].unicode() < 0x80 && !point[0].isDigit()
-        ? static_cast<char>(point[0].unicode()) : '.';
+                             ? static_cast<char>(point[0].unicode())
+                             : '.';
     // The C locale would write an English month into a Tajik window.
-    const QLocale dates = locale.language() == QLocale::C
-        ? QLocale(QLocale::Tajik, QLocale::Tajikistan) : locale;
+    const QLocale dates =
+        locale.language() == QLocale::C ? QLocale(QLocale::Tajik, QLocale::Tajikistan) : locale;
     s.ShortDateFormat = dates.dateFormat(QLocale::ShortFormat);
     s.LongTimeFormat = WithoutTimeZone(dates.timeFormat(QLocale::LongFormat));
     return s;
@@ -42,7 +43,8 @@ std::pair<qsizetype, qsizetype> ZoneRun(const QString& format)
 
 QString WithoutTimeZone(const QString& timeFormat)
 {
-    static const QString opening = QStringLiteral("([\uFF08\uFF3B"), closing = QStringLiteral(")]\uFF09\uFF3D");
+    static const QString opening = QStringLiteral("([\uFF08\uFF3B"),
+                         closing = QStringLiteral(")]\uFF09\uFF3D");
     const auto blank = [](QChar c) { return c.isSpace(); };
     const auto separator = [](QChar c) { return c.isSpace() || c == u',' || c == u'\u060C'; };
     QString f = timeFormat;

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform.h"
 
-#include "errorbox.h"
-
 #include <QApplication>
 #include <QMessageBox>
+
+#include "errorbox.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -14,7 +14,10 @@
 
 namespace common {
 
-TSystemPlatform::TSystemPlatform() { Locale = TLocaleSettings::System(); }
+TSystemPlatform::TSystemPlatform()
+{
+    Locale = TLocaleSettings::System();
+}
 
 std::uint32_t TSystemPlatform::TickCount()
 {
@@ -24,7 +27,7 @@ std::uint32_t TSystemPlatform::TickCount()
     timespec ts{};
     clock_gettime(CLOCK_BOOTTIME, &ts);
     const auto ms = static_cast<std::uint64_t>(ts.tv_sec) * 1000u
-        + static_cast<std::uint64_t>(ts.tv_nsec) / 1000000u;
+                    + static_cast<std::uint64_t>(ts.tv_nsec) / 1000000u;
     return static_cast<std::uint32_t>(ms);
 #endif
 }
@@ -45,7 +48,10 @@ TClockReading TSystemPlatform::ReadClock()
     return r;
 }
 
-QDateTime TSystemPlatform::Now() { return QDateTime::currentDateTime(); }
+QDateTime TSystemPlatform::Now()
+{
+    return QDateTime::currentDateTime();
+}
 
 void TSystemPlatform::ShowError(const QString& title, const QString& message)
 {

@@ -10,8 +10,17 @@ namespace common {
 
 // Texts between the window, which holds QStrings, and the logic, which
 // takes UTF-8 std::strings.
-inline std::string Std(const QLabel* label) { return label->text().toStdString(); }
-inline std::string Std(const QLineEdit* box) { return box->text().toStdString(); }
-inline QString Q(const std::string& text) { return QString::fromStdString(text); }
+inline std::string Std(const QLabel* label)
+{
+    return label->text().toStdString();
+}
+inline std::string Std(const QLineEdit* box)
+{
+    return box->text().toStdString();
+}
+inline QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
 
 } // namespace common

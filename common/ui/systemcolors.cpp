@@ -8,8 +8,11 @@ namespace common {
 TColor NamedColor(const QString& name)
 {
     static const QHash<QString, TColor> system{
-        {"clGradientActiveCaption", clGradientActiveCaption}, {"clInfoBk", clInfoBk},
-        {"clHighlight", clHighlight}, {"clBtnFace", clBtnFace}, {"clMenu", clMenu},
+        {"clGradientActiveCaption", clGradientActiveCaption},
+        {"clInfoBk", clInfoBk},
+        {"clHighlight", clHighlight},
+        {"clBtnFace", clBtnFace},
+        {"clMenu", clMenu},
         {"clWindowText", clWindowText},
     };
     if (const auto colour = ColourOfName(name.toStdString())) return *colour;

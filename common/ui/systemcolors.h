@@ -23,7 +23,6 @@ constexpr TColor cl3DLight{227, 227, 227};
 constexpr TColor clBtnShadow{160, 160, 160};
 constexpr TColor cl3DDkShadow{105, 105, 105};
 
-
 // The colour the design names ("clPurple", "clGradientActiveCaption", ...);
 // black for a name it does not know.
 TColor NamedColor(const QString& name);

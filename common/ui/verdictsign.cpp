@@ -83,7 +83,6 @@ QString VerdictWord(TAnswerVerdict verdict)
 
 } // namespace
 
-
 QIcon VerdictIcon(TAnswerVerdict verdict)
 {
     if (verdict == avNone) return {};
@@ -94,7 +93,8 @@ void DescribeVerdict(QLineEdit* box, TAnswerVerdict verdict, const QString& mark
 {
     box->setProperty(kVerdictProperty, int(verdict));
     QString description = VerdictWord(verdict);
-    if (!mark.isEmpty() && !description.isEmpty()) description = mark + ": " + description.toLower();
+    if (!mark.isEmpty() && !description.isEmpty())
+        description = mark + ": " + description.toLower();
     Describe(box, description);
 }
 

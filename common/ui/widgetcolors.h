@@ -10,7 +10,10 @@ class QWidget;
 
 namespace common {
 
-inline QColor ToQColor(TColor c) { return QColor(c.R, c.G, c.B); }
+inline QColor ToQColor(TColor c)
+{
+    return QColor(c.R, c.G, c.B);
+}
 
 // The text colour of a label or button.
 void SetFontColor(QWidget* w, TColor c);

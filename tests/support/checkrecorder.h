@@ -19,7 +19,9 @@ QString ColourName(common::TColor colour);           // "clRed", ...; "other" fo
 // the test names it.
 class TCheckRecorder final : public common::TCheckListener {
 public:
-    explicit TCheckRecorder(std::function<QString(int box)> boxName) : boxName_(std::move(boxName)) {}
+    explicit TCheckRecorder(std::function<QString(int box)> boxName) : boxName_(std::move(boxName))
+    {
+    }
 
     void TextChanged(int box, const std::string& text) override;
     void Judged(int box, common::TAnswerVerdict verdict) override;

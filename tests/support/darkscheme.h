@@ -16,10 +16,12 @@ inline void UseDarkScheme()
                       QPalette::AlternateBase, QPalette::Light, QPalette::Midlight, QPalette::Mid,
                       QPalette::Dark})
         dark.setColor(role, QColor(35, 38, 41));
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText})
+    for (auto role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText})
         dark.setColor(role, QColor(252, 252, 252));
     QApplication::setPalette(dark);
-    for (const char* kind : {"QLineEdit", "QAbstractButton", "QMenu"}) QApplication::setPalette(dark, kind);
+    for (const char* kind : {"QLineEdit", "QAbstractButton", "QMenu"})
+        QApplication::setPalette(dark, kind);
     QToolTip::setPalette(dark);
 }
 

@@ -14,8 +14,8 @@ namespace testing {
 // The lines of one golden file, from $GOLDEN_VECTORS or the project's copy.
 inline QList<QJsonObject> GoldenLines(const QString& program)
 {
-    const QByteArray dir = qEnvironmentVariableIsSet("GOLDEN_VECTORS")
-        ? qgetenv("GOLDEN_VECTORS") : QByteArray(GOLDEN_DIR);
+    const QByteArray dir = qEnvironmentVariableIsSet("GOLDEN_VECTORS") ? qgetenv("GOLDEN_VECTORS")
+                                                                       : QByteArray(GOLDEN_DIR);
     QFile file(QString::fromLocal8Bit(dir) + "/" + program + ".jsonl");
     QList<QJsonObject> lines;
     if (!file.open(QIODevice::ReadOnly)) {
@@ -42,8 +42,14 @@ inline void AddGoldenRows(const QString& program)
 inline common::TClockReading ClockOf(const QJsonObject& c)
 {
     auto u16 = [&](const char* key) { return static_cast<std::uint16_t>(c[key].toInt()); };
-    return {static_cast<std::uint32_t>(c["tick"].toInteger()), u16("year"), u16("month"), u16("day"),
-            u16("hour"), u16("min"), u16("sec"), u16("msec")};
+    return {static_cast<std::uint32_t>(c["tick"].toInteger()),
+            u16("year"),
+            u16("month"),
+            u16("day"),
+            u16("hour"),
+            u16("min"),
+            u16("sec"),
+            u16("msec")};
 }
 
 inline QStringList Strings(const QJsonArray& a)

@@ -27,12 +27,15 @@ struct TText {
 
 // Where a text is drawn in its room; blanks at either end, which set it off
 // from its neighbours, are not part of it.
-inline QRect TextBox(const QFontMetrics& fm, const QString& text, const QRect& room, Qt::Alignment align)
+inline QRect TextBox(const QFontMetrics& fm, const QString& text, const QRect& room,
+                     Qt::Alignment align)
 {
     const int width = fm.horizontalAdvance(text);
     int x = room.left();
-    if (align & Qt::AlignRight) x = room.right() + 1 - width;
-    else if (align & Qt::AlignHCenter) x = room.left() + (room.width() - width) / 2;
+    if (align & Qt::AlignRight)
+        x = room.right() + 1 - width;
+    else if (align & Qt::AlignHCenter)
+        x = room.left() + (room.width() - width) / 2;
     const int height = fm.height();
     const int y = room.top() + (room.height() - height) / 2;
     const QString trimmed = text.trimmed();
@@ -50,24 +53,33 @@ inline QList<TText> VisibleTexts(QWidget* window)
         if (auto* label = qobject_cast<QLabel*>(w)) {
             if (label->text().isEmpty()) continue;
             const QRect room = label->contentsRect().translated(geometry.topLeft());
-            texts.append({w, TextBox(label->fontMetrics(), label->text(), room, label->alignment()), room});
+            texts.append(
+                {w, TextBox(label->fontMetrics(), label->text(), room, label->alignment()), room});
         } else if (auto* box = qobject_cast<QLineEdit*>(w)) {
             // The frame and the style's margins take from the box's width.
             QStyleOptionFrame option;
             option.initFrom(box);
             option.rect = box->rect();
-            option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
-            const QRect inner = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box)
-                                    .marginsRemoved(box->textMargins()).adjusted(2, 0, -2, 0);
+            option.lineWidth =
+                box->hasFrame()
+                    ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box)
+                    : 0;
+            const QRect inner = box->style()
+                                    ->subElementRect(QStyle::SE_LineEditContents, &option, box)
+                                    .marginsRemoved(box->textMargins())
+                                    .adjusted(2, 0, -2, 0);
             const QRect room = inner.translated(geometry.topLeft());
-            texts.append({w, box->text().isEmpty() ? QRect()
-                                                     : TextBox(box->fontMetrics(), box->text(), room, box->alignment()),
+            texts.append({w,
+                          box->text().isEmpty()
+                              ? QRect()
+                              : TextBox(box->fontMetrics(), box->text(), room, box->alignment()),
                           geometry});
             texts.last().Room = room;
         } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
             const QString caption = QString(button->text()).remove(u'&');
             const QRect room = geometry.adjusted(4, 0, -4, 0);
-            texts.append({w, TextBox(button->fontMetrics(), caption, room, Qt::AlignHCenter), room});
+            texts.append(
+                {w, TextBox(button->fontMetrics(), caption, room, Qt::AlignHCenter), room});
         }
     }
     return texts;
@@ -76,7 +88,7 @@ inline QList<TText> VisibleTexts(QWidget* window)
 inline bool Touching(const TTouching& touching, const QWidget* a, const QWidget* b)
 {
     return touching.contains({a->objectName(), b->objectName()})
-        || touching.contains({b->objectName(), a->objectName()});
+           || touching.contains({b->objectName(), a->objectName()});
 }
 
 } // namespace layout
@@ -98,7 +110,8 @@ inline QStringList LayoutFaults(QWidget* window, const TTouching& touching)
         if (t.Ink.left() < t.Room.left() || t.Ink.right() > t.Room.right())
             faults << QString("%1's text leaves it by %2 px")
                           .arg(name)
-                          .arg(std::max(t.Room.left() - t.Ink.left(), t.Ink.right() - t.Room.right()));
+                          .arg(std::max(t.Room.left() - t.Ink.left(),
+                                        t.Ink.right() - t.Room.right()));
         if (!inside.contains(t.Ink)) faults << QString("%1's text leaves the window").arg(name);
     }
     for (qsizetype i = 0; i < texts.size(); ++i) {
@@ -110,20 +123,24 @@ inline QStringList LayoutFaults(QWidget* window, const TTouching& touching)
             // box without a frame reads as part of the sentence: its text counts.
             const auto area = [](const TText& t) {
                 const auto* box = qobject_cast<const QLineEdit*>(t.Control);
-                if (qobject_cast<const QLabel*>(t.Control) || (box && !box->hasFrame())) return t.Ink;
-                return QRect(t.Control->mapTo(t.Control->window(), QPoint(0, 0)), t.Control->size());
+                if (qobject_cast<const QLabel*>(t.Control) || (box && !box->hasFrame()))
+                    return t.Ink;
+                return QRect(t.Control->mapTo(t.Control->window(), QPoint(0, 0)),
+                             t.Control->size());
             };
             const QRect ra = area(a), rb = area(b);
             if (ra.isNull() || rb.isNull()) continue;
             // Only texts that share a line: they overlap by half a height or
             // more (a heading's lines may overlap a little by design).
-            const int shared = std::min(ra.bottom(), rb.bottom()) - std::max(ra.top(), rb.top()) + 1;
+            const int shared =
+                std::min(ra.bottom(), rb.bottom()) - std::max(ra.top(), rb.top()) + 1;
             if (2 * shared < std::min(ra.height(), rb.height())) continue;
             const int gap = std::max(rb.left() - ra.right(), ra.left() - rb.right()) - 1;
             if (gap < 2)
-                faults << QString("%1 and %2 %3").arg(a.Control->objectName(), b.Control->objectName(),
-                                                      gap < 0 ? QString("overlap by %1 px").arg(-gap)
-                                                              : QString("are %1 px apart").arg(gap));
+                faults << QString("%1 and %2 %3")
+                              .arg(a.Control->objectName(), b.Control->objectName(),
+                                   gap < 0 ? QString("overlap by %1 px").arg(-gap)
+                                           : QString("are %1 px apart").arg(gap));
         }
     }
     return faults;

@@ -35,7 +35,7 @@ struct TWindowDescription {
     // rest (Tolbrik and Sendrow keep their designed order, the task button
     // first).
     QStringList TabOrder{};
-    TTouching Touching{};     // the controls its design sets touching
+    TTouching Touching{}; // the controls its design sets touching
 
     // The control a check leaves the focus and the mark on, and the button
     // that takes the verdicts away again.

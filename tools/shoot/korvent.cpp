@@ -14,9 +14,13 @@ int main(int argc, char** argv)
             shoot::TAnswers answers;
             for (int slot = 1; slot <= 8; ++slot) {
                 const qint64 a = v.Equations[slot - 1].A, b = v.Equations[slot - 1].B;
-                const qint64 x = slot <= 2 ? b - a : slot == 5 ? a - b : slot == 6 ? a + b
-                               : slot == 8 ? a * b : b / a;
-                answers.append({QString("Edit%1").arg(slot), QString::number(slot == 6 ? x + 10 : x)});
+                const qint64 x = slot <= 2   ? b - a
+                                 : slot == 5 ? a - b
+                                 : slot == 6 ? a + b
+                                 : slot == 8 ? a * b
+                                             : b / a;
+                answers.append(
+                    {QString("Edit%1").arg(slot), QString::number(slot == 6 ? x + 10 : x)});
             }
             return answers;
         },

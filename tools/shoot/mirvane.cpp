@@ -7,7 +7,10 @@
 
 namespace {
 
-QString Number(double value) { return QString::fromStdString(common::NumberText(value, '.')); }
+QString Number(double value)
+{
+    return QString::fromStdString(common::NumberText(value, '.'));
+}
 
 } // namespace
 
@@ -19,7 +22,8 @@ int main(int argc, char** argv)
         argc, argv, "mirvane", [](TForm1&) {},
         [](TForm1& form) {
             auto n = [&form](const char* label) {
-                return common::ReadNumber(testing::Get<QLabel>(&form, label)->text().toStdString(), '.');
+                return common::ReadNumber(testing::Get<QLabel>(&form, label)->text().toStdString(),
+                                          '.');
             };
             const double cubicMetres = n("Label25") / 100 / 100 / 100;
             return shoot::TAnswers{

@@ -65,7 +65,8 @@ int Run(int argc, char** argv, const QString& program, const std::function<void(
             return 2;
         }
         // The same draws on every run too.
-        testing::TFakePlatform platform('.', {12345, 2718, 31415, 16180, 4242, 27182, 1414, 1732, 22360});
+        testing::TFakePlatform platform(
+            '.', {12345, 2718, 31415, 16180, 4242, 27182, 1414, 1732, 22360});
         platform.UseSystemRand = false;
         platform.Clock = kMoment;
         TForm form(platform);
@@ -80,7 +81,8 @@ int Run(int argc, char** argv, const QString& program, const std::function<void(
             for (const auto& [box, text] : answers(form)) {
                 QAccessibleInterface* face =
                     QAccessible::queryAccessibleInterface(testing::Get<QLineEdit>(&form, box));
-                std::printf("%s\t%s\n", qPrintable(face->text(QAccessible::Name)), qPrintable(text));
+                std::printf("%s\t%s\n", qPrintable(face->text(QAccessible::Name)),
+                            qPrintable(text));
             }
             // The scale the window is drawn at, a zoom to fit included.
             std::printf("#scale\t%g\n\n", form.devicePixelRatioF());

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QLineEdit>
 
-#include "tolbrikform.h"
 #include "shoot.h"
+#include "tolbrikform.h"
 
 // Problems 1 and 3 right, problem 2 left with a wrong split.
 int main(int argc, char** argv)
