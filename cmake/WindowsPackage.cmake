@@ -41,6 +41,12 @@ set(CPACK_NSIS_PACKAGE_NAME "Tajik school exercises")
 set(CPACK_NSIS_MUI_ICON ${data_dir}/icons/windows/${EXERCISES_ID_PREFIX}.mirvane.ico)
 set(CPACK_NSIS_INSTALLED_ICON_NAME ${runtime_dir}/mirvane.exe)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+# CPack's uninstaller removes the package's key under the vendor's and
+# leaves the vendor's, empty: both go first here.
+set(CPACK_VERBATIM_VARIABLES ON)
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS
+    "DeleteRegKey SHCTX \"Software\\${CPACK_PACKAGE_VENDOR}\\${CPACK_PACKAGE_INSTALL_DIRECTORY}\"
+DeleteRegKey /ifempty SHCTX \"Software\\${CPACK_PACKAGE_VENDOR}\"")
 # A 64-bit installer writes the uninstaller's entry where 64-bit Windows
 # lists programs; the script CPack writes is UTF-8 (the Tajik names).
 set(CPACK_NSIS_DEFINES "Target amd64-unicode")
