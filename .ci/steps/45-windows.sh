@@ -76,8 +76,11 @@ title_of() {
 }
 
 # Installs silently, starts each program from its Start-menu shortcut and
-# reads its window's title, then uninstalls silently.
+# reads its window's title, then uninstalls silently. The installed programs
+# get no path to the build's libraries: they run on what the installer put
+# beside them.
 install_and_start() {
+  unset WINEPATH
   local target="$WINEPREFIX/drive_c/Program Files/Tajik school exercises"
   local menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Tajik school exercises"
   "$wine" "$installer" /S
