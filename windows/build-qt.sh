@@ -30,9 +30,13 @@ prefix=$cache/qt-$qt_version-$key
 if [ "${1:-}" = --where ] || [ -d "$prefix" ]; then echo "$prefix"; exit 0; fi
 
 mkdir -p "$cache"
+# One build at a time; a second caller waits for it and takes its result.
+exec 9>"$cache/.lock"
+flock 9
+if [ -d "$prefix" ]; then echo "$prefix"; exit 0; fi
 work=$(mktemp -d "$cache/.building-XXXXXX")
 trap 'rm -rf "$work"' EXIT
-echo "Building Qt $qt_version for Windows into $prefix (about 30 CPU-minutes) ..." >&2
+echo "Building Qt $qt_version for Windows into $prefix (about an hour of CPU) ..." >&2
 
 # apt-get source with a private configuration, so the machine's own
 # sources and lists stay as they are.
@@ -70,7 +74,8 @@ cmake -S "$work/qtbase" -B "$work/build" -G Ninja \
   -DINPUT_opengl=no -DFEATURE_freetype=ON -DFEATURE_harfbuzz=ON \
   -DFEATURE_png=ON -DFEATURE_testlib=ON -DFEATURE_widgets=ON \
   "${options[@]}" > "$work/configure.log" || { tail -n 40 "$work/configure.log" >&2; exit 1; }
-cmake --build "$work/build" --parallel "$(nproc)"
+# The build's progress goes to stderr: stdout carries only the prefix.
+cmake --build "$work/build" --parallel "$(nproc)" >&2
 DESTDIR="$work/stage" cmake --install "$work/build" >/dev/null
-mv "$work/stage$prefix" "$prefix"
+mv -T "$work/stage$prefix" "$prefix"
 echo "$prefix"

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The suite on Windows x86-64, under wine: Qt for Windows from the cache (or
-# built from Debian's source), everything built with warnings as errors,
-# every golden line through the conformance runner, the window tests and the
-# layout sweep on Qt's windows platform (Windows' own font engine), then the
-# installer: installed silently, each program started from its Start-menu
-# shortcut and its window's title read off the display, uninstalled, and
-# nothing of it left behind.
+# built from Debian's source); the programs and their installer, installed
+# silently, each program started from its Start-menu shortcut and its
+# window's title read off the display, uninstalled, and nothing of it left
+# behind; then everything else built with warnings as errors, every golden
+# line through the conformance runner, and the window tests and the layout
+# sweep on Qt's windows platform (Windows' own font engine).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 started=$SECONDS
@@ -26,9 +26,6 @@ ls -l "$installer" build-windows/tajik-exercises-*-windows-x86_64.zip
 size=$(stat -c %s "$installer")
 [ "$size" -le $((12 * 1024 * 1024)) ] || { echo "the installer is over 12 MB" >&2; exit 1; }
 
-step "building everything else"
-cmake --build build-windows --parallel "$(nproc)" >/dev/null
-
 work=$(mktemp -d)
 . windows/wine.sh
 trap '"$wineserver" -k 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -37,29 +34,6 @@ export programs_list="${programs[*]}"
 
 step "a wine prefix"
 wine_prefix "$work/wine" "$qt"
-
-step "the conformance runner on every golden line"
-out=$("$wine" build-windows/conformance/conformance.exe "Z:$root/tests/data/golden" 2>&1 | tr -d '\r') || true
-echo "$out" | tail -n 5
-[ "$(echo "$out" | tail -n 1)" = "6000 passed, 0 failed" ] || {
-  echo "not every golden line passed on Windows" >&2; exit 1; }
-
-# The window tests on the windows platform: Windows' font engine and text
-# widths, and a real window system. Wine hands no QT_ variables to the
-# programs, so the platform is named on the command line.
-window_tests() {
-  local failed=0 t
-  for t in tst_common tst_placement tst_verdictsign tst_accessibility tst_look tst_layout \
-           $(for p in $programs_list; do echo "tst_${p}_form"; done); do
-    echo "- $t"
-    if ! "$wine" "build-windows/tests/$t.exe" -platform windows -silent 2>&1 | tr -d '\r' | tail -n 30; then
-      failed=1
-    fi
-  done
-  return "$failed"
-}
-step "the window tests and the layout sweep under wine"
-on_display window_tests
 
 # title_of PATTERN: waits up to a minute for a top-level window whose title
 # starts with PATTERN; prints the title.
@@ -120,5 +94,31 @@ if [ -n "$left" ]; then
   echo "$left" >&2
   exit 1
 fi
+
+step "building everything else"
+cmake --build build-windows --parallel "$(nproc)" >/dev/null
+
+step "the conformance runner on every golden line"
+out=$("$wine" build-windows/conformance/conformance.exe "Z:$root/tests/data/golden" 2>&1 | tr -d '\r') || true
+echo "$out" | tail -n 5
+[ "$(echo "$out" | tail -n 1)" = "6000 passed, 0 failed" ] || {
+  echo "not every golden line passed on Windows" >&2; exit 1; }
+
+# The window tests on the windows platform: Windows' font engine and text
+# widths, and a real window system. Wine hands no QT_ variables to the
+# programs, so the platform is named on the command line.
+window_tests() {
+  local failed=0 t
+  for t in tst_common tst_placement tst_verdictsign tst_accessibility tst_look tst_layout \
+           $(for p in $programs_list; do echo "tst_${p}_form"; done); do
+    echo "- $t"
+    if ! "$wine" "build-windows/tests/$t.exe" -platform windows -silent 2>&1 | tr -d '\r' | tail -n 30; then
+      failed=1
+    fi
+  done
+  return "$failed"
+}
+step "the window tests and the layout sweep under wine"
+on_display window_tests
 
 step "done"
