@@ -23,7 +23,15 @@ if(MINGW)
   endforeach()
 endif()
 
+# Qt's and MinGW's libraries carry their debugging sections: stripped as
+# they are installed, they take a third of the room.
+if(CMAKE_STRIP)
+  install(CODE "file(GLOB_RECURSE dlls \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${runtime_dir}/*.dll\")
+                execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-debug \${dlls})")
+endif()
+
 set(CPACK_GENERATOR NSIS ZIP)
+set(CPACK_PACKAGING_INSTALL_PREFIX "")
 set(CPACK_PACKAGE_VENDOR "Tajik school exercises")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY "Tajik school exercises")
 set(CPACK_PACKAGE_FILE_NAME "${EXERCISES_PACKAGE}-${PROJECT_VERSION}-windows-x86_64")
