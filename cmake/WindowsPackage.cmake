@@ -38,7 +38,8 @@ set(CPACK_PACKAGE_FILE_NAME "${EXERCISES_PACKAGE}-${PROJECT_VERSION}-windows-x86
 # The Start menu calls each program by the name its menu entry has elsewhere.
 set(CPACK_PACKAGE_EXECUTABLES "")
 foreach(program IN LISTS EXERCISE_PROGRAMS)
-  file(STRINGS ${data_dir}/${EXERCISES_ID_PREFIX}.${program}.desktop name REGEX "^Name=" LIMIT_COUNT 1)
+  file(STRINGS ${data_dir}/${EXERCISES_ID_PREFIX}.${program}.desktop names REGEX "^Name=" ENCODING UTF-8)
+  list(GET names 0 name)
   string(REGEX REPLACE "^Name=" "" name "${name}")
   list(APPEND CPACK_PACKAGE_EXECUTABLES ${program} "${name}")
 endforeach()
