@@ -23,7 +23,7 @@ wine_prefix "$work/wine" "$qt"
 export out programs_list="${programs[*]}"
 shoot() {
   for p in $programs_list; do
-    "$wine" "build-windows/tools/shoot/shoot_$p.exe" -platform windows "Z:$out" | tr -d '\r'
+    "$wine" "build-windows/shoot_$p.exe" -platform windows "Z:$out" | tr -d '\r'
   done
 }
 on_display shoot

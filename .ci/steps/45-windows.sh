@@ -66,7 +66,7 @@ install_and_start() {
   for p in $programs_list; do
     link=$(sed -n 's/^Name=//p' "$root/data/tj.maktab.$p.desktop").lnk
     title=$(sed -n '/name="windowTitle"/,/<\/string>/s/.*<string>\(.*\)<\/string>.*/\1/p' "$root/$p/${p}form.ui")
-    # Sendrow's title is the moment of its example.
+    # Sendrow's title is the moment of its example, set when it starts.
     [ "$p" = sendrow ] && title="Хосила аз бисёразоги "
     [ -f "$menu/$link" ] || { echo "no Start-menu shortcut $link"; failed=1; continue; }
     "$wine" start /unix "$menu/$link"
@@ -99,7 +99,7 @@ step "building everything else"
 cmake --build build-windows --parallel "$(nproc)" >/dev/null
 
 step "the conformance runner on every golden line"
-out=$("$wine" build-windows/conformance/conformance.exe "Z:$root/tests/data/golden" 2>&1 | tr -d '\r') || true
+out=$("$wine" build-windows/conformance.exe "Z:$root/tests/data/golden" 2>&1 | tr -d '\r') || true
 echo "$out" | tail -n 5
 [ "$(echo "$out" | tail -n 1)" = "6000 passed, 0 failed" ] || {
   echo "not every golden line passed on Windows" >&2; exit 1; }
@@ -112,7 +112,7 @@ window_tests() {
   for t in tst_common tst_placement tst_verdictsign tst_accessibility tst_look tst_layout \
            $(for p in $programs_list; do echo "tst_${p}_form"; done); do
     echo "- $t"
-    if ! "$wine" "build-windows/tests/$t.exe" -platform windows -silent 2>&1 | tr -d '\r' | tail -n 30; then
+    if ! "$wine" "build-windows/$t.exe" -platform windows -silent 2>&1 | tr -d '\r' | tail -n 30; then
       failed=1
     fi
   done
