@@ -14,7 +14,7 @@ constexpr char kSep = '.';
 
 struct TCase {
     common::TClockReading Clock;
-    TAnswerTexts Answers;
+    TAnswers Answers;
 };
 
 std::vector<TCase> cases;

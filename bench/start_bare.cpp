@@ -11,6 +11,7 @@ namespace {
 class TBareWindow final : public QLabel {
 public:
     explicit TBareWindow(common::TPlatform&) : QLabel(QStringLiteral("Салом, ҷаҳон!")) {}
+    static inline const QString ProgramName = QStringLiteral("Bare");
     static constexpr std::array<const char*, 1> Faces{common::face::SansRegular};
 };
 
@@ -18,5 +19,5 @@ public:
 
 int main(int argc, char** argv)
 {
-    return common::RunProgram<TBareWindow>(argc, argv, QStringLiteral("Bare"));
+    return common::RunProgram<TBareWindow>(argc, argv);
 }

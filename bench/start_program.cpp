@@ -6,6 +6,5 @@
 
 int main(int argc, char** argv)
 {
-    return common::RunProgram<BENCH_PROGRAM::TForm1>(argc, argv,
-                                                     BENCH_PROGRAM::TForm1::ProgramName);
+    return common::RunProgram<BENCH_PROGRAM::TForm1>(argc, argv);
 }

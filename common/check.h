@@ -10,7 +10,8 @@ namespace common {
 
 // Told of each answer box as soon as something happens to it, so that what
 // was done stays in place when a later box stops the check with an error.
-// What a box index means is each program's own: see its CheckAnswers.
+// Boxes count from 1, like Edit1; which boxes an index stands for is each
+// program's own: see its CheckAnswers.
 class TCheckListener {
 public:
     virtual ~TCheckListener() = default;

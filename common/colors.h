@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace common {
 
@@ -28,20 +30,10 @@ constexpr TColor clFuchsia{255, 0, 255};
 constexpr TColor clAqua{0, 255, 255};
 constexpr TColor clWhite{255, 255, 255};
 constexpr TColor clMoneyGreen{192, 220, 192};
-// System colours, at their standard Windows defaults.
-constexpr TColor clGradientActiveCaption{185, 209, 234};
-constexpr TColor clInfoBk{255, 255, 225};
-constexpr TColor clHighlight{0, 120, 215};
-constexpr TColor clBtnFace{240, 240, 240};
-constexpr TColor clMenu{240, 240, 240};
-constexpr TColor clWindowText{0, 0, 0};
-constexpr TColor clWindow{255, 255, 255};
-constexpr TColor clInfoText{0, 0, 0};
-constexpr TColor clGrayText{109, 109, 109};
-constexpr TColor clHighlightText{255, 255, 255};
-constexpr TColor clBtnHighlight{255, 255, 255};
-constexpr TColor cl3DLight{227, 227, 227};
-constexpr TColor clBtnShadow{160, 160, 160};
-constexpr TColor cl3DDkShadow{105, 105, 105};
+
+// The colour of a name ("clRed"), and the name of a colour; none for a
+// colour or name outside the table.
+std::optional<TColor> ColourOfName(std::string_view name);
+std::string_view NameOfColour(TColor colour);
 
 } // namespace common

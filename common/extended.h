@@ -2,90 +2,97 @@
 #pragma once
 
 #include <compare>
-#include <string>
+#include <cstdint>
+#include <string_view>
 #include <type_traits>
-
-#include <boost/multiprecision/cpp_bin_float.hpp>
 
 namespace common {
 
-// The extended-precision format of the x87 registers: a 64-bit significand,
-// a 15-bit exponent, every operation rounded to nearest even. Built from
+// The extended-precision format of the x87 registers: a 64-bit significand
+// with an explicit leading bit, normal numbers from 2^-16382 to just below
+// 2^16384, subnormal ones down to 2^-16445, every operation rounded once to
+// nearest even (a result too small for the normal range is rounded onto the
+// subnormal grid, as the hardware does with underflow masked). Built from
 // integer arithmetic, so every compiler and processor gives the same bits;
 // `long double` is that format only on x86 with GCC or Clang (MSVC makes it a
-// double, aarch64 Linux a 113-bit quad). Unlike the hardware it has no
-// subnormal numbers, which nothing here comes near.
+// double, aarch64 Linux a 113-bit quad).
 class TExtended {
 public:
-    // Expression templates are off: each operation rounds on its own, as the
-    // hardware's do.
-    using TNumber = boost::multiprecision::cpp_bin_float_double_extended;
-
     TExtended() = default;
-    // Every int, float and double is exact in the format.
+    // Every integer of up to 64 bits, every float and double is exact in the
+    // format. A long double is not taken: it is another format on some targets.
     template <typename T>
-        requires std::is_arithmetic_v<T>
-    TExtended(T v) : v_(v) {}
-    // A decimal text in the C locale, rounded once.
-    explicit TExtended(const std::string& text) : v_(text) {}
-    explicit TExtended(const TNumber& v) : v_(v) {}
+        requires std::is_integral_v<T>
+    TExtended(T v)
+    {
+        if constexpr (std::is_signed_v<T>) {
+            const auto bits = static_cast<std::uint64_t>(static_cast<std::int64_t>(v));
+            *this = FromParts(v < 0, v < 0 ? 0 - bits : bits, 0);
+        } else {
+            *this = FromParts(false, static_cast<std::uint64_t>(v), 0);
+        }
+    }
+    TExtended(float v) : TExtended(static_cast<double>(v)) {}
+    TExtended(double v);
 
-    const TNumber& Number() const { return v_; }
+    // (-1)^negative × significand × 2^exponent, rounded once.
+    static TExtended FromParts(bool negative, std::uint64_t significand, int exponent);
+    // (-1)^negative × digits × 10^exponent, the digits a decimal integer of
+    // any length (empty for 0), read exactly and rounded once; too large for
+    // the format gives an infinity.
+    static TExtended FromDecimal(bool negative, std::string_view digits, long long exponent);
 
-    friend TExtended operator+(const TExtended& a, const TExtended& b) { return Sum(a.v_, b.v_); }
-    friend TExtended operator-(const TExtended& a, const TExtended& b) { return Sum(a.v_, -b.v_); }
-    friend TExtended operator*(const TExtended& a, const TExtended& b) { return TExtended(a.v_ * b.v_); }
-    friend TExtended operator/(const TExtended& a, const TExtended& b) { return TExtended(a.v_ / b.v_); }
-    TExtended operator-() const { return TExtended(-v_); }
+    bool SignBit() const { return negative_; }
+    bool IsNaN() const { return kind_ == TKind::NaN; }
+    bool IsInfinite() const { return kind_ == TKind::Infinite; }
+    bool IsZero() const { return kind_ == TKind::Zero; }
+    // A finite non-zero value is Significand() × 2^(Exponent() - 63), the
+    // significand's leading bit set (subnormal values are held normalized).
+    std::uint64_t Significand() const { return significand_; }
+    int Exponent() const { return exponent_; }
+
+    friend TExtended operator+(const TExtended& a, const TExtended& b);
+    friend TExtended operator-(const TExtended& a, const TExtended& b) { return a + -b; }
+    friend TExtended operator*(const TExtended& a, const TExtended& b);
+    friend TExtended operator/(const TExtended& a, const TExtended& b);
+    TExtended operator-() const
+    {
+        TExtended r = *this;
+        r.negative_ = !negative_;
+        return r;
+    }
     TExtended& operator+=(const TExtended& b) { return *this = *this + b; }
     TExtended& operator-=(const TExtended& b) { return *this = *this - b; }
 
-    friend bool operator==(const TExtended& a, const TExtended& b) { return a.v_ == b.v_; }
-    friend std::partial_ordering operator<=>(const TExtended& a, const TExtended& b)
-    {
-        if (a.v_ < b.v_) return std::partial_ordering::less;
-        if (a.v_ > b.v_) return std::partial_ordering::greater;
-        if (a.v_ == b.v_) return std::partial_ordering::equivalent;
-        return std::partial_ordering::unordered;
-    }
+    friend bool operator==(const TExtended& a, const TExtended& b) { return (a <=> b) == 0; }
+    friend std::partial_ordering operator<=>(const TExtended& a, const TExtended& b);
+
+    // Rounded once to nearest even, subnormal results included.
+    friend double ToDouble(const TExtended& x);
+    friend float Single(const TExtended& x);
+    // Truncation toward zero; the value must fit.
+    friend long long Truncated(const TExtended& x);
 
 private:
-    static TExtended Sum(const TNumber& a, const TNumber& b);
+    enum class TKind : std::uint8_t { Zero, Finite, Infinite, NaN };
 
-    TNumber v_;
+    static TExtended Special(TKind kind, bool negative)
+    {
+        TExtended r;
+        r.kind_ = kind;
+        r.negative_ = negative;
+        return r;
+    }
+
+    TKind kind_ = TKind::Zero;
+    bool negative_ = false;
+    int exponent_ = 0;
+    std::uint64_t significand_ = 0;
 };
 
-// Conversions that round once, to nearest even.
-inline double ToDouble(const TExtended& x) { return x.Number().convert_to<double>(); }
-inline float Single(const TExtended& x) { return x.Number().convert_to<float>(); }
-
-// Truncation toward zero; the value must fit.
-inline long long Truncated(const TExtended& x) { return x.Number().convert_to<long long>(); }
-
-inline bool IsInfinite(const TExtended& x) { return boost::multiprecision::isinf(x.Number()); }
-
-// The sum, rounded to nearest even. Boost (as of 1.74) rounds one case
-// wrongly: a difference whose operands lie 65 binades apart, where the
-// larger significand is not a power of two, is then exactly the larger
-// operand (the smaller is below half its last place and cannot move it).
-inline TExtended TExtended::Sum(const TNumber& a, const TNumber& b)
-{
-    const auto& x = a.backend();
-    const auto& y = b.backend();
-    using TBackend = std::remove_cvref_t<decltype(x)>;
-    const bool finite = x.exponent() <= TBackend::max_exponent && y.exponent() <= TBackend::max_exponent &&
-                        x.exponent() >= TBackend::min_exponent && y.exponent() >= TBackend::min_exponent;
-    if (finite && x.sign() != y.sign()) {
-        const auto gap = static_cast<long>(x.exponent()) - static_cast<long>(y.exponent());
-        constexpr long kBeyond = TBackend::bit_count + 1;
-        const auto& larger = gap > 0 ? x : y;
-        auto powerOfTwo = [](const TBackend& v) {
-            return boost::multiprecision::backends::eval_lsb(v.bits()) == TBackend::bit_count - 1;
-        };
-        if ((gap == kBeyond || gap == -kBeyond) && !powerOfTwo(larger))
-            return TExtended(gap > 0 ? a : b);
-    }
-    return TExtended(a + b);
-}
+double ToDouble(const TExtended& x);
+float Single(const TExtended& x);
+long long Truncated(const TExtended& x);
+inline bool IsInfinite(const TExtended& x) { return x.IsInfinite(); }
 
 } // namespace common

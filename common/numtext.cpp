@@ -75,6 +75,9 @@ struct TNumberParts {
     std::string Plain;
     bool Zero = true;
     long long Magnitude = 0;
+    // The same number as Digits × 10^Exponent, the digits without the mark.
+    std::string Digits;
+    long long Exponent = 0;
 };
 
 TNumberParts SplitNumber(std::string_view text, char separator)
@@ -92,6 +95,7 @@ TNumberParts SplitNumber(std::string_view text, char separator)
     while (i < n && IsDigit(text[i])) {
         seenNonZero = seenNonZero || text[i] != '0';
         if (seenNonZero) ++wholeDigits;
+        parts.Digits += text[i];
         plain += text[i++];
         ++mantissaDigits;
     }
@@ -101,8 +105,10 @@ TNumberParts SplitNumber(std::string_view text, char separator)
         while (i < n && IsDigit(text[i])) {
             if (!seenNonZero && text[i] == '0') ++leadingFractionZeros;
             seenNonZero = seenNonZero || text[i] != '0';
+            parts.Digits += text[i];
             plain += text[i++];
             ++mantissaDigits;
+            --parts.Exponent;
         }
     }
     if (mantissaDigits == 0) NotAFloat(text);
@@ -126,6 +132,7 @@ TNumberParts SplitNumber(std::string_view text, char separator)
     // The exponent, capped far beyond any format's range, goes back in
     // shortened, so no parser meets an exponent of a thousand digits.
     if (exponent != 0) plain += 'e' + std::to_string(exponent);
+    parts.Exponent += exponent;
     parts.Zero = !seenNonZero;
     parts.Magnitude = wholeDigits > 0 ? static_cast<long long>(wholeDigits) + exponent
                                       : exponent - static_cast<long long>(leadingFractionZeros);
@@ -152,16 +159,9 @@ double ReadNumber(std::string_view text, char separator)
 TExtended ReadExtended(std::string_view text, char separator)
 {
     const TNumberParts parts = SplitNumber(text, separator);
-    // The format reaches about 1.19E4932 and, without subnormals, down to
-    // about 3.4E-4932: beyond, a text is no number; below, it reads as 0.
-    constexpr long long kTop = 4933, kBottom = -4935;
-    if (!parts.Zero && parts.Magnitude > kTop) NotAFloat(text);
-    TExtended value;
-    if (!parts.Zero && parts.Magnitude >= kBottom) {
-        value = TExtended(parts.Plain);
-        if (IsInfinite(value)) NotAFloat(text);
-    }
-    return parts.Negative ? TExtended(-value) : value;
+    const TExtended value = TExtended::FromDecimal(parts.Negative, parts.Digits, parts.Exponent);
+    if (IsInfinite(value)) NotAFloat(text);
+    return value;
 }
 
 std::int32_t StrToInt(std::string_view text)

@@ -19,9 +19,11 @@ std::string NumberText(double value, char separator);
 // Anything else raises EConvertError "'<text>' is not a valid floating point value".
 double ReadNumber(std::string_view text, char separator);
 
-// The same text read in extended precision, rounded once to nearest even:
-// "99.00000000000000001" is no longer 99, and "1E309" is a number. Digits
-// beyond the 23rd significant one are dropped before rounding.
+// The same text read in extended precision: every digit exactly, then
+// rounded once to nearest even, so "99.00000000000000001" is no longer 99, a
+// text just past the midpoint of two neighbours reads as the upper one
+// however many digits it takes, "1E309" is a number and "1E-4940" a
+// subnormal one. A text too large for the format raises EConvertError.
 TExtended ReadExtended(std::string_view text, char separator);
 
 // Reads a signed 32-bit integer: an optional sign and decimal digits,

@@ -112,6 +112,7 @@ double SinOrCos(float argument, bool cosine)
 {
     const double x = argument;
     if (!std::isfinite(x)) return std::nan("");
+    if (x == 0) return cosine ? 1 : x; // keeps the sign of a zero
     // Beyond this the reduction below would need more of pi.
     if (std::fabs(x) > 0x1p32) return Slow(x, cosine);
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <map>
 
-#include "korvent/korventcheck.h"
-#include "korvent/korventgenerator.h"
+#include "korventcheck.h"
+#include "korventgenerator.h"
 #include "runner.h"
 #include "verdicts.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <map>
 
-#include "mirvane/mirvanecheck.h"
-#include "mirvane/mirvanegenerator.h"
+#include "mirvanecheck.h"
+#include "mirvanegenerator.h"
 #include "runner.h"
 #include "verdicts.h"
 
@@ -16,13 +16,13 @@ struct TRecorder final : common::TCheckListener {
     std::vector<std::string> Events;
     void TextChanged(int box, const std::string& text) override
     {
-        Events.push_back("box" + std::to_string(box + 1) + " text " + text);
+        Events.push_back("box" + std::to_string(box) + " text " + text);
     }
     int Count = 0;
     void Judged(int box, common::TAnswerVerdict v) override
     {
         ++Count;
-        Events.push_back("box" + std::to_string(box + 1) + " " + VerdictName(v));
+        Events.push_back("box" + std::to_string(box) + " " + VerdictName(v));
     }
 };
 
@@ -51,8 +51,8 @@ void RunMirvane(const json& line, TFindings& findings)
 
     const TShownTexts shown{v.V, v.M, v.Length, v.Width, v.Height, v.Minutes, v.Distance};
     const json& expected = line.at("expected");
-    for (int box = 0; box < 3; ++box)
-        findings.Compare("expected[" + std::to_string(box) + "]", Text(expected.at(box)),
+    for (int box = 1; box <= 3; ++box)
+        findings.Compare("expected[" + std::to_string(box - 1) + "]", Text(expected.at(box - 1)),
                          ExpectedText(shown, box, '.'));
 
     const json& check = line.at("check");

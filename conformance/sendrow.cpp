@@ -2,8 +2,8 @@
 #include <map>
 
 #include "runner.h"
-#include "sendrow/sendrowcheck.h"
-#include "sendrow/sendrowgenerator.h"
+#include "sendrowcheck.h"
+#include "sendrowgenerator.h"
 
 namespace conformance {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "runner.h"
-#include "tolbrik/tolbrikcheck.h"
-#include "tolbrik/tolbrikgenerator.h"
+#include "tolbrikcheck.h"
+#include "tolbrikgenerator.h"
 #include "verdicts.h"
 
 namespace conformance {
@@ -16,7 +16,7 @@ struct TRecorder final : common::TCheckListener {
     void TextChanged(int, const std::string& text) override { ReadTotal = text; }
     void Judged(int problem, common::TAnswerVerdict v) override
     {
-        Events.push_back("problem" + std::to_string(problem + 1) + " " + VerdictName(v));
+        Events.push_back("problem" + std::to_string(problem) + " " + VerdictName(v));
     }
 };
 

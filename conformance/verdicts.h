@@ -16,15 +16,8 @@ inline std::string VerdictName(common::TAnswerVerdict v)
 
 inline std::string ColourName(common::TColor c)
 {
-    using namespace common;
-    const struct {
-        TColor Colour;
-        const char* Name;
-    } names[] = {{clRed, "clRed"}, {clMaroon, "clMaroon"}, {clBlue, "clBlue"}, {clGreen, "clGreen"},
-                 {clTeal, "clTeal"}, {clBlack, "clBlack"}};
-    for (const auto& n : names)
-        if (n.Colour == c) return n.Name;
-    return "another colour";
+    const std::string_view name = common::NameOfColour(c);
+    return name.empty() ? "another colour" : std::string(name);
 }
 
 } // namespace conformance

@@ -19,13 +19,13 @@ struct TListener final : common::TCheckListener {
     int Changes = 0;
     void TextChanged(int box, const std::string& text) override
     {
-        fuzz::Expect(Verdicts.size() == std::size_t(box), "a text changes before its verdict");
-        Texts[box] = text;
+        fuzz::Expect(Verdicts.size() == std::size_t(box - 1), "a text changes before its verdict");
+        Texts[box - 1] = text;
         ++Changes;
     }
     void Judged(int box, common::TAnswerVerdict v) override
     {
-        fuzz::Expect(Verdicts.size() == std::size_t(box), "boxes judged in order");
+        fuzz::Expect(Verdicts.size() == std::size_t(box - 1), "boxes judged in order");
         Verdicts.push_back({box, v});
     }
 };
@@ -54,8 +54,8 @@ bool Check(const mirvane::TPhysicsVariant& v, TListener& l, char sep, common::TC
     int score = 0;
     fuzz::Expect(l.Verdicts.size() == 3, "three verdicts");
     for (const auto& [box, verdict] : l.Verdicts) {
-        fuzz::Expect((verdict == common::avNone) == answers[box].empty(), "only empty boxes skipped");
-        if (verdict == common::avRight) score += kPoints[box];
+        fuzz::Expect((verdict == common::avNone) == answers[box - 1].empty(), "only empty boxes skipped");
+        if (verdict == common::avRight) score += kPoints[box - 1];
     }
     fuzz::Expect(result.Score == score, "the score of the verdicts");
     const char* mark = score >= 12 ? "5 (АЪЛО)" : score >= 6 ? "4 (Хуб)" : score >= 3 ? "3 (миёна)" : "2 (Бад)";

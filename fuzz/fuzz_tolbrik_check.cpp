@@ -14,12 +14,12 @@ struct TListener final : common::TCheckListener {
     std::string Told; // the third answer as the check reads it, when it differs
     void TextChanged(int box, const std::string& text) override
     {
-        fuzz::Expect(box == 2 && Verdicts.size() == 2, "only the third answer is rewritten, before its verdict");
+        fuzz::Expect(box == 3 && Verdicts.size() == 2, "only the third answer is rewritten, before its verdict");
         Told = text;
     }
     void Judged(int problem, common::TAnswerVerdict v) override
     {
-        fuzz::Expect(Verdicts.size() == std::size_t(problem), "problems judged in order");
+        fuzz::Expect(Verdicts.size() == std::size_t(problem - 1), "problems judged in order");
         Verdicts.push_back(v);
     }
 };
@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const fuzz::TInput in = fuzz::Parse(data, size, 4);
     const tolbrik::TShownTexts shown = tolbrik::ShownTexts(tolbrik::ComposeVariant(in.Clock), in.Separator);
-    const tolbrik::TAnswerTexts answers{in.Answers[0], in.Answers[1], in.Answers[2], in.Answers[3]};
+    const tolbrik::TAnswers answers{in.Answers[0], in.Answers[1], in.Answers[2], in.Answers[3]};
 
     TListener l;
     common::TCheckResult result;

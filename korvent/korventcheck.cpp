@@ -31,8 +31,7 @@ std::int32_t Solution(int slot, TInt32 a, TInt32 b)
     }
 }
 
-TCheckResult CheckAnswers(const std::array<TShownNumbers, 8>& shown,
-                          const std::array<std::string, 8>& answers, TCheckListener& listener)
+TCheckResult CheckAnswers(const TShownTexts& shown, const TAnswers& answers, TCheckListener& listener)
 {
     TCheckResult result;
     for (int slot = 1; slot <= 8; ++slot) {

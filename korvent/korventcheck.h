@@ -15,6 +15,12 @@ struct TShownNumbers {
     std::string A, B;
 };
 
+// The variant as the window shows it, index k - 1 for slot k.
+using TShownTexts = std::array<TShownNumbers, 8>;
+
+// The typed answers: answers[k - 1] is box k.
+using TAnswers = std::array<std::string, 8>;
+
 // The unknown of slot k (1..8) from its a and its b (c in slot 8).
 std::int32_t Solution(int slot, common::TInt32 a, common::TInt32 b);
 
@@ -23,8 +29,7 @@ std::int32_t Solution(int slot, common::TInt32 a, common::TInt32 b);
 // answer is not judged and counts as not right; the score counts the right
 // answers. Raises EConvertError on a caption or an answer that is not a
 // 32-bit whole number; the slots before it have been told already.
-common::TCheckResult CheckAnswers(const std::array<TShownNumbers, 8>& shown,
-                                  const std::array<std::string, 8>& answers,
+common::TCheckResult CheckAnswers(const TShownTexts& shown, const TAnswers& answers,
                                   common::TCheckListener& listener);
 
 } // namespace korvent

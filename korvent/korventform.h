@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QWidget>
 #include <array>
 #include <memory>
+#include <vector>
 
+#include "exerciseform.h"
 #include "faces.h"
-#include "formstate.h"
-#include "platform.h"
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace korvent {
 
@@ -21,7 +21,7 @@ class TForm1;
 // The equations test: eight equations in two columns, one row per
 // operation, each with its answer box; the task and check buttons, and the
 // mark of the last check.
-class TForm1 : public QWidget {
+class TForm1 : public common::TExerciseForm {
     Q_OBJECT
 
 public:
@@ -33,26 +33,30 @@ public:
     static constexpr std::array<const char*, 2> Faces{
         common::face::SansRegular, common::face::SansBold};
 
-public slots:
-    void BitBtn1Click(); // task: a new variant
-    void BitBtn2Click(); // check: colours the boxes, then the mark
-
 private:
-    // Per slot, index k - 1 for slot k.
-    struct TSlotControls {
+    // One equation's controls.
+    struct TSlot {
         QLabel* Equation;
         QLabel* A; // hidden: a
         QLabel* B; // hidden: b, or c in slot 8
         QLineEdit* Answer;
     };
-    std::array<TSlotControls, 8> Slots() const;
+    // Each designed control the code uses, named once for its job.
+    struct TControls {
+        QPushButton *Task, *Check;
+        std::array<TSlot, 8> Slots; // index k - 1 for slot k
+        std::vector<QLabel*> AnswerWords; // "Ҷавоб:" before each box
+        QLabel* Title;
+        QLabel *Date, *Time;
+        QLabel *MarkCaption, *Mark;
+    };
+    static TControls Named(Ui::TForm1& ui);
 
-    // After the task button; during a check, and after one that ran to the end.
-    enum TState { stVariant, stChecking, stMarked };
-    std::array<common::TFormState, 3> states_;
+    void ShowVariant() override;
+    void Check(common::TCheckListener& listener) override;
 
     std::unique_ptr<Ui::TForm1> ui;
-    common::TPlatform& platform_;
+    TControls c_;
 };
 
 } // namespace korvent

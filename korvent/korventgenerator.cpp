@@ -20,7 +20,8 @@ using common::TInt32;
 
 namespace {
 
-std::int32_t Truncated(double v) { return static_cast<std::int32_t>(v); }
+// Toward zero; every draw it takes fits.
+std::int32_t TruncateToInt32(double v) { return static_cast<std::int32_t>(v); }
 
 } // namespace
 
@@ -106,55 +107,55 @@ TEquationVariant ComposeVariant(const common::TClockReading& clock)
         double p = d[0], r = d[1];
         if (p > r) std::swap(p, r);
         TEquation& e = slot(1);
-        e.A = Truncated(p);
-        e.B = Truncated(r);
+        e.A = TruncateToInt32(p);
+        e.B = TruncateToInt32(r);
         e.Text = text(e.A) + " + X = " + text(e.B);
     }
     {
         double p = d[2], r = d[3];
         if (p > r) std::swap(p, r);
         TEquation& e = slot(2);
-        e.A = Truncated(p);
-        e.B = Truncated(r);
+        e.A = TruncateToInt32(p);
+        e.B = TruncateToInt32(r);
         e.Text = "Y + " + text(e.A) + " = " + text(e.B);
     }
     {
         double p = d[4], r = d[5];
         if (p < r) std::swap(p, r);
         TEquation& e = slot(5);
-        e.A = Truncated(p);
-        e.B = Truncated(r);
+        e.A = TruncateToInt32(p);
+        e.B = TruncateToInt32(r);
         e.Text = text(e.A) + " - X = " + text(e.B);
     }
     {
         TEquation& e = slot(6);
-        e.A = Truncated(d[6]);
-        e.B = Truncated(d[7]);
+        e.A = TruncateToInt32(d[6]);
+        e.B = TruncateToInt32(d[7]);
         e.Text = "Y - " + text(e.A) + " = " + text(e.B);
     }
     // The products stay below 2^31: at most 2314 x 286, 2452 x 237, 9999 x 99.
     {
         TEquation& e = slot(3);
-        e.A = Truncated(d[8]);
-        e.B = e.A * Truncated(d[9]);
+        e.A = TruncateToInt32(d[8]);
+        e.B = e.A * TruncateToInt32(d[9]);
         e.Text = text(e.A) + " \u2022 X = " + text(e.B);
     }
     {
         TEquation& e = slot(4);
-        e.A = Truncated(d[10]);
-        e.B = e.A * Truncated(d[11]);
+        e.A = TruncateToInt32(d[10]);
+        e.B = e.A * TruncateToInt32(d[11]);
         e.Text = "Y \u2022 " + text(e.A) + " = " + text(e.B);
     }
     {
         TEquation& e = slot(7);
-        e.A = Truncated(d[12]);
-        e.B = e.A * Truncated(d[13]);
+        e.A = TruncateToInt32(d[12]);
+        e.B = e.A * TruncateToInt32(d[13]);
         e.Text = text(e.B) + " : X = " + text(e.A);
     }
     {
         TEquation& e = slot(8);
-        e.A = Truncated(d[14]);
-        e.B = Truncated(d[15]);
+        e.A = TruncateToInt32(d[14]);
+        e.B = TruncateToInt32(d[15]);
         e.Text = "Y : " + text(e.A) + " = " + text(e.B);
     }
     return v;

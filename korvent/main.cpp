@@ -4,5 +4,5 @@
 
 int main(int argc, char** argv)
 {
-    return common::RunProgram<korvent::TForm1>(argc, argv, korvent::TForm1::ProgramName);
+    return common::RunProgram<korvent::TForm1>(argc, argv);
 }

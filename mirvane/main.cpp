@@ -4,5 +4,5 @@
 
 int main(int argc, char** argv)
 {
-    return common::RunProgram<mirvane::TForm1>(argc, argv, mirvane::TForm1::ProgramName);
+    return common::RunProgram<mirvane::TForm1>(argc, argv);
 }

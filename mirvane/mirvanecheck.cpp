@@ -22,11 +22,11 @@ double Expected(int box, const TShownTexts& s, char sep)
 {
     auto n = [sep](const std::string& t) { return ReadNumber(t, sep); };
     switch (box) {
-    case 0: {
+    case 1: {
         const double cubicMetres = n(s.V) / 100 / 100 / 100;
         return n(s.M) / 1000 / cubicMetres; // kg/m^3
     }
-    case 1: {
+    case 2: {
         const double cubicMetres = n(s.Height) * (n(s.Width) * n(s.Length));
         return cubicMetres * 1000; // litres
     }
@@ -42,12 +42,12 @@ std::string ExpectedText(const TShownTexts& shown, int box, char separator)
     return NumberText(Expected(box, shown, separator), separator);
 }
 
-TCheckResult CheckAnswers(const TShownTexts& shown, const std::array<std::string, 3>& answers,
-                          char separator, TCheckListener& listener)
+TCheckResult CheckAnswers(const TShownTexts& shown, const TAnswers& answers, char separator,
+                          TCheckListener& listener)
 {
     TCheckResult result;
-    for (int box = 0; box < 3; ++box) {
-        std::string answer = answers[box];
+    for (int box = 1; box <= 3; ++box) {
+        std::string answer = answers[box - 1];
         if (answer.empty()) {
             listener.Judged(box, avNone);
             continue;
@@ -59,7 +59,7 @@ TCheckResult CheckAnswers(const TShownTexts& shown, const std::array<std::string
         const std::string expected = ExpectedText(shown, box, separator);
         const std::string given = NumberText(ReadNumber(answer, separator), separator);
         const bool right = given == expected;
-        if (right) result.Score += kPoints[box];
+        if (right) result.Score += kPoints[box - 1];
         listener.Judged(box, right ? avRight : avWrong);
     }
     result.Mark = MarkFor(result.Score, kMarks);

@@ -9,15 +9,22 @@
 
 namespace mirvane {
 
-// The right answer of box 0 to 2 as the check compares it: the number text
+// The variant texts the check reads back from the window.
+struct TShownTexts {
+    std::string V, M, Length, Width, Height, Minutes, Distance;
+};
+
+// The typed answers: answers[k - 1] is box k.
+using TAnswers = std::array<std::string, 3>;
+
+// The right answer of box 1 to 3 as the check compares it: the number text
 // of the value the shown texts give.
 std::string ExpectedText(const TShownTexts& shown, int box, char separator);
 
-// Judges the three answers in order; box 0 to 2 is Edit1 to Edit3 (density,
+// Judges the three answers in order; box 1 to 3 is Edit1 to Edit3 (density,
 // volume, speed). A repaired decimal mark is told before the box's verdict.
 // Raises ERangeError or EConvertError on an answer that cannot be read.
-common::TCheckResult CheckAnswers(const TShownTexts& shown,
-                                  const std::array<std::string, 3>& answers, char separator,
+common::TCheckResult CheckAnswers(const TShownTexts& shown, const TAnswers& answers, char separator,
                                   common::TCheckListener& listener);
 
 } // namespace mirvane

@@ -5,119 +5,91 @@
 #include "mirvaneform.h"
 #include "ui_mirvaneform.h"
 
-#include <array>
-
-#include "answerbox.h"
+#include "captionplace.h"
 #include "design.h"
-#include "guard.h"
 #include "mirvanecheck.h"
 #include "mirvanegenerator.h"
 #include "placement.h"
+#include "pngicon.h"
 #include "stdtext.h"
-#include "verdictsign.h"
 
 namespace mirvane {
 
 using namespace common;
 
+TForm1::TControls TForm1::Named(Ui::TForm1& ui)
+{
+    return {.Task = ui.BitBtn1, .Check = ui.BitBtn2, .Continue = ui.BitBtn3,
+            .Density = ui.Edit1, .Volume = ui.Edit2, .Speed = ui.Edit3,
+            .A = ui.Label5, .B = ui.Label6, .C = ui.Label7, .BrickVolume = ui.Label25,
+            .Mass = ui.Label3, .MassUnit = ui.Label4,
+            .Length = ui.Label17, .Width = ui.Label19, .Height = ui.Label22,
+            .Minutes = ui.Label28, .Distance = ui.Label30,
+            .Date = ui.Label12, .Time = ui.Label13,
+            .MarkCaption = ui.Label35, .Mark = ui.Label36};
+}
+
 TForm1::TForm1(TPlatform& platform, QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), platform_(platform)
+    : TExerciseForm(platform, ProgramName, parent), ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);
+    c_ = Named(*ui);
     setWindowIcon(PngIcon(QStringLiteral(":/mirvane/mirvane.png")));
     ApplyDesign(this);
     setFixedSize(size());
     PlaceOnScreen(this, QPoint(0, 0));
 
+    const std::vector<QLineEdit*> answers{c_.Density, c_.Volume, c_.Speed};
+    const std::vector<QWidget*> mark{c_.MarkCaption, c_.Mark};
     // A new variant shows every label but the hidden volume and the mark.
-    TFormState variant{{ui->Edit1, ui->Edit2, ui->Edit3, ui->BitBtn2}, {ui->BitBtn3}, {}, {}};
+    TFormState variant{{c_.Density, c_.Volume, c_.Speed, c_.Check}, {c_.Continue}, {}, {}};
     for (QLabel* label : findChildren<QLabel*>())
-        if (label != ui->Label25 && label != ui->Label35 && label != ui->Label36)
+        if (label != c_.BrickVolume && label != c_.MarkCaption && label != c_.Mark)
             variant.Shown.push_back(label);
-    states_ = {{
-        variant,
-        {{ui->BitBtn3, ui->Label35, ui->Label36}, {ui->BitBtn1, ui->BitBtn2},
-         {ui->Edit1, ui->Edit2, ui->Edit3}, {}},
-        {{ui->BitBtn1, ui->BitBtn2}, {ui->BitBtn3, ui->Label35, ui->Label36},
-         {}, {ui->Edit1, ui->Edit2, ui->Edit3}},
-    }};
-
-    connect(ui->BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
-    connect(ui->BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
-    connect(ui->BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
-    PressOnEnter({ui->Edit1, ui->Edit2, ui->Edit3}, ui->BitBtn2);
-    FormCreate();
+    TFormStates states;
+    states[stVariant] = variant;
+    // A check that stops on an error leaves the boxes open.
+    states[stMarked] = {{c_.Continue, c_.MarkCaption, c_.Mark}, {c_.Task, c_.Check}, answers, {}};
+    states[stAnswering] = {{c_.Task, c_.Check}, {c_.Continue, c_.MarkCaption, c_.Mark}, {}, answers};
+    SetRoles({.Task = c_.Task, .Check = c_.Check, .Continue = c_.Continue, .Answers = answers,
+              .Judged = {{c_.Density}, {c_.Volume}, {c_.Speed}},
+              .ShowsRepairs = true,
+              .Mark = {.Caption = c_.MarkCaption, .Value = c_.Mark, .Coloured = true}},
+             states);
+    // The window opens with the first variant on show.
+    c_.Task->click();
 }
 
 TForm1::~TForm1() = default;
 
-void TForm1::FormCreate()
+void TForm1::ShowVariant()
 {
-    ui->BitBtn1->click();
+    const TClockReading clock = platform_.ReadClock();
+    const QDateTime now = platform_.Now();
+    SetCaption(c_.Date, platform_.Locale.DateText(now.date()));
+    SetCaption(c_.Time, platform_.Locale.TimeText(now.time()));
+
+    const char sep = platform_.Locale.DecimalSeparator;
+    const TPhysicsVariant v = ComposeVariant(clock, platform_.Rand(), sep);
+    const std::pair<QLabel*, const std::string&> captions[] = {
+        {c_.A, v.A}, {c_.B, v.B}, {c_.C, v.C}, {c_.BrickVolume, v.V},
+        {c_.Mass, v.M}, {c_.Length, v.Length}, {c_.Width, v.Width},
+        {c_.Height, v.Height}, {c_.Minutes, v.Minutes}, {c_.Distance, v.Distance},
+    };
+    for (const auto& [label, text] : captions) SetCaption(label, Q(text));
+    // A ten-character mass would run into its unit.
+    KeepAfter(c_.MassUnit, c_.Mass);
 }
 
-void TForm1::BitBtn1Click()
+void TForm1::Check(TCheckListener& listener)
 {
-    Guarded(platform_, ProgramName, [this] {
-        const TClockReading clock = platform_.ReadClock();
-        const QDateTime now = platform_.Now();
-        SetCaption(ui->Label12, platform_.Locale.DateText(now.date()));
-        SetCaption(ui->Label13, platform_.Locale.TimeText(now.time()));
-
-        SetState(states_[stVariant]);
-        for (QLineEdit* box : {ui->Edit1, ui->Edit2, ui->Edit3}) {
-            box->clear();
-            ClearVerdict(box);
-        }
-
-        const char sep = platform_.Locale.DecimalSeparator;
-        const TPhysicsVariant v = ComposeVariant(clock, platform_.Rand(), sep);
-        const std::pair<QLabel*, const std::string&> captions[] = {
-            {ui->Label5, v.A}, {ui->Label6, v.B}, {ui->Label7, v.C}, {ui->Label25, v.V},
-            {ui->Label3, v.M}, {ui->Label17, v.Length}, {ui->Label19, v.Width},
-            {ui->Label22, v.Height}, {ui->Label28, v.Minutes}, {ui->Label30, v.Distance},
-        };
-        for (const auto& [label, text] : captions) SetCaption(label, Q(text));
-        // A ten-character mass would run into its unit.
-        KeepAfter(ui->Label4, ui->Label3);
-    });
-}
-
-void TForm1::BitBtn2Click()
-{
-    Guarded(platform_, ProgramName, [this] {
-        const std::array<QLineEdit*, 3> boxes{ui->Edit1, ui->Edit2, ui->Edit3};
-
-        // Each box changes as soon as it is done, so a later error leaves it so.
-        struct TBoxes final : TCheckListener {
-            const std::array<QLineEdit*, 3>& boxes;
-            explicit TBoxes(const std::array<QLineEdit*, 3>& b) : boxes(b) {}
-            void TextChanged(int box, const std::string& text) override { boxes[box]->setText(Q(text)); }
-            void Judged(int box, TAnswerVerdict verdict) override { ShowVerdict(boxes[box], verdict); }
-        } listener(boxes);
-
-        const TShownTexts shown{Std(ui->Label25), Std(ui->Label3),  Std(ui->Label17),
-                                Std(ui->Label19), Std(ui->Label22), Std(ui->Label28),
-                                Std(ui->Label30)};
-        const std::array<std::string, 3> answers{Std(ui->Edit1), Std(ui->Edit2), Std(ui->Edit3)};
-        const TCheckResult result =
-            CheckAnswers(shown, answers, platform_.Locale.DecimalSeparator, listener);
-
-        SetFontColor(ui->Label35, result.Mark.Colour);
-        SetFontColor(ui->Label36, result.Mark.Colour);
-        SetCaption(ui->Label36, Q(result.Mark.Text));
-        SetState(states_[stJudged]);
-        SayMark(ui->BitBtn3, (ui->Label35->text() + ui->Label36->text()).simplified());
-    });
-}
-
-void TForm1::BitBtn3Click()
-{
-    Guarded(platform_, ProgramName, [this] {
-        SetState(states_[stAnswering]);
-        for (QLineEdit* box : {ui->Edit1, ui->Edit2, ui->Edit3}) ClearVerdict(box);
-        SayMark(ui->BitBtn3, QString());
-    });
+    const TShownTexts shown{Std(c_.BrickVolume), Std(c_.Mass),    Std(c_.Length),
+                            Std(c_.Width),       Std(c_.Height),  Std(c_.Minutes),
+                            Std(c_.Distance)};
+    const TAnswers answers{Std(c_.Density), Std(c_.Volume), Std(c_.Speed)};
+    const TCheckResult result =
+        CheckAnswers(shown, answers, platform_.Locale.DecimalSeparator, listener);
+    ShowResult(result.Mark.Colour, Q(result.Mark.Text));
 }
 
 } // namespace mirvane

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QWidget>
 #include <array>
 #include <memory>
 
+#include "exerciseform.h"
 #include "faces.h"
-#include "formstate.h"
-#include "platform.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace mirvane {
 
@@ -17,7 +19,7 @@ class TForm1;
 
 // The physics test: a variant of three problems written into the labels,
 // three answer boxes, and the task, check and continue buttons.
-class TForm1 : public QWidget {
+class TForm1 : public common::TExerciseForm {
     Q_OBJECT
 
 public:
@@ -30,20 +32,26 @@ public:
         common::face::SansRegular, common::face::SansBold, common::face::SansBoldItalic,
         common::face::SerifBold};
 
-public slots:
-    void BitBtn1Click(); // task: a new variant
-    void BitBtn2Click(); // check: colours, mark, judged state
-    void BitBtn3Click(); // continue: back to answering, same variant
-
 private:
-    void FormCreate();
+    // Each designed control the code uses, named once for its job.
+    struct TControls {
+        QPushButton *Task, *Check, *Continue;
+        QLineEdit *Density, *Volume, *Speed; // the answers, in reading order
+        QLabel *A, *B, *C;                   // the brick's edges
+        QLabel* BrickVolume;                 // never shown: the check reads it
+        QLabel *Mass, *MassUnit;
+        QLabel *Length, *Width, *Height; // the aquarium and its water
+        QLabel *Minutes, *Distance;      // the ride
+        QLabel *Date, *Time;
+        QLabel *MarkCaption, *Mark;
+    };
+    static TControls Named(Ui::TForm1& ui);
 
-    // After the task button, the check button and the continue button.
-    enum TState { stVariant, stJudged, stAnswering };
-    std::array<common::TFormState, 3> states_;
+    void ShowVariant() override;
+    void Check(common::TCheckListener& listener) override;
 
     std::unique_ptr<Ui::TForm1> ui;
-    common::TPlatform& platform_;
+    TControls c_;
 };
 
 } // namespace mirvane

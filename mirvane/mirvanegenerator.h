@@ -21,11 +21,6 @@ struct TPhysicsVariant {
     std::string Distance;         // distance of the ride, m
 };
 
-// The variant texts the check reads back from the window.
-struct TShownTexts {
-    std::string V, M, Length, Width, Height, Minutes, Distance;
-};
-
 // Nine draws from the source, one per quantity, over one clock reading.
 TPhysicsVariant ComposeVariant(const common::TClockReading& clock, common::TRandSource& rand,
                                char separator);

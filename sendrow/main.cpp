@@ -4,5 +4,5 @@
 
 int main(int argc, char** argv)
 {
-    return common::RunProgram<sendrow::TForm1>(argc, argv, sendrow::TForm1::ProgramName);
+    return common::RunProgram<sendrow::TForm1>(argc, argv);
 }

@@ -29,8 +29,8 @@ bool IsRight(const TPolynomialExample& example, int box, const std::string& answ
 } // namespace
 
 std::optional<TCheckResult> CheckAnswers(const std::optional<TPolynomialExample>& example,
-                                         const std::array<std::string, kBoxCount>& answers,
-                                         char separator, TCheckListener& listener)
+                                         const TAnswers& answers, char separator,
+                                         TCheckListener& listener)
 {
     if (!example) return std::nullopt;
     TCheckResult result;

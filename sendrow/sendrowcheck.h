@@ -13,6 +13,9 @@ namespace sendrow {
 // The notice when the result is asked for before any example.
 inline const std::string kFirstPressNotice = "Бори аввал тугмаи Мисол -ро пахш кунед!";
 
+// The typed answers: answers[k - 1] is box k, Editk.
+using TAnswers = std::array<std::string, kBoxCount>;
+
 // The boxes in the order they are judged: the numbers first, then the signs.
 constexpr std::array<int, kBoxCount> kJudgingOrder{1, 2, 3, 4, 8, 9, 10, 5, 6, 7};
 
@@ -23,7 +26,7 @@ constexpr std::array<int, kBoxCount> kJudgingOrder{1, 2, 3, 4, 8, 9, 10, 5, 6, 7
 // EConvertError on a number box that does not read as a number in extended
 // precision.
 std::optional<common::TCheckResult> CheckAnswers(const std::optional<TPolynomialExample>& example,
-                                                 const std::array<std::string, kBoxCount>& answers,
+                                                 const TAnswers& answers,
                                                  char separator, common::TCheckListener& listener);
 
 } // namespace sendrow

@@ -8,12 +8,11 @@
 #include <algorithm>
 
 #include <QLocale>
-#include <QResizeEvent>
 
-#include "answerbox.h"
+#include "captionplace.h"
 #include "design.h"
-#include "guard.h"
 #include "placement.h"
+#include "pngicon.h"
 #include "sendrowcheck.h"
 #include "sendrowtajik.h"
 #include "stdtext.h"
@@ -25,149 +24,107 @@ using namespace common;
 
 namespace {
 
-// The letters a verdict is shown by: right, wrong.
+// The letters a verdict is shown by: right, wrong; none for no verdict.
 QString VerdictLetter(TAnswerVerdict verdict)
 {
+    if (verdict == avNone) return QString();
     return verdict == avRight ? QStringLiteral("Д") : QStringLiteral("Н");
-}
-
-// Centred labels keep the middle of their designed place when they size
-// themselves to their text.
-void KeepCentred(QLabel* label, const QRect& designed)
-{
-    const QSize hint = label->sizeHint();
-    const int width = std::max(designed.width(), hint.width());
-    label->setGeometry(designed.center().x() - width / 2, designed.top(), width, hint.height());
 }
 
 } // namespace
 
+TForm1::TControls TForm1::Named(Ui::TForm1& ui)
+{
+    return {.Task = ui.Button1, .Check = ui.Button2,
+            .Row = {{{ui.Edit1, ui.Label22}, {ui.Edit8, ui.Label23}, {ui.Edit5, ui.Label24},
+                     {ui.Edit2, ui.Label25}, {ui.Edit9, ui.Label26}, {ui.Edit6, ui.Label27},
+                     {ui.Edit3, ui.Label28}, {ui.Edit10, ui.Label29}, {ui.Edit7, ui.Label30},
+                     {ui.Edit4, ui.Label31}}},
+            .FunctionHead = ui.Label16,
+            .Coefficients = {ui.Label1, ui.Label2, ui.Label3, ui.Label5},
+            .Exponents = {ui.Label6, ui.Label4, ui.Label17},
+            .Signs = {ui.Label9, ui.Label10, ui.Label11},
+            .Variables = {ui.Label12, ui.Label13, ui.Label14, ui.Label32},
+            .DerivativeHead = ui.Label15,
+            .DerivativeVariables = {ui.Label18, ui.Label19, ui.Label20},
+            .Notice = ui.Label7, .Mark = ui.Label33};
+}
+
 TForm1::TForm1(TPlatform& platform, QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), platform_(platform)
+    : TExerciseForm(platform, ProgramName, parent), ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);
+    c_ = Named(*ui);
     setWindowIcon(PngIcon(QStringLiteral(":/sendrow/sendrow.png")));
-    QList<std::pair<QLabel*, QRect>> centred;
-    for (QLabel* label : findChildren<QLabel*>())
-        if (label->alignment() & Qt::AlignHCenter) centred.append({label, label->geometry()});
     ApplyDesign(this);
-    for (const auto& [label, designed] : centred) KeepCentred(label, designed);
-    for (QWidget* w : findChildren<QWidget*>())
-        if (w->property("anchors").toString().contains(u"akRight"))
-            rightAnchored_.append({w, width() - w->x() - w->width()});
+    for (QLabel* label : findChildren<QLabel*>())
+        if (label->alignment() & Qt::AlignHCenter) KeepCentred(label);
+    KeepRightAnchored(this);
     PlaceOnScreen(this, QPoint(292, 222));
 
-    connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    PressOnEnter({ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7,
-                  ui->Edit8, ui->Edit9, ui->Edit10},
-                 ui->Button2);
+    // Box k of the check is Editk; the row holds them in reading order.
+    std::vector<QLineEdit*> answers;
+    TJudgedBoxes judged(kBoxCount);
+    for (std::size_t i = 0; i < c_.Row.size(); ++i) {
+        answers.push_back(c_.Row[i].Box);
+        judged[kRowOrder[i] - 1] = {c_.Row[i].Box};
+    }
+    // The buttons and boxes stay as they are: no states.
+    SetRoles({.Task = c_.Task, .Check = c_.Check, .Answers = answers, .Judged = judged,
+              .Mark = {.Value = c_.Mark}},
+             {});
 }
 
 TForm1::~TForm1() = default;
 
-void TForm1::resizeEvent(QResizeEvent* event)
+void TForm1::ShowBoxVerdict(QLineEdit* box, TAnswerVerdict verdict)
 {
-    QWidget::resizeEvent(event);
-    for (const auto& [control, margin] : rightAnchored_)
-        control->move(width() - margin - control->width(), control->y());
+    const auto at = std::find_if(c_.Row.begin(), c_.Row.end(),
+                                 [box](const TAnswerBox& a) { return a.Box == box; });
+    SetCaption(at->Verdict, VerdictLetter(verdict));
+    DescribeVerdict(box, verdict, VerdictLetter(verdict));
 }
 
-void TForm1::Button1Click()
+void TForm1::ShowVariant()
 {
-    Guarded(platform_, ProgramName, [this] {
-        SetCaption(ui->Label7, QString());
-        for (QLineEdit* box : {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7,
-                               ui->Edit8, ui->Edit9, ui->Edit10}) {
-            box->clear();
-            DescribeVerdict(box, avNone);
-        }
-        for (int box = 1; box <= kBoxCount; ++box) SetCaption(VerdictLabel(box), QString());
-        SetCaption(ui->Label33, QString());
-        SayMark(ui->Button2, QString());
-
-        // One reading serves the caption and the example, so they agree.
-        const QDateTime now = platform_.Now();
-        const QLocale c = QLocale::c();
-        setWindowTitle(QStringLiteral("Хосила аз бисёразоги ")
-                       + c.toString(now, QStringLiteral("ddd MMM dd HH:mm:ss yyyy")));
-        // The example is read from a day-first, 24-hour text whatever the
-        // user's formats, so the same moment gives the same example on every
-        // machine; the window never shows that text.
-        example_ = ComposeExample(c.toString(now.date(), QStringLiteral("dd.MM.yyyy")).toStdString(),
-                                  c.toString(now.time(), QStringLiteral("H:mm:ss")).toStdString());
-        ShowExample(*example_);
-    });
+    SetCaption(c_.Notice, QString());
+    // One reading serves the caption and the example, so they agree.
+    const QDateTime now = platform_.Now();
+    setWindowTitle(QStringLiteral("Хосила аз бисёразоги ")
+                   + QLocale::c().toString(now, QStringLiteral("ddd MMM dd HH:mm:ss yyyy")));
+    const QDate date = now.date();
+    const QTime time = now.time();
+    example_ = ExampleAt({date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()});
+    ShowExample(*example_);
 }
 
 void TForm1::ShowExample(const TPolynomialExample& ex)
 {
     const QString v(QChar::fromLatin1(ex.Variable));
-    auto number = [](std::int32_t n) { return QString::number(n); };
-    SetCaption(ui->Label9, Q(ex.S[0]));
-    SetCaption(ui->Label10, Q(ex.S[1]));
-    SetCaption(ui->Label11, Q(ex.S[2]));
-    for (QLabel* label : {ui->Label12, ui->Label13, ui->Label14}) SetCaption(label, v);
-    SetCaption(ui->Label16, Q(FunctionHead(ex)));
-    SetCaption(ui->Label1, number(ex.C[0]));
-    SetCaption(ui->Label2, number(ex.C[1]));
-    SetCaption(ui->Label3, number(ex.C[2]));
-    SetCaption(ui->Label5, number(ex.C[3]));
-    SetCaption(ui->Label32, v);
-    SetCaption(ui->Label6, number(ex.E[0]));
-    SetCaption(ui->Label4, number(ex.E[1]));
-    SetCaption(ui->Label17, number(ex.E[2]));
-    SetCaption(ui->Label15, Q(DerivativeHead(ex)));
-    for (QLabel* label : {ui->Label18, ui->Label19, ui->Label20}) SetCaption(label, v);
+    SetCaption(c_.FunctionHead, Q(FunctionHead(ex)));
+    for (std::size_t i = 0; i < ex.C.size(); ++i) SetCaption(c_.Coefficients[i], QString::number(ex.C[i]));
+    for (std::size_t i = 0; i < ex.E.size(); ++i) SetCaption(c_.Exponents[i], QString::number(ex.E[i]));
+    for (std::size_t i = 0; i < ex.S.size(); ++i) SetCaption(c_.Signs[i], Q(ex.S[i]));
+    for (QLabel* label : c_.Variables) SetCaption(label, v);
+    SetCaption(c_.DerivativeHead, Q(DerivativeHead(ex)));
+    for (QLabel* label : c_.DerivativeVariables) SetCaption(label, v);
     // The row of labels read as one line of mathematics, at its head.
-    ui->Label16->setAccessibleName(Q(PolynomialText(ex)));
+    c_.FunctionHead->setAccessibleName(Q(PolynomialText(ex)));
 }
 
-QLabel* TForm1::VerdictLabel(int box) const
+void TForm1::Check(TCheckListener& listener)
 {
-    const std::array<QLabel*, kBoxCount> labels{ui->Label22, ui->Label25, ui->Label28, ui->Label31,
-                                                ui->Label24, ui->Label27, ui->Label30, ui->Label23,
-                                                ui->Label26, ui->Label29};
-    return labels[box - 1];
-}
+    TAnswers answers;
+    for (std::size_t i = 0; i < c_.Row.size(); ++i) answers[kRowOrder[i] - 1] = Std(c_.Row[i].Box);
+    // What the window shows after a check belongs to that check alone.
+    ClearVerdicts();
 
-void TForm1::Button2Click()
-{
-    Guarded(platform_, ProgramName, [this] {
-        const std::array<QLineEdit*, kBoxCount> boxes{ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4,
-                                                      ui->Edit5, ui->Edit6, ui->Edit7, ui->Edit8,
-                                                      ui->Edit9, ui->Edit10};
-        std::array<std::string, kBoxCount> answers;
-        for (int i = 0; i < kBoxCount; ++i) answers[i] = Std(boxes[i]);
-        // What the window shows after a check belongs to that check alone.
-        for (int box = 1; box <= kBoxCount; ++box) SetCaption(VerdictLabel(box), QString());
-        SetCaption(ui->Label33, QString());
-
-        // Each verdict is shown as soon as it is known, so a later error
-        // leaves it so; the letter under the box is said with the box too.
-        struct TVerdicts final : TCheckListener {
-            const TForm1& form;
-            const std::array<QLineEdit*, kBoxCount>& boxes;
-            TVerdicts(const TForm1& f, const std::array<QLineEdit*, kBoxCount>& b)
-                : form(f), boxes(b)
-            {
-            }
-            void Judged(int box, TAnswerVerdict verdict) override
-            {
-                SetCaption(form.VerdictLabel(box), VerdictLetter(verdict));
-                DescribeVerdict(boxes[box - 1], verdict, VerdictLetter(verdict));
-            }
-        } listener(*this, boxes);
-
-        const auto result =
-            CheckAnswers(example_, answers, platform_.Locale.DecimalSeparator, listener);
-        if (!result) {
-            platform_.ShowMessage(ProgramName, Q(kFirstPressNotice));
-            return;
-        }
-        SetCaption(ui->Label33, Q(TajikLetters(result->Mark.Text)));
-        SayMark(ui->Button2, ui->Label33->text());
-    });
+    const auto result = CheckAnswers(example_, answers, platform_.Locale.DecimalSeparator, listener);
+    if (!result) {
+        platform_.ShowMessage(ProgramName, Q(kFirstPressNotice));
+        return;
+    }
+    ShowResult(result->Mark.Colour, Q(TajikLetters(result->Mark.Text)));
 }
 
 } // namespace sendrow

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QList>
-#include <QWidget>
 #include <array>
 #include <memory>
 #include <optional>
 
+#include "exerciseform.h"
 #include "faces.h"
-#include "platform.h"
 #include "sendrowgenerator.h"
 
 class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace sendrow {
 
@@ -22,7 +22,7 @@ class TForm1;
 // The derivative exercise: a polynomial built from separately placed labels,
 // the answer row of ten boxes laid out like its derivative, a verdict letter
 // under each box and the mark.
-class TForm1 : public QWidget {
+class TForm1 : public common::TExerciseForm {
     Q_OBJECT
 
 public:
@@ -35,26 +35,40 @@ public:
         common::face::SansRegular, common::face::SansBold, common::face::SerifRegular,
         common::face::SerifBold, common::face::SerifBoldItalic};
 
-public slots:
-    void Button1Click(); // a new example
-    void Button2Click(); // the result
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
-    void ShowExample(const TPolynomialExample& example);
-    QLabel* VerdictLabel(int box) const;
-
-    struct TRightAnchor {
-        QWidget* Control;
-        int Margin; // from the right edge of the form
+    // One answer box and the verdict letter under it.
+    struct TAnswerBox {
+        QLineEdit* Box;
+        QLabel* Verdict;
     };
+    // Each designed control the code uses, named once for its job.
+    struct TControls {
+        QPushButton *Task, *Check;
+        // The answer row as the derivative reads (kRowOrder).
+        std::array<TAnswerBox, kBoxCount> Row;
+        // g(v) = c1·v^e1 s1 c2·v^e2 s2 c3·v^e3 s3 c4·v, and the head of the
+        // answer row with its three letters.
+        QLabel* FunctionHead;
+        std::array<QLabel*, 4> Coefficients;
+        std::array<QLabel*, 3> Exponents;
+        std::array<QLabel*, 3> Signs;
+        std::array<QLabel*, 4> Variables;
+        QLabel* DerivativeHead;
+        std::array<QLabel*, 3> DerivativeVariables;
+        QLabel* Notice; // what to press first
+        QLabel* Mark;
+    };
+    static TControls Named(Ui::TForm1& ui);
+
+    void ShowVariant() override;
+    void Check(common::TCheckListener& listener) override;
+    // A letter under the box, and the box saying it.
+    void ShowBoxVerdict(QLineEdit* box, common::TAnswerVerdict verdict) override;
+    void ShowExample(const TPolynomialExample& example);
 
     std::unique_ptr<Ui::TForm1> ui;
-    common::TPlatform& platform_;
+    TControls c_;
     std::optional<TPolynomialExample> example_;
-    QList<TRightAnchor> rightAnchored_;
 };
 
 } // namespace sendrow

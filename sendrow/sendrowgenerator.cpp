@@ -2,6 +2,7 @@
 #include "sendrowgenerator.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string_view>
 #include <vector>
 
@@ -17,7 +18,7 @@ using namespace common;
 namespace {
 
 // One third as the extended-precision literal gives it.
-const TExtended kThird("0.33333333333333333334");
+const TExtended kThird = ReadExtended("0.33333333333333333334", '.');
 
 // The text split into its characters (UTF-8 sequences), so lengths and cuts
 // count letters, not bytes.
@@ -171,6 +172,25 @@ std::int32_t ExpectedNumber(const TPolynomialExample& ex, int box)
 std::string ExpectedAnswer(const TPolynomialExample& ex, int box)
 {
     return IsSignBox(box) ? ex.S[box - 5] : std::to_string(ExpectedNumber(ex, box));
+}
+
+std::string DateText(const TMoment& moment)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d.%02d.%04d", moment.Day, moment.Month, moment.Year);
+    return text;
+}
+
+std::string TimeText(const TMoment& moment)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%d:%02d:%02d", moment.Hour, moment.Minute, moment.Second);
+    return text;
+}
+
+TPolynomialExample ExampleAt(const TMoment& moment)
+{
+    return ComposeExample(DateText(moment), TimeText(moment));
 }
 
 } // namespace sendrow

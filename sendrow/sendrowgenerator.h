@@ -22,6 +22,22 @@ struct TPolynomialExample {
 // EConvertError when the cut characters are not a whole number.
 TPolynomialExample ComposeExample(const std::string& dateText, const std::string& timeText);
 
+// A moment of the local clock, to the second.
+struct TMoment {
+    int Year = 2000, Month = 1, Day = 1;
+    int Hour = 0, Minute = 0, Second = 0;
+};
+
+// The texts a moment's example is read from, whatever the user's formats,
+// so the same moment gives the same example on every machine: the date day
+// first ("03.03.2024") and the time on a 24-hour clock ("9:05:07"). The
+// window never shows them.
+std::string DateText(const TMoment& moment);
+std::string TimeText(const TMoment& moment);
+
+// The example of a moment: ComposeExample of its two texts.
+TPolynomialExample ExampleAt(const TMoment& moment);
+
 // The heads of the two rows: "f(x)=" and "f'(x)=".
 std::string FunctionHead(const TPolynomialExample& example);
 std::string DerivativeHead(const TPolynomialExample& example);

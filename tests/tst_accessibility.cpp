@@ -1,119 +1,64 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader reads from each window, and the Enter key in its
 // answer boxes; every test runs once per program.
-#include <QtTest>
-
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QtTest>
 #include <functional>
 #include <memory>
 
 #include "controls.h"
 #include "design.h"
 #include "fakeplatform.h"
-#include "korventform.h"
 #include "korventgenerator.h"
-#include "mirvaneform.h"
-#include "sendrowform.h"
 #include "sendrowgenerator.h"
-#include "tolbrikform.h"
+#include "systemcolors.h"
 #include "verdictsign.h"
+#include "widgetcolors.h"
+#include "windows.h"
 
 namespace {
 
 using TNames = QList<std::pair<QString, QString>>; // control, expected name
 
-// One program's window as this test sees it: how to make it, its check
-// button and answer boxes, what brings it to answering, whether its check
-// button hides (in some windows it is always shown), the names a screen
-// reader must read, the control the focus and the mark go to after a check,
-// the button that takes the verdicts away again, and whether the boxes show
-// a drawn sign (Sendrow's have their letters, and it judges empty boxes too).
-struct TProgramWindow {
-    QString Name;
-    std::function<std::unique_ptr<QWidget>(common::TPlatform&)> Make;
-    QString Check;
-    QStringList Answers;
-    std::function<void(QWidget&)> Answering;
-    bool HidesCheck;
-    std::function<TNames(const testing::TFakePlatform&)> Names;
-    QString MarkOn;
-    QString Clears;
-    bool DrawsSigns;
-};
-
-template <typename TForm> std::unique_ptr<QWidget> Make(common::TPlatform& platform)
+// The names a screen reader must read in each program's window, on the
+// fixture's clock, which the names may follow.
+TNames NamesRead(const QString& program, const testing::TFakePlatform& platform)
 {
-    return std::make_unique<TForm>(platform);
-}
-
-template <typename TForm> std::function<void(QWidget&)> Press(void (TForm::*button)())
-{
-    return [button](QWidget& form) { (static_cast<TForm&>(form).*button)(); };
-}
-
-const QList<TProgramWindow> kWindows{
-    {"mirvane", Make<mirvane::TForm1>, "BitBtn2", {"Edit1", "Edit2", "Edit3"},
-     [](QWidget&) {}, // the first variant is on show from the start
-     true,
-     [](const testing::TFakePlatform&) {
-         return TNames{{"Edit1", "Ҷавоб бо кг/м³"}, {"Edit2", "Ҷавоб бо л"}, {"Edit3", "Ҷавоб бо м/с"},
-                       {"BitBtn1", "Супориш"}, {"BitBtn2", "Санҷиш"}, {"BitBtn3", "Давомдиҳӣ"}};
-     },
-     "BitBtn3", "BitBtn3", true},
-    {"tolbrik", Make<tolbrik::TForm1>, "Button2", {"Edit3", "Edit6", "Edit7", "Edit10"},
-     Press(&tolbrik::TForm1::Button1Click), true,
-     [](const testing::TFakePlatform&) {
-         return TNames{{"Edit1", "Шумораи рамзҳо"},
-                       {"Edit3", "Ҷавоби масъалаи якум, бит"},
-                       {"Edit4", "Шумораи килобайтҳо"},
-                       {"Edit6", "Ҷавоби масъалаи дуюм, Мб"},
-                       {"Edit7", "Ҷавоби масъалаи дуюм, Кб"},
-                       {"Edit8", "Шумораи гигобайтҳо"},
-                       {"Edit2", "Шумораи мегобайтҳо"},
-                       {"Edit10", "Ҷавоби масъалаи сеюм, мегобайт"},
-                       // The mnemonic marks are not read out.
-                       {"Button1", "Супориш"},
-                       {"Button2", "Санҷиш"},
-                       {"Button3", "Давомдиҳӣ"}};
-     },
-     "Button3", "Button3", true},
-    {"sendrow", Make<sendrow::TForm1>, "Button2",
-     {"Edit1", "Edit8", "Edit5", "Edit2", "Edit9", "Edit6", "Edit3", "Edit10", "Edit7", "Edit4"},
-     Press(&sendrow::TForm1::Button1Click), false,
-     [](const testing::TFakePlatform&) {
-         return TNames{{"Edit1", "Зариби 1"},   {"Edit8", "Нишондиҳандаи 1"},  {"Edit5", "Аломати 1"},
-                       {"Edit2", "Зариби 2"},   {"Edit9", "Нишондиҳандаи 2"},  {"Edit6", "Аломати 2"},
-                       {"Edit3", "Зариби 3"},   {"Edit10", "Нишондиҳандаи 3"}, {"Edit7", "Аломати 3"},
-                       {"Edit4", "Аъзои озод"}, {"Button1", "Мисол"},          {"Button2", "Натича"}};
-     },
-     "Button2", "Button1", false},
-    {"korvent", Make<korvent::TForm1>, "BitBtn2",
-     {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8"},
-     Press(&korvent::TForm1::BitBtn1Click), false,
-     // The boxes share one prompt, so each is named by the equation it answers.
-     [](const testing::TFakePlatform& platform) {
-         const korvent::TEquationVariant v = korvent::ComposeVariant(platform.Clock);
-         TNames names;
-         for (int k = 1; k <= 8; ++k)
-             names << std::pair(QString("Edit%1").arg(k),
-                                "Ҷавоб: " + QString::fromStdString(v.Equations[k - 1].Text));
-         names << std::pair<QString, QString>("BitBtn1", "Супориш")
-               << std::pair<QString, QString>("BitBtn2", "Санҷиш");
-         return names;
-     },
-     "BitBtn2", "BitBtn1", true},
-};
-
-const TProgramWindow& Window(const QString& program)
-{
-    for (const TProgramWindow& w : kWindows)
-        if (w.Name == program) return w;
-    qFatal("no program %s", qPrintable(program));
+    if (program == "mirvane")
+        return {{"Edit1", "Ҷавоб бо кг/м³"}, {"Edit2", "Ҷавоб бо л"}, {"Edit3", "Ҷавоб бо м/с"},
+                {"BitBtn1", "Супориш"},      {"BitBtn2", "Санҷиш"},   {"BitBtn3", "Давомдиҳӣ"}};
+    if (program == "tolbrik")
+        return {{"Edit1", "Шумораи рамзҳо"},
+                {"Edit3", "Ҷавоби масъалаи якум, бит"},
+                {"Edit4", "Шумораи килобайтҳо"},
+                {"Edit6", "Ҷавоби масъалаи дуюм, Мб"},
+                {"Edit7", "Ҷавоби масъалаи дуюм, Кб"},
+                {"Edit8", "Шумораи гигобайтҳо"},
+                {"Edit2", "Шумораи мегобайтҳо"},
+                {"Edit10", "Ҷавоби масъалаи сеюм, мегобайт"},
+                // The mnemonic marks are not read out.
+                {"Button1", "Супориш"},
+                {"Button2", "Санҷиш"},
+                {"Button3", "Давомдиҳӣ"}};
+    if (program == "sendrow")
+        return {{"Edit1", "Зариби 1"},   {"Edit8", "Нишондиҳандаи 1"},  {"Edit5", "Аломати 1"},
+                {"Edit2", "Зариби 2"},   {"Edit9", "Нишондиҳандаи 2"},  {"Edit6", "Аломати 2"},
+                {"Edit3", "Зариби 3"},   {"Edit10", "Нишондиҳандаи 3"}, {"Edit7", "Аломати 3"},
+                {"Edit4", "Аъзои озод"}, {"Button1", "Мисол"},          {"Button2", "Натича"}};
+    // Korvent's boxes share one prompt, so each is named by the equation it answers.
+    const korvent::TEquationVariant v = korvent::ComposeVariant(platform.Clock);
+    TNames names;
+    for (int k = 1; k <= 8; ++k)
+        names << std::pair(QString("Edit%1").arg(k),
+                           "Ҷавоб: " + QString::fromStdString(v.Equations[k - 1].Text));
+    names << std::pair<QString, QString>("BitBtn1", "Супориш")
+          << std::pair<QString, QString>("BitBtn2", "Санҷиш");
+    return names;
 }
 
 QString AccessibleName(QWidget* w)
@@ -132,12 +77,13 @@ private:
     std::unique_ptr<QWidget> form;
 
     // The program's window on the fixture's machine, brought to answering.
-    const TProgramWindow& Open(const QString& program)
+    const testing::TWindowDescription& Open(const QString& program)
     {
-        const TProgramWindow& window = Window(program);
+        const testing::TWindowDescription& window = testing::Window(program);
         platform = std::make_unique<testing::TFakePlatform>();
         form = window.Make(*platform);
-        window.Answering(*form);
+        if (!window.OpensWithVariant)
+            testing::Get<QAbstractButton>(form.get(), window.Task)->click();
         return window;
     }
 
@@ -165,7 +111,8 @@ private slots:
 void AddProgramRows()
 {
     QTest::addColumn<QString>("program");
-    for (const TProgramWindow& w : kWindows) QTest::newRow(qPrintable(w.Name)) << w.Name;
+    for (const testing::TWindowDescription& w : testing::Windows())
+        QTest::newRow(qPrintable(w.Name)) << w.Name;
 }
 
 void TestAccessibility::namesRead_data()
@@ -174,8 +121,8 @@ void TestAccessibility::namesRead_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
     testing::TFakePlatform clock; // the fixture's clock, which the names may follow
-    for (const TProgramWindow& w : kWindows)
-        for (const auto& [control, name] : w.Names(clock))
+    for (const testing::TWindowDescription& w : testing::Windows())
+        for (const auto& [control, name] : NamesRead(w.Name, clock))
             QTest::newRow(qPrintable(w.Name + " " + control)) << w.Name << control << name;
 }
 
@@ -213,10 +160,12 @@ void TestAccessibility::enterPressesTheCheck_data()
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("box");
     QTest::addColumn<int>("key");
-    for (const TProgramWindow& w : kWindows) {
+    for (const testing::TWindowDescription& w : testing::Windows()) {
         for (const QString& box : w.Answers)
-            QTest::newRow(qPrintable(w.Name + " " + box + " Return")) << w.Name << box << int(Qt::Key_Return);
-        QTest::newRow(qPrintable(w.Name + " keypad Enter")) << w.Name << w.Answers.last() << int(Qt::Key_Enter);
+            QTest::newRow(qPrintable(w.Name + " " + box + " Return"))
+                << w.Name << box << int(Qt::Key_Return);
+        QTest::newRow(qPrintable(w.Name + " keypad Enter"))
+            << w.Name << w.Answers.last() << int(Qt::Key_Enter);
     }
 }
 
@@ -225,7 +174,7 @@ void TestAccessibility::enterPressesTheCheck()
     QFETCH(QString, program);
     QFETCH(QString, box);
     QFETCH(int, key);
-    const TProgramWindow& window = Open(program);
+    const testing::TWindowDescription& window = Open(program);
     auto* check = testing::Get<QAbstractButton>(form.get(), window.Check);
     auto* edit = testing::Get<QLineEdit>(form.get(), box);
     QSignalSpy pressed(check, &QAbstractButton::clicked);
@@ -239,14 +188,14 @@ void TestAccessibility::enterPressesTheCheck()
 void TestAccessibility::enterWithTheCheckHidden_data()
 {
     QTest::addColumn<QString>("program");
-    for (const TProgramWindow& w : kWindows)
+    for (const testing::TWindowDescription& w : testing::Windows())
         if (w.HidesCheck) QTest::newRow(qPrintable(w.Name)) << w.Name;
 }
 
 void TestAccessibility::enterWithTheCheckHidden()
 {
     QFETCH(QString, program);
-    const TProgramWindow& window = Open(program);
+    const testing::TWindowDescription& window = Open(program);
     auto* check = testing::Get<QAbstractButton>(form.get(), window.Check);
     check->click();
     QVERIFY(check->isHidden());
@@ -260,7 +209,7 @@ void TestAccessibility::verdictsSaidAndCleared_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("answer"); // typed into every box
-    for (const TProgramWindow& w : kWindows) {
+    for (const testing::TWindowDescription& w : testing::Windows()) {
         QTest::newRow(qPrintable(w.Name + " every box answered")) << w.Name << "1";
         QTest::newRow(qPrintable(w.Name + " every box empty")) << w.Name << "";
     }
@@ -273,46 +222,49 @@ void TestAccessibility::verdictsSaidAndCleared()
 {
     QFETCH(QString, program);
     QFETCH(QString, answer);
-    const TProgramWindow& window = Open(program);
+    const testing::TWindowDescription& window = Open(program);
     form->show();
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     for (const QString& box : window.Answers)
         QTest::keyClicks(testing::Get<QLineEdit>(form.get(), box), answer);
     auto* check = testing::Get<QAbstractButton>(form.get(), window.Check);
-    auto* markOn = testing::Get<QWidget>(form.get(), window.MarkOn);
+    auto* markOn = testing::Get<QWidget>(form.get(), window.MarkOn());
     check->setFocus();
     QStringList focusPath;
-    const auto watch = connect(qApp, &QApplication::focusChanged, form.get(),
-            [&focusPath](QWidget*, QWidget* now) { focusPath << (now ? now->objectName() : ""); });
+    const auto watch = connect(
+        qApp, &QApplication::focusChanged, form.get(),
+        [&focusPath](QWidget*, QWidget* now) { focusPath << (now ? now->objectName() : ""); });
     check->click();
     disconnect(watch);
 
     QCOMPARE(QApplication::focusWidget(), markOn);
-    for (const QString& name : focusPath) QVERIFY2(!window.Answers.contains(name), qPrintable(name));
+    for (const QString& name : focusPath)
+        QVERIFY2(!window.Answers.contains(name), qPrintable(name));
     QVERIFY2(markOn->accessibleDescription().startsWith("Баҳоятон"),
              qPrintable(markOn->accessibleDescription()));
     for (const QString& name : window.Answers) {
         auto* box = testing::Get<QLineEdit>(form.get(), name);
         const common::TAnswerVerdict said = common::SaidVerdict(box);
-        QCOMPARE(said == common::avNone, answer.isEmpty() && window.DrawsSigns);
+        QCOMPARE(said == common::avNone, answer.isEmpty() && window.ColoursBoxes);
         if (said == common::avNone) {
             QCOMPARE(box->accessibleDescription(), QString());
             continue;
         }
         const QString word = said == common::avRight ? common::kRightWord : common::kWrongWord;
-        if (window.DrawsSigns) {
+        if (window.ColoursBoxes) {
             QCOMPARE(box->accessibleDescription(), word);
-            QCOMPARE(common::BackColor(box), said == common::avRight ? common::clLime : common::clRed);
+            QCOMPARE(common::BackColor(box),
+                     said == common::avRight ? common::clLime : common::clRed);
         } else {
             // The letter under the box is the word's first: "Н: нодуруст".
             QCOMPARE(box->accessibleDescription(), word.left(1) + ": " + word.toLower());
         }
     }
     const qsizetype signs = form->findChildren<QObject*>("verdictSign").size();
-    QCOMPARE(signs, window.DrawsSigns && !answer.isEmpty() ? window.Answers.size() : 0);
+    QCOMPARE(signs, window.ColoursBoxes && !answer.isEmpty() ? window.Answers.size() : 0);
 
-    testing::Get<QAbstractButton>(form.get(), window.Clears)->click();
+    testing::Get<QAbstractButton>(form.get(), window.Clears())->click();
     for (const QString& name : window.Answers) {
         auto* box = testing::Get<QLineEdit>(form.get(), name);
         QCOMPARE(common::SaidVerdict(box), common::avNone);
@@ -327,11 +279,9 @@ void TestAccessibility::verdictsSaidAndCleared()
 void TestAccessibility::polynomialReadAsOneLine()
 {
     Open("sendrow");
-    const QDateTime now = platform->Now();
-    const QLocale c = QLocale::c();
+    const common::TClockReading& m = platform->Clock;
     const sendrow::TPolynomialExample example =
-        sendrow::ComposeExample(c.toString(now.date(), "dd.MM.yyyy").toStdString(),
-                                c.toString(now.time(), "H:mm:ss").toStdString());
+        sendrow::ExampleAt({m.Year, m.Month, m.Day, m.Hour, m.Min, m.Sec});
     QCOMPARE(AccessibleName(testing::Get<QLabel>(form.get(), "Label16")),
              QString::fromStdString(sendrow::PolynomialText(example)));
 }

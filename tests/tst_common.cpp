@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "clockdraw.h"
+#include "errorboxtext.h"
 #include "exceptions.h"
 #include "fakeplatform.h"
 #include "guard.h"
@@ -38,6 +39,8 @@ private slots:
     void readNumberAccepts();
     void readNumberRejects_data();
     void readNumberRejects();
+    void readExtended_data();
+    void readExtended();
     void numberTextReadsBack_data();
     void numberTextReadsBack();
     void strToInt_data();
@@ -202,6 +205,65 @@ void TestCommon::readNumberRejects()
         ReadNumber(text.toStdString(), separator);
         QFAIL("no error");
     } catch (const EConvertError& e) {
+        QCOMPARE(QString::fromStdString(e.Message()), "'" + text + "' is not a valid floating point value");
+    }
+}
+
+void TestCommon::readExtended_data()
+{
+    // The value read: (-1)^negative × significand × 2^exponent, or no number.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("negative");
+    QTest::addColumn<quint64>("significand");
+    QTest::addColumn<int>("exponent");
+    QTest::addColumn<bool>("valid");
+    constexpr quint64 kTop = quint64{1} << 63;
+    // 65 + 2^-58 lies halfway between 65 and 65 + 2^-57, whose last bit is odd.
+    const QString midpoint65 = "65.0000000000000000034694469519536141888238489627838134765625";
+    QTest::newRow("midpoint above 65 goes to the even 65") << midpoint65 << false << quint64{65} << 0 << true;
+    QTest::newRow("a digit past the midpoint goes up") << midpoint65 + "1" << false << (quint64{65} << 57 | 1) << -57 << true;
+    QTest::newRow("a digit short of the midpoint stays")
+        << "65.00000000000000000346944695195361418882384896278381347656249" << false << quint64{65} << 0 << true;
+    QTest::newRow("2^64 + 1 goes to the even 2^64") << "18446744073709551617" << false << quint64{1} << 64 << true;
+    QTest::newRow("past 2^64 + 1 in the 22nd fraction digit goes up")
+        << "18446744073709551617.000000000000000000001" << false << (kTop | 1) << 1 << true;
+    // 1/3 rounds up in its last place; 253 threes fall short of it by far less.
+    QTest::newRow("255 characters") << "0." + QString(253, '3') << false << quint64{0xAAAAAAAAAAAAAAAB} << -65 << true;
+    QTest::newRow("largest finite") << "1.18973149535723176502e4932" << false << ~quint64{0} << 16320 << true;
+    QTest::newRow("below half a place past the largest rounds to it")
+        << "1.189731495357231765053e4932" << false << ~quint64{0} << 16320 << true;
+    QTest::newRow("half a place past the largest is no number") << "1.18973149535723176506e4932" << false
+                                                               << quint64{0} << 0 << false;
+    // Normal numbers end at 2^-16382; below, the places are 2^-16445 apart.
+    QTest::newRow("smallest normal") << "3.3621031431120935063e-4932" << false << quint64{1} << -16382 << true;
+    QTest::newRow("just below the smallest normal rounds up to it")
+        << "3.3621031431120935062e-4932" << false << quint64{1} << -16382 << true;
+    QTest::newRow("largest subnormal") << "3.362103143112093506e-4932" << false << kTop - 1 << -16445 << true;
+    QTest::newRow("subnormal") << "1e-4940" << false << quint64{27433340514} << -16445 << true;
+    QTest::newRow("negative subnormal") << "-1e-4940" << true << quint64{27433340514} << -16445 << true;
+    QTest::newRow("smallest subnormal") << "3.6451995318824746025e-4951" << false << quint64{1} << -16445 << true;
+    QTest::newRow("above half the smallest subnormal") << "1.83e-4951" << false << quint64{1} << -16445 << true;
+    QTest::newRow("below half the smallest subnormal is 0") << "1.8e-4951" << false << quint64{0} << 0 << true;
+    QTest::newRow("far below is 0") << "1e-5000" << false << quint64{0} << 0 << true;
+    QTest::newRow("negative zero") << "-0.000" << true << quint64{0} << 0 << true;
+    QTest::newRow("comma separator, exponent") << "2,5E1" << false << quint64{25} << 0 << true;
+}
+
+void TestCommon::readExtended()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, negative);
+    QFETCH(quint64, significand);
+    QFETCH(int, exponent);
+    QFETCH(bool, valid);
+    const char separator = text.contains(',') ? ',' : '.';
+    try {
+        const TExtended value = ReadExtended(text.toStdString(), separator);
+        QVERIFY(valid);
+        QCOMPARE(value, TExtended::FromParts(negative, significand, exponent));
+        QCOMPARE(value.SignBit(), negative);
+    } catch (const EConvertError& e) {
+        QVERIFY2(!valid, e.Message().c_str());
         QCOMPARE(QString::fromStdString(e.Message()), "'" + text + "' is not a valid floating point value");
     }
 }

@@ -14,6 +14,8 @@
 #include "colors.h"
 #include "darkscheme.h"
 #include "design.h"
+#include "systemcolors.h"
+#include "widgetcolors.h"
 #include "palette.h"
 #include "platform.h"
 

@@ -13,7 +13,10 @@
 #include <fontconfig/fontconfig.h>
 
 #include "app.h"
+#include "captionplace.h"
 #include "design.h"
+#include "systemcolors.h"
+#include "widgetcolors.h"
 #include "faces.h"
 
 using namespace common;

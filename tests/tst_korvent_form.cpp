@@ -1,45 +1,44 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <QtTest>
-
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QtTest>
 #include <memory>
 
-#include "design.h"
 #include "checkrecorder.h"
 #include "controls.h"
+#include "design.h"
 #include "fakeplatform.h"
-#include "korventform.h"
+#include "formfixture.h"
 #include "golden.h"
+#include "korventform.h"
+#include "systemcolors.h"
+#include "widgetcolors.h"
 
 using namespace common;
 
 namespace {
 
-
 // The worked example's solutions, slot 1 to 8.
 const QStringList kWorkedSolutions{"214418", "262295", "202", "146",
-                                   "453499", "412130", "90", "459900"};
+                                   "453499", "412130", "90",  "459900"};
 
-const char* const kHiddenLabels[] = {"Label4", "Label5", "Label9", "Label8", "Label18", "Label19",
-                                     "Label20", "Label21", "Label11", "Label10", "Label14", "Label15",
-                                     "Label22", "Label23", "Label26", "Label27"};
+const char* const kHiddenLabels[] = {
+    "Label4",  "Label5",  "Label9",  "Label8",  "Label18", "Label19", "Label20", "Label21",
+    "Label11", "Label10", "Label14", "Label15", "Label22", "Label23", "Label26", "Label27"};
 
 } // namespace
 
 // One window on a fixed clock, the worked example's unless a test sets another.
-class TestKorventForm : public QObject {
+class TestKorventForm : public QObject, testing::TFormFixture<korvent::TForm1> {
     Q_OBJECT
 
 private:
-    std::unique_ptr<testing::TFakePlatform> platform;
-    std::unique_ptr<korvent::TForm1> form;
-
-    QLabel* Label(const QString& name) const { return testing::Get<QLabel>(form.get(), name); }
-    QLineEdit* Edit(int n) const { return testing::Get<QLineEdit>(form.get(), QString("Edit%1").arg(n)); }
-    QPushButton* Button(int n) const { return testing::Get<QPushButton>(form.get(), QString("BitBtn%1").arg(n)); }
-    bool Shown(const QString& name) const { return testing::Shown(form.get(), name); }
+    QLineEdit* Edit(int n) const { return Box(QString("Edit%1").arg(n)); }
+    QAbstractButton* Button(int n) const
+    {
+        return TFormFixture::Button(QString("BitBtn%1").arg(n));
+    }
 
     // Each box as its text and colour, slot 1 to 8.
     QStringList Boxes() const
@@ -54,9 +53,11 @@ private:
     {
         if (!Shown("Label28") || !Shown("Label29")) return "hidden";
         const QColor c = Label("Label29")->palette().color(QPalette::WindowText);
-        const TColor colour{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+        const TColor colour{static_cast<std::uint8_t>(c.red()),
+                            static_cast<std::uint8_t>(c.green()),
                             static_cast<std::uint8_t>(c.blue())};
-        return QString("%1%2 %3").arg(Label("Label28")->text(), Label("Label29")->text(), testing::ColourName(colour));
+        return QString("%1%2 %3").arg(Label("Label28")->text(), Label("Label29")->text(),
+                                      testing::ColourName(colour));
     }
     // Types the answers from the keyboard, slot 1 to 8; an empty one leaves the box empty.
     void Type(const QStringList& answers)
@@ -75,16 +76,8 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        platform = std::make_unique<testing::TFakePlatform>();
-        form = std::make_unique<korvent::TForm1>(*platform);
-    }
-    void cleanup()
-    {
-        form.reset();
-        platform.reset();
-    }
+    void init() { Open(); }
+    void cleanup() { Close(); }
 
     void startsWithTitleAndTaskButtonOnly();
     void taskShowsTheVariant();
@@ -119,7 +112,8 @@ void TestKorventForm::startsWithTitleAndTaskButtonOnly()
         QVERIFY(!Shown(QString("StaticText%1").arg(n)));
         QVERIFY(!Edit(n)->isVisibleTo(form.get()));
     }
-    for (const char* word : {"Label6", "Label7", "Label12", "Label13", "Label16", "Label17", "Label24", "Label25"})
+    for (const char* word :
+         {"Label6", "Label7", "Label12", "Label13", "Label16", "Label17", "Label24", "Label25"})
         QVERIFY(!Shown(word));
     QCOMPARE(Mark(), QString("hidden"));
     QVERIFY(platform->Errors.isEmpty());
@@ -130,9 +124,10 @@ void TestKorventForm::taskShowsTheVariant()
     Button(1)->click();
     QCOMPARE(Label("Label2")->text(), QString("15.03.2024"));
     QCOMPARE(Label("Label3")->text(), QString("10:20:30"));
-    const QStringList texts{"267914 + X = 482332", "Y + 47046 = 309341", "2086 \u2022 X = 421372",
-                            "Y \u2022 2251 = 328646", "645128 - X = 191629", "Y - 208730 = 203400",
-                            "544770 : X = 6053", "Y : 2100 = 219"};
+    const QStringList texts{"267914 + X = 482332",    "Y + 47046 = 309341",
+                            "2086 \u2022 X = 421372", "Y \u2022 2251 = 328646",
+                            "645128 - X = 191629",    "Y - 208730 = 203400",
+                            "544770 : X = 6053",      "Y : 2100 = 219"};
     for (int n = 1; n <= 8; ++n) {
         QCOMPARE(Label(QString("StaticText%1").arg(n))->text(), texts[n - 1]);
         QVERIFY(Shown(QString("StaticText%1").arg(n)));
@@ -140,12 +135,14 @@ void TestKorventForm::taskShowsTheVariant()
         QLabel* equation = Label(QString("StaticText%1").arg(n));
         QVERIFY(equation->width() >= equation->sizeHint().width());
     }
-    for (const char* word : {"Label6", "Label7", "Label12", "Label13", "Label16", "Label17", "Label24", "Label25"}) {
+    for (const char* word :
+         {"Label6", "Label7", "Label12", "Label13", "Label16", "Label17", "Label24", "Label25"}) {
         QVERIFY(Shown(word));
         QCOMPARE(Label(word)->text(), QString("Ҷавоб:"));
     }
-    const QStringList numbers{"267914", "482332", "47046", "309341", "2086", "421372", "2251", "328646",
-                              "645128", "191629", "208730", "203400", "6053", "544770", "2100", "219"};
+    const QStringList numbers{"267914", "482332", "47046",  "309341", "2086",   "421372",
+                              "2251",   "328646", "645128", "191629", "208730", "203400",
+                              "6053",   "544770", "2100",   "219"};
     for (int i = 0; i < 16; ++i) {
         QCOMPARE(Label(kHiddenLabels[i])->text(), numbers[i]);
         QVERIFY(!Shown(kHiddenLabels[i]));
@@ -212,8 +209,9 @@ void TestKorventForm::errorInSlot3KeepsEarlierColoursAndShowsNoMark()
     Button(2)->click();
     QCOMPARE(platform->Errors, QStringList{"'99999999999' is not a valid integer value"});
     QCOMPARE(platform->Titles, QStringList{"Korvent"});
-    QCOMPARE(Boxes(), (QStringList{"214418 clLime", "5 clRed", "99999999999 clWhite", "146 clWhite",
-                                   "453499 clWhite", "412130 clWhite", "90 clWhite", "459900 clWhite"}));
+    QCOMPARE(Boxes(),
+             (QStringList{"214418 clLime", "5 clRed", "99999999999 clWhite", "146 clWhite",
+                          "453499 clWhite", "412130 clWhite", "90 clWhite", "459900 clWhite"}));
     QCOMPARE(Mark(), QString("hidden"));
     VerifyBothButtonsAndEditable();
 
@@ -262,17 +260,10 @@ void TestKorventForm::boxesTakeDigitsOnly()
 
 void TestKorventForm::keyboardOrder()
 {
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
     Button(1)->click();
-    Button(1)->setFocus();
-    QStringList order{QApplication::focusWidget()->objectName()};
-    for (int i = 0; i < 9; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        order << QApplication::focusWidget()->objectName();
-    }
-    QCOMPARE(order, (QStringList{"BitBtn1", "Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6",
-                                 "Edit7", "Edit8", "BitBtn2"}));
+    QCOMPARE(testing::TabOrder(form.get(), "BitBtn1", 10),
+             (QStringList{"BitBtn1", "Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7",
+                          "Edit8", "BitBtn2"}));
 }
 
 void TestKorventForm::hintsOnButtonsAndFirstBoxOnly()
@@ -282,7 +273,8 @@ void TestKorventForm::hintsOnButtonsAndFirstBoxOnly()
         if (!w->toolTip().isEmpty()) hinted << w->objectName();
     hinted.sort();
     QCOMPARE(hinted, (QStringList{"BitBtn1", "BitBtn2", "BitBtn3", "Edit1"}));
-    QCOMPARE(Button(2)->toolTip(), QString("Барои фаҳмидани дурустии ҷавобҳо ва баҳо ин тугмаро пахш кунед"));
+    QCOMPARE(Button(2)->toolTip(),
+             QString("Барои фаҳмидани дурустии ҷавобҳо ва баҳо ин тугмаро пахш кунед"));
 }
 
 void TestKorventForm::golden_data()
@@ -298,7 +290,8 @@ void TestKorventForm::golden()
     Button(1)->click();
     const QJsonObject texts = line["texts"].toObject();
     for (int n = 1; n <= 8; ++n)
-        QCOMPARE(Label(QString("StaticText%1").arg(n))->text(), texts[QString::number(n)].toString());
+        QCOMPARE(Label(QString("StaticText%1").arg(n))->text(),
+                 texts[QString::number(n)].toString());
     const QJsonObject labels = line["labels"].toObject();
     QCOMPARE(labels.size(), 16);
     for (auto it = labels.begin(); it != labels.end(); ++it)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QtTest>
 
+#include "metatypes.h"
+
 #include "korventcheck.h"
 #include "exceptions.h"
 #include "korventgenerator.h"
@@ -10,7 +12,6 @@
 using namespace common;
 using namespace korvent;
 
-Q_DECLARE_METATYPE(common::TClockReading)
 
 namespace {
 

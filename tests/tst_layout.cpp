@@ -3,16 +3,15 @@
 // clear of its neighbours, for any clock reading and in any locale: each
 // window is built in each locale and driven through its states on many
 // random readings. LAYOUT_READINGS sets how many per program and locale.
-#include <QtTest>
-
 #include <QAbstractButton>
 #include <QRandomGenerator>
+#include <QtTest>
 #include <memory>
 
 #include "app.h"
 #include "envnumber.h"
 #include "fakeplatform.h"
-#include "screenwindows.h"
+#include "windows.h"
 
 namespace {
 
@@ -20,9 +19,9 @@ common::TClockReading RandomReading(QRandomGenerator& random)
 {
     const QDate date = QDate(2000, 1, 1).addDays(random.bounded(36525));
     const auto u16 = [](int n) { return static_cast<std::uint16_t>(n); };
-    return {random.generate(), u16(date.year()), u16(date.month()), u16(date.day()),
-            u16(random.bounded(24)), u16(random.bounded(60)), u16(random.bounded(60)),
-            u16(random.bounded(1000))};
+    return {random.generate(),       u16(date.year()),         u16(date.month()),
+            u16(date.day()),         u16(random.bounded(24)),  u16(random.bounded(60)),
+            u16(random.bounded(60)), u16(random.bounded(1000))};
 }
 
 } // namespace
@@ -40,16 +39,17 @@ void TestLayout::textsKeepClear_data()
 {
     QTest::addColumn<int>("program");
     QTest::addColumn<QString>("locale");
-    for (int p = 0; p < testing::ScreenWindows().size(); ++p)
+    for (int p = 0; p < testing::Windows().size(); ++p)
         for (const char* name : {"C", "tg_TJ", "ru_RU", "en_US", "de_DE", "fa_IR", "zh_TW"})
-            QTest::addRow("%s %s", qPrintable(testing::ScreenWindows()[p].Name), name) << p << QString(name);
+            QTest::addRow("%s %s", qPrintable(testing::Windows()[p].Name), name)
+                << p << QString(name);
 }
 
 void TestLayout::textsKeepClear()
 {
     QFETCH(int, program);
     QFETCH(QString, locale);
-    const testing::TScreenWindow& window = testing::ScreenWindows()[program];
+    const testing::TWindowDescription& window = testing::Windows()[program];
     testing::TFakePlatform platform;
     platform.Locale = common::TLocaleSettings::Of(QLocale(locale));
     const std::unique_ptr<QWidget> form = window.Make(platform);
@@ -65,8 +65,9 @@ void TestLayout::textsKeepClear()
     const auto look = [&](const char* state) {
         for (const QString& fault : testing::LayoutFaults(form.get(), window.Touching))
             if (faults.size() < 20)
-                faults << QString("%1, %2 %3: %4").arg(state, platform.Locale.DateText(platform.Now().date()),
-                                                    platform.Locale.TimeText(platform.Now().time()), fault);
+                faults << QString("%1, %2 %3: %4")
+                              .arg(state, platform.Locale.DateText(platform.Now().date()),
+                                   platform.Locale.TimeText(platform.Now().time()), fault);
     };
     for (long long n = 0; n < readings && faults.size() < 20; ++n) {
         platform.Clock = RandomReading(random);

@@ -1,20 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a pupil sees of each window whatever the desktop: its icon, and the
 // design's colours under a dark scheme; every test runs once per program.
-#include <QtTest>
-
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QToolTip>
+#include <QtTest>
 #include <memory>
 
 #include "app.h"
 #include "colors.h"
-#include "design.h"
 #include "controls.h"
 #include "darkscheme.h"
+#include "design.h"
 #include "fakeplatform.h"
-#include "screenwindows.h"
+#include "systemcolors.h"
+#include "widgetcolors.h"
+#include "windows.h"
 
 class TestLook : public QObject {
     Q_OBJECT
@@ -22,9 +23,12 @@ class TestLook : public QObject {
 private:
     std::unique_ptr<testing::TFakePlatform> platform;
     std::unique_ptr<QWidget> form;
-    const testing::TScreenWindow* window = nullptr;
+    const testing::TWindowDescription* window = nullptr;
 
-    template <typename W> W* Get(const QString& name) const { return testing::Get<W>(form.get(), name); }
+    template <typename W> W* Get(const QString& name) const
+    {
+        return testing::Get<W>(form.get(), name);
+    }
     void Press(const QString& name) const
     {
         if (name.isEmpty()) return;
@@ -41,8 +45,7 @@ private slots:
     void init()
     {
         QFETCH_GLOBAL(QString, program);
-        for (const auto& w : testing::ScreenWindows())
-            if (w.Name == program) window = &w;
+        window = &testing::Window(program);
         platform = std::make_unique<testing::TFakePlatform>();
         form = window->Make(*platform);
         form->show();
@@ -51,7 +54,7 @@ private slots:
     void initTestCase_data()
     {
         QTest::addColumn<QString>("program");
-        for (const auto& w : testing::ScreenWindows()) QTest::newRow(qPrintable(w.Name)) << w.Name;
+        for (const auto& w : testing::Windows()) QTest::newRow(qPrintable(w.Name)) << w.Name;
     }
     void cleanup()
     {
@@ -85,12 +88,13 @@ void TestLook::iconAtTaskbarSizes()
 
 void TestLook::answerBoxWhiteWithDarkDigits()
 {
-    auto* box = Get<QLineEdit>(window->Answer);
+    auto* box = Get<QLineEdit>(window->Answers.first());
     box->clear();
     QTest::keyClicks(box, "88");
     const QImage image = box->grab().toImage();
     // Right of the digits the box is bare.
-    QCOMPARE(image.pixelColor(image.width() - 6, image.height() / 2), common::ToQColor(common::clWindow));
+    QCOMPARE(image.pixelColor(image.width() - 6, image.height() / 2),
+             common::ToQColor(common::clWindow));
     // The digits are drawn in the box's dark text colour, which the design names.
     const QColor text = box->palette().color(QPalette::Text);
     QVERIFY2(qGray(text.rgb()) < 128, qPrintable(text.name()));
@@ -99,7 +103,8 @@ void TestLook::answerBoxWhiteWithDarkDigits()
         for (int y = 0; y < image.height() && !found; ++y) {
             const QColor c = image.pixelColor(x, y);
             found = std::abs(c.red() - text.red()) + std::abs(c.green() - text.green())
-                        + std::abs(c.blue() - text.blue()) < 24;
+                        + std::abs(c.blue() - text.blue())
+                    < 24;
         }
     QVERIFY2(found, qPrintable("no pixel of the text colour " + text.name()));
 }
@@ -117,7 +122,7 @@ void TestLook::answerBoxesTakeAtMost255()
 {
     for (QLineEdit* box : form->findChildren<QLineEdit*>())
         QVERIFY2(box->maxLength() <= common::kMaxAnswerLength, qPrintable(box->objectName()));
-    auto* box = Get<QLineEdit>(window->Answer);
+    auto* box = Get<QLineEdit>(window->Answers.first());
     box->clear();
     box->insert(QString(1000, u'7'));
     QCOMPARE(box->text().size(), box->maxLength());
@@ -127,7 +132,7 @@ void TestLook::emptiedBoxWhiteAtTheNextCheck()
 {
     if (!window->ColoursBoxes) QSKIP("this window shows its verdicts as letters");
     Press(window->Task);
-    auto* box = Get<QLineEdit>(window->Answer);
+    auto* box = Get<QLineEdit>(window->Answers.first());
     QTest::keyClicks(box, "1");
     Press(window->Check);
     QCOMPARE(common::BackColor(box), common::clRed);

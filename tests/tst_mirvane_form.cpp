@@ -1,43 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <QtTest>
-
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QtTest>
 #include <memory>
 
-#include "design.h"
 #include "checkrecorder.h"
 #include "controls.h"
+#include "design.h"
 #include "fakeplatform.h"
+#include "formfixture.h"
 #include "mirvaneform.h"
 #include "mirvanegenerator.h"
+#include "systemcolors.h"
+#include "widgetcolors.h"
 
 using namespace common;
 
-namespace {
-
-
-} // namespace
-
 // One window on a fixed clock (the worked example's) with the run's first draws.
-class TestMirvaneForm : public QObject {
+class TestMirvaneForm : public QObject, testing::TFormFixture<mirvane::TForm1> {
     Q_OBJECT
 
 private:
-    std::unique_ptr<testing::TFakePlatform> platform;
-    std::unique_ptr<mirvane::TForm1> form;
-
-    void Open(char separator = '.')
+    QLineEdit* Edit(int n) const { return Box(QString("Edit%1").arg(n)); }
+    QAbstractButton* Button(int n) const
     {
-        form.reset();
-        platform = std::make_unique<testing::TFakePlatform>(separator);
-        form = std::make_unique<mirvane::TForm1>(*platform);
+        return TFormFixture::Button(QString("BitBtn%1").arg(n));
     }
-    QLabel* Label(const char* name) const { return testing::Get<QLabel>(form.get(), name); }
-    QLineEdit* Edit(int n) const { return testing::Get<QLineEdit>(form.get(), qPrintable(QString("Edit%1").arg(n))); }
-    QPushButton* Button(int n) const { return testing::Get<QPushButton>(form.get(), qPrintable(QString("BitBtn%1").arg(n))); }
-    bool Shown(const char* name) const { return testing::Shown(form.get(), name); }
 
     QStringList Boxes() const
     {
@@ -66,7 +55,7 @@ private:
 
 private slots:
     void init() { Open(); }
-    void cleanup() { form.reset(); }
+    void cleanup() { Close(); }
 
     void startsWithTheFirstVariant();
     void checkOfEmptyBoxes();
@@ -81,16 +70,16 @@ void TestMirvaneForm::startsWithTheFirstVariant()
 {
     QCOMPARE(form->windowTitle(), "Кори хаттӣ аз физикаи синфи 7");
     const std::pair<const char*, const char*> numbers[] = {
-        {"Label5", "27.8"}, {"Label6", "9.6"}, {"Label7", "6.5"}, {"Label25", "1734.72"},
+        {"Label5", "27.8"},     {"Label6", "9.6"},   {"Label7", "6.5"},   {"Label25", "1734.72"},
         {"Label3", "4683.744"}, {"Label17", "0.54"}, {"Label19", "0.34"}, {"Label22", "1.38"},
-        {"Label28", "49"}, {"Label30", "17934"}};
+        {"Label28", "49"},      {"Label30", "17934"}};
     for (const auto& [name, text] : numbers) QCOMPARE(Label(name)->text(), QString(text));
     QCOMPARE(Label("Label12")->text(), "15.03.2024");
     QCOMPARE(Label("Label13")->text(), "10:20:30");
 
     for (QLabel* label : form->findChildren<QLabel*>()) {
         const bool hidden = label->objectName() == "Label25" || label->objectName() == "Label35"
-            || label->objectName() == "Label36";
+                            || label->objectName() == "Label36";
         QVERIFY2(label->isHidden() == hidden, qPrintable(label->objectName()));
     }
     QCOMPARE(Boxes(), QStringList({" clWhite", " clWhite", " clWhite"}));
@@ -155,13 +144,17 @@ void TestMirvaneForm::errorStopsTheCheck_data()
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<QString>("error");
     QTest::newRow("letters") << '.' << QStringList{"2700", "abc", "6.1"}
-        << QStringList{"2700 clLime", "abc clWhite", "6.1 clWhite"} << "Range check error";
+                             << QStringList{"2700 clLime", "abc clWhite", "6.1 clWhite"}
+                             << "Range check error";
     QTest::newRow("blanks") << '.' << QStringList{"", "   ", "6.1"}
-        << QStringList{" clWhite", "    clWhite", "6.1 clWhite"} << "Range check error";
+                            << QStringList{" clWhite", "    clWhite", "6.1 clWhite"}
+                            << "Range check error";
     QTest::newRow("two separators") << ',' << QStringList{"1.2.3", "", ""}
-        << QStringList{"1,2.3 clWhite", " clWhite", " clWhite"} << "'1,2.3' is not a valid floating point value";
+                                    << QStringList{"1,2.3 clWhite", " clWhite", " clWhite"}
+                                    << "'1,2.3' is not a valid floating point value";
     QTest::newRow("wrong then bad") << '.' << QStringList{"2600", "1", "6.1.1"}
-        << QStringList{"2600 clRed", "1 clRed", "6,1.1 clWhite"} << "'6,1.1' is not a valid floating point value";
+                                    << QStringList{"2600 clRed", "1 clRed", "6,1.1 clWhite"}
+                                    << "'6,1.1' is not a valid floating point value";
 }
 
 void TestMirvaneForm::errorStopsTheCheck()
@@ -187,13 +180,9 @@ void TestMirvaneForm::errorStopsTheCheck()
 
 void TestMirvaneForm::keyboardOrder()
 {
-    QStringList order;
-    QWidget* w = Button(2);
-    for (int i = 0; i < 6; ++i, w = w->nextInFocusChain()) {
-        while (w->focusPolicy() == Qt::NoFocus) w = w->nextInFocusChain();
-        order << w->objectName();
-    }
-    QCOMPARE(order, QStringList({"BitBtn2", "Edit1", "BitBtn1", "Edit2", "Edit3", "BitBtn3"}));
+    Button(3)->show(); // every button in the chain at once
+    QCOMPARE(testing::TabOrder(form.get(), "BitBtn2", 6),
+             QStringList({"BitBtn2", "Edit1", "BitBtn1", "Edit2", "Edit3", "BitBtn3"}));
 }
 
 QTEST_MAIN(TestMirvaneForm)

@@ -29,7 +29,7 @@ QStringList Outcome(const TShownTexts& shown, const QStringList& answers, char s
 {
     const std::array<std::string, 3> typed{answers[0].toStdString(), answers[1].toStdString(),
                                            answers[2].toStdString()};
-    return testing::Outcome([](int box) { return QString("box%1").arg(box + 1); },
+    return testing::Outcome([](int box) { return QString("box%1").arg(box); },
                             [&](TCheckListener& rec) { return CheckAnswers(shown, typed, sep, rec); });
 }
 

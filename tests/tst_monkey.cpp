@@ -11,13 +11,12 @@
 // One row per program (CTest runs each as tst_<program>_monkey, i.e.
 // "tst_monkey randomEvents:<program>"). MONKEY_EVENTS sets the number of
 // events (default 10000), MONKEY_SEED the random sequence (default 1).
-#include <QtTest>
-
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QtTest>
 #include <functional>
 #include <memory>
 #include <random>
@@ -27,13 +26,12 @@
 #include "envnumber.h"
 #include "exceptions.h"
 #include "fakeplatform.h"
-#include "korventform.h"
-#include "mirvaneform.h"
 #include "numtext.h"
 #include "sendrowcheck.h"
-#include "sendrowform.h"
 #include "sendrowtajik.h"
-#include "tolbrikform.h"
+#include "systemcolors.h"
+#include "widgetcolors.h"
+#include "windows.h"
 
 using namespace common;
 
@@ -46,7 +44,10 @@ const auto kSeed = static_cast<std::uint64_t>(EnvNumber("MONKEY_SEED", 1));
 
 // Texts as the box shows them and as the check reads them (UTF-8, where a
 // lone surrogate typed as half an emoji becomes a replacement character).
-QString AsRead(const QString& s) { return QString::fromStdString(s.toStdString()); }
+QString AsRead(const QString& s)
+{
+    return QString::fromStdString(s.toStdString());
+}
 
 bool AllDigits(const QString& s)
 {
@@ -82,7 +83,10 @@ QString QuotedIn(const QString& message, const QString& tail)
 const QString kNotAFloat = QStringLiteral("' is not a valid floating point value");
 const QString kNotAnInteger = QStringLiteral("' is not a valid integer value");
 
-bool Shown(const QWidget* form, const char* name) { return testing::Shown(form, name); }
+bool Shown(const QWidget* form, const char* name)
+{
+    return testing::Shown(form, name);
+}
 QString LabelText(const QWidget* form, const char* name)
 {
     return testing::Get<QLabel>(form, name)->text();
@@ -96,15 +100,9 @@ struct TView {
     bool Editable, ReadOnly;  // all answer boxes so
 };
 
-// What one program's window looks like to the monkey, and what it allows.
+// What one program's window allows, beside its description.
 struct TWindowModel {
     QString Name;
-    std::function<std::unique_ptr<QWidget>(common::TPlatform&)> Make;
-    QString ProgramName; // the title of its message boxes
-    QStringList AnswerBoxes;
-    QStringList DigitsOnly;       // boxes that take digits from the keyboard
-    QString TaskButton, CheckButton, ContinueButton;
-    bool Coloured = true;         // answer boxes show verdicts as colours
     // Whether an error message is one the check may raise about the texts.
     std::function<bool(const QString& message, QStringList texts)> ErrorAllowed;
     // A notice other than an error it may show, once no variant was composed.
@@ -115,11 +113,6 @@ struct TWindowModel {
     std::function<QString(const TView&, bool failed)> AfterCheck;
 };
 
-template <typename TForm> std::unique_ptr<QWidget> Make(common::TPlatform& platform)
-{
-    return std::make_unique<TForm>(platform);
-}
-
 // A message that quotes a text of a box as no floating point value, or the
 // range error of a text without a decimal mark to repair.
 bool QuotesABox(const QString& message, const QStringList& texts)
@@ -128,17 +121,15 @@ bool QuotesABox(const QString& message, const QStringList& texts)
 }
 
 const QList<TWindowModel> kModels{
-    {"mirvane", Make<mirvane::TForm1>, mirvane::TForm1::ProgramName,
-     {"Edit1", "Edit2", "Edit3"}, {}, "BitBtn1", "BitBtn2", "BitBtn3", true,
-     QuotesABox, QString(),
+    {"mirvane", QuotesABox, QString(),
      [](const TView& v) -> QString {
          const bool mark = Shown(v.Form, "Label35") && Shown(v.Form, "Label36");
          const bool noMark = !Shown(v.Form, "Label35") && !Shown(v.Form, "Label36");
          if (Shown(v.Form, "Label25")) return "the volume label is shown";
          const bool answering = v.Task && v.Check && !v.Resume && v.Editable && noMark;
          const bool judged = !v.Task && !v.Check && v.Resume && v.ReadOnly && mark
-             && QStringList{"2 (Бад)", "3 (миёна)", "4 (Хуб)", "5 (АЪЛО)"}.contains(
-                 LabelText(v.Form, "Label36"));
+                             && QStringList{"2 (Бад)", "3 (миёна)", "4 (Хуб)", "5 (АЪЛО)"}.contains(
+                                 LabelText(v.Form, "Label36"));
          if (!answering && !judged) return "neither answering nor judged";
          for (const char* number : {"Label5", "Label6", "Label7", "Label25", "Label3", "Label17",
                                     "Label19", "Label22", "Label28", "Label30"}) {
@@ -157,9 +148,7 @@ const QList<TWindowModel> kModels{
          return failed ? "a check that stopped left the answering state"
                        : "a check that ran to the end is not judged";
      }},
-    {"tolbrik", Make<tolbrik::TForm1>, tolbrik::TForm1::ProgramName,
-     {"Edit3", "Edit6", "Edit7", "Edit10"}, {"Edit3", "Edit6", "Edit7"},
-     "Button1", "Button2", "Button3", true,
+    {"tolbrik",
      // The third answer is read after its decimal mark was repaired, which
      // the box does not show: compare with both marks alike.
      [](const QString& message, QStringList texts) {
@@ -171,19 +160,29 @@ const QList<TWindowModel> kModels{
          const QWidget* f = v.Form;
          const bool problems = Shown(f, "Edit1") && Shown(f, "Label1") && Shown(f, "Edit3");
          const bool noMark = !Shown(f, "Label33") && !Shown(f, "Label34");
-         const bool start = v.Task && !v.Check && !v.Resume && !Shown(f, "Edit1")
-             && !Shown(f, "Edit3") && noMark;
+         const bool start =
+             v.Task && !v.Check && !v.Resume && !Shown(f, "Edit1") && !Shown(f, "Edit3") && noMark;
          const bool answering = v.Task && v.Check && !v.Resume && problems && v.Editable && noMark;
          // A check that stops with an error leaves the window judged without a mark.
-         const bool judged = !v.Task && !v.Check && v.Resume && problems && v.ReadOnly
-             && (noMark || (Shown(f, "Label33") && Shown(f, "Label34")
-                            && QStringList{"2 (Бад)", "3 (Миёна)", "4 (Хуб)", "5 (Аъло)"}.contains(
-                                LabelText(f, "Label34"))));
+         const bool judged =
+             !v.Task && !v.Check && v.Resume && problems && v.ReadOnly
+             && (noMark
+                 || (Shown(f, "Label33") && Shown(f, "Label34")
+                     && QStringList{"2 (Бад)", "3 (Миёна)", "4 (Хуб)", "5 (Аъло)"}.contains(
+                         LabelText(f, "Label34"))));
          if (!start && !answering && !judged)
-             return QString("neither start, answering nor judged: buttons %1%2%3, boxes %4%5, mark %6%7 %8")
-                 .arg(v.Task).arg(v.Check).arg(v.Resume).arg(v.Editable).arg(v.ReadOnly)
-                 .arg(Shown(f, "Label33")).arg(Shown(f, "Label34")).arg(LabelText(f, "Label34"));
-         if (testing::Get<QLineEdit>(f, "Edit3")->text().size() > 8) return "more than 8 characters in Edit3";
+             return QString("neither start, answering nor judged: buttons %1%2%3, boxes %4%5, mark "
+                            "%6%7 %8")
+                 .arg(v.Task)
+                 .arg(v.Check)
+                 .arg(v.Resume)
+                 .arg(v.Editable)
+                 .arg(v.ReadOnly)
+                 .arg(Shown(f, "Label33"))
+                 .arg(Shown(f, "Label34"))
+                 .arg(LabelText(f, "Label34"));
+         if (testing::Get<QLineEdit>(f, "Edit3")->text().size() > 8)
+             return "more than 8 characters in Edit3";
          return QString();
      },
      // Judged either way; the mark only when the check ran to the end.
@@ -192,9 +191,7 @@ const QList<TWindowModel> kModels{
          return failed ? "a check that stopped shows a mark or is not judged"
                        : "a check that ran to the end shows no mark or is not judged";
      }},
-    {"sendrow", Make<sendrow::TForm1>, sendrow::TForm1::ProgramName,
-     {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Edit10"},
-     {}, "Button1", "Button2", QString(), false,
+    {"sendrow",
      // A number box is read with a "0" in front.
      [](const QString& message, const QStringList& texts) {
          const QString quoted = QuotedIn(message, kNotAFloat);
@@ -205,48 +202,48 @@ const QList<TWindowModel> kModels{
          if (!v.Task || !v.Check || v.Resume) return "a button is hidden";
          if (!v.Editable) return "an answer box is read-only";
          QStringList marks{""};
-         for (const auto& legacy : {"Бањоятон 2 (ду)", "Бањоятон 3 (се)", "Бањоятон 4 (Чор)",
-                                    "Бањоятон 5 (Панљ)"})
+         for (const auto& legacy :
+              {"Бањоятон 2 (ду)", "Бањоятон 3 (се)", "Бањоятон 4 (Чор)", "Бањоятон 5 (Панљ)"})
              marks << QString::fromStdString(sendrow::TajikLetters(legacy));
          if (!marks.contains(LabelText(v.Form, "Label33")))
              return "unknown mark " + LabelText(v.Form, "Label33");
          for (const char* verdict : {"Label22", "Label23", "Label24", "Label25", "Label26",
                                      "Label27", "Label28", "Label29", "Label30", "Label31"})
              if (!QStringList{"", "Д", "Н"}.contains(LabelText(v.Form, verdict)))
-                 return QString("verdict label %1 holds %2").arg(verdict, LabelText(v.Form, verdict));
+                 return QString("verdict label %1 holds %2")
+                     .arg(verdict, LabelText(v.Form, verdict));
          return QString();
      },
      [](const TView&, bool) { return QString(); }},
-    {"korvent", Make<korvent::TForm1>, korvent::TForm1::ProgramName,
-     {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8"},
-     {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8"},
-     "BitBtn1", "BitBtn2", QString(), true,
+    {"korvent",
      [](const QString& message, const QStringList& texts) {
          return texts.contains(QuotedIn(message, kNotAnInteger));
      },
      QString(),
      [](const TView& v) -> QString {
          const bool start = v.Task && !v.Check && !v.Resume && !Shown(v.Form, "Edit1")
-             && !Shown(v.Form, "StaticText1");
+                            && !Shown(v.Form, "StaticText1");
          const bool shown = v.Task && v.Check && !v.Resume && Shown(v.Form, "Edit1")
-             && Shown(v.Form, "StaticText8") && v.Editable;
+                            && Shown(v.Form, "StaticText8") && v.Editable;
          if (!start && !shown) return "neither start nor a variant shown";
          if (Shown(v.Form, "Label28") != Shown(v.Form, "Label29")) return "half a mark shown";
          return QString();
      },
      [](const TView& v, bool failed) -> QString {
          if (failed != Shown(v.Form, "Label29")) return QString();
-         return failed ? "a check that stopped shows a mark" : "a check that ran to the end shows no mark";
+         return failed ? "a check that stopped shows a mark"
+                       : "a check that ran to the end shows no mark";
      }},
 };
 
 // Pieces the random texts are made of: mostly what an answer holds, and
 // whatever else a keyboard or a clipboard can bring.
 const QStringList kPieces{
-    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "00", "99", "2147483647", "2147483648",
-    ".", ",", "+", "-", "e", "E", "e308", "e-400", " ", "  ", "\t", "\u00A0", "inf", "nan",
-    "0x1F", "\u066B", "\u0661", "\uFF11", "Ҷ", "ӣ", "қ", "я", "中文", "😀", "\u0301", "'", "%s",
-    "\"", "\\", "&"};
+    "0",    "1",    "2",      "3",          "4",          "5",  "6",  "7",      "8",
+    "9",    "00",   "99",     "2147483647", "2147483648", ".",  ",",  "+",      "-",
+    "e",    "E",    "e308",   "e-400",      " ",          "  ", "\t", "\u00A0", "inf",
+    "nan",  "0x1F", "\u066B", "\u0661",     "\uFF11",     "Ҷ",  "ӣ",  "қ",      "я",
+    "中文", "😀",    "\u0301", "'",          "%s",         "\"", "\\", "&"};
 
 } // namespace
 
@@ -257,6 +254,7 @@ private:
     std::mt19937_64 rng{kSeed};
     std::unique_ptr<testing::TFakePlatform> platform;
     const TWindowModel* model = nullptr;
+    const testing::TWindowDescription* window = nullptr;
     std::unique_ptr<QWidget> form;
     QStringList counts;
     int errorsSeen = 0, messagesSeen = 0;
@@ -285,15 +283,16 @@ private:
     {
         const QDate date = QDate(2000, 1, 1).addDays(Uniform(0, 36524));
         const int ms = Uniform(0, 86399999);
-        return {static_cast<std::uint32_t>(rng()), static_cast<std::uint16_t>(date.year()),
-                static_cast<std::uint16_t>(date.month()), static_cast<std::uint16_t>(date.day()),
-                static_cast<std::uint16_t>(ms / 3600000), static_cast<std::uint16_t>(ms / 60000 % 60),
-                static_cast<std::uint16_t>(ms / 1000 % 60), static_cast<std::uint16_t>(ms % 1000)};
+        return {
+            static_cast<std::uint32_t>(rng()),          static_cast<std::uint16_t>(date.year()),
+            static_cast<std::uint16_t>(date.month()),   static_cast<std::uint16_t>(date.day()),
+            static_cast<std::uint16_t>(ms / 3600000),   static_cast<std::uint16_t>(ms / 60000 % 60),
+            static_cast<std::uint16_t>(ms / 1000 % 60), static_cast<std::uint16_t>(ms % 1000)};
     }
     QLineEdit* RandomBox()
     {
         QList<QLineEdit*> shown;
-        for (const QString& name : model->AnswerBoxes)
+        for (const QString& name : window->Answers)
             if (Box(name)->isVisible()) shown << Box(name);
         return shown.isEmpty() ? nullptr : shown[Uniform(0, int(shown.size()) - 1)];
     }
@@ -346,7 +345,7 @@ QString TestMonkey::Event()
     if (roll <= 82) {
         if (!box) return "edit no box";
         static const Qt::Key keys[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Home,
-                                       Qt::Key_End, Qt::Key_Left, Qt::Key_Right};
+                                       Qt::Key_End,       Qt::Key_Left,   Qt::Key_Right};
         if (Chance(20)) QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(box, keys[Uniform(0, 5)]);
         return "edit " + box->objectName();
@@ -377,16 +376,21 @@ QString TestMonkey::Event()
 QString TestMonkey::ErrorProblem(const QString& message) const
 {
     QStringList texts;
-    for (const QString& name : model->AnswerBoxes) texts << AsRead(Box(name)->text());
+    for (const QString& name : window->Answers) texts << AsRead(Box(name)->text());
     if (model->ErrorAllowed(message, texts)) return QString();
     return "unexpected error message: " + message.left(200);
 }
 
 TView TestMonkey::View() const
 {
-    TView view{form.get(), *platform, Shown(model->TaskButton), Shown(model->CheckButton),
-               !model->ContinueButton.isEmpty() && Shown(model->ContinueButton), true, true};
-    for (const QString& name : model->AnswerBoxes)
+    TView view{form.get(),
+               *platform,
+               Shown(window->Task),
+               Shown(window->Check),
+               !window->Continue.isEmpty() && Shown(window->Continue),
+               true,
+               true};
+    for (const QString& name : window->Answers)
         (Box(name)->isReadOnly() ? view.Editable : view.ReadOnly) = false;
     return view;
 }
@@ -408,12 +412,12 @@ QString TestMonkey::Problem()
         if (message != model->FirstPressNotice || composed) return "unexpected message: " + message;
     }
     for (const QString& title : platform->Titles)
-        if (title != model->ProgramName) return "message titled " + title;
+        if (title != window->ProgramName) return "message titled " + title;
 
-    for (const QString& name : model->AnswerBoxes) {
+    for (const QString& name : window->Answers) {
         QLineEdit* box = Box(name);
         if (box->text().size() > box->maxLength()) return name + " is longer than it may be";
-        if (model->Coloured) {
+        if (window->ColoursBoxes) {
             const TColor c = BackColor(box);
             if (!(c == clWhite || c == clLime || c == clRed))
                 return name + " has a colour other than white, lime and red";
@@ -433,13 +437,14 @@ void TestMonkey::randomEvents()
     QFETCH(QString, program);
     for (const TWindowModel& m : kModels)
         if (m.Name == program) model = &m;
+    window = &testing::Window(program);
     rng.seed(kSeed);
     errorsSeen = messagesSeen = 0;
     composed = false;
     counts.clear();
     platform = std::make_unique<testing::TFakePlatform>(kSeed % 2 ? '.' : ',');
     platform->Clock = RandomClock();
-    form = model->Make(*platform);
+    form = window->Make(*platform);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 
@@ -451,13 +456,13 @@ void TestMonkey::randomEvents()
         // What the pupil cannot change: digits-only boxes that hold digits,
         // and the texts of read-only boxes.
         QMap<QString, QString> digitsBefore, lockedBefore;
-        for (const QString& name : model->AnswerBoxes) {
+        for (const QString& name : window->Answers) {
             const QString text = Box(name)->text();
-            if (model->DigitsOnly.contains(name) && AllDigits(text)) digitsBefore[name] = text;
+            if (window->DigitsOnly.contains(name) && AllDigits(text)) digitsBefore[name] = text;
             if (Box(name)->isReadOnly()) lockedBefore[name] = text;
         }
         const qsizetype errorsBefore = platform->Errors.size();
-        const bool checkShown = Shown(model->CheckButton);
+        const bool checkShown = Shown(window->Check);
 
         const QString event = Event();
         // A button pressed by its Alt letter clicks a moment later, from a
@@ -466,40 +471,44 @@ void TestMonkey::randomEvents()
             if (b->isDown()) QTRY_VERIFY_WITH_TIMEOUT(!b->isDown(), 1000);
         QCoreApplication::processEvents();
         kinds[event.section(u' ', 0, 0)]++;
-        composed = composed || event == "click " + model->TaskButton;
+        composed = composed || event == "click " + window->Task;
 
         problem = Problem();
         if (problem.isEmpty() && event.startsWith("type ")) {
             const QString name = event.mid(5);
             if (digitsBefore.contains(name) && !AllDigits(Box(name)->text()))
-                problem = QString("typing put a non-digit into %1: %2 (U+%3)")
-                              .arg(name, Box(name)->text().left(40))
-                              .arg(Box(name)->text().isEmpty() ? 0 : Box(name)->text().back().unicode(), 4, 16);
+                problem =
+                    QString("typing put a non-digit into %1: %2 (U+%3)")
+                        .arg(name, Box(name)->text().left(40))
+                        .arg(Box(name)->text().isEmpty() ? 0 : Box(name)->text().back().unicode(),
+                             4, 16);
         }
-        if (problem.isEmpty() && (event.startsWith("type ") || event.startsWith("paste ")
-                                  || event.startsWith("edit "))) {
+        if (problem.isEmpty()
+            && (event.startsWith("type ") || event.startsWith("paste ")
+                || event.startsWith("edit "))) {
             for (auto it = lockedBefore.cbegin(); it != lockedBefore.cend(); ++it)
-                if (Box(it.key())->text() != it.value()) problem = it.key() + " changed while read-only";
+                if (Box(it.key())->text() != it.value())
+                    problem = it.key() + " changed while read-only";
         }
         // After the task button: fresh, empty, white answer boxes.
-        if (problem.isEmpty() && event == "click " + model->TaskButton) {
-            for (const QString& name : model->AnswerBoxes)
+        if (problem.isEmpty() && event == "click " + window->Task) {
+            for (const QString& name : window->Answers)
                 if (!Box(name)->text().isEmpty()
-                    || (model->Coloured && !(BackColor(Box(name)) == clWhite)))
+                    || (window->ColoursBoxes && !(BackColor(Box(name)) == clWhite)))
                     problem = name + " not emptied and whitened by a new variant";
         }
-        const bool checked = event == "click " + model->CheckButton && checkShown;
+        const bool checked = event == "click " + window->Check && checkShown;
         const bool failed = platform->Errors.size() > errorsBefore;
         if (problem.isEmpty() && checked) problem = model->AfterCheck(View(), failed);
-        if (problem.isEmpty() && !model->ContinueButton.isEmpty()
-            && event == "click " + model->ContinueButton) {
-            for (const QString& name : model->AnswerBoxes)
+        if (problem.isEmpty() && !window->Continue.isEmpty()
+            && event == "click " + window->Continue) {
+            for (const QString& name : window->Answers)
                 if (Box(name)->isReadOnly() || !(BackColor(Box(name)) == clWhite))
                     problem = name + " not editable and white after continuing";
         }
         if (!problem.isEmpty())
-            QFAIL(qPrintable(QString("event %1 (%2), seed %3: %4")
-                                 .arg(i).arg(event).arg(kSeed).arg(problem)));
+            QFAIL(qPrintable(
+                QString("event %1 (%2), seed %3: %4").arg(i).arg(event).arg(kSeed).arg(problem)));
     }
     for (auto it = kinds.cbegin(); it != kinds.cend(); ++it)
         counts << QString("%1 %2").arg(it.key()).arg(it.value());

@@ -80,6 +80,8 @@ class TestSendrowLogic : public QObject {
 private slots:
     void workedExamples_data();
     void workedExamples();
+    void momentTexts_data();
+    void momentTexts();
     void foldByThirds_data();
     void foldByThirds();
     void unreadableTexts_data();
@@ -128,6 +130,44 @@ void TestSendrowLogic::workedExamples()
     QCOMPARE(Polynomial(ex), polynomial);
     QCOMPARE(AnswerRow(ex), row);
     QCOMPARE(QString::fromStdString(PolynomialText(ex)), read);
+}
+
+void TestSendrowLogic::momentTexts_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("hour");
+    QTest::addColumn<int>("minute");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("polynomial");
+    QTest::newRow("13th, 14:23:05") << 2024 << 3 << 13 << 14 << 23 << 5 << "13.03.2024" << "14:23:05"
+        << "w(t) = 9t^11 + 5t^9 + 10t^7 + 85t";
+    QTest::newRow("3rd, one-digit hour") << 2024 << 5 << 3 << 9 << 5 << 7 << "03.05.2024" << "9:05:07"
+        << "f(x) = 8x^11 - 9x^9 + 19x^7 + 72x";
+    QTest::newRow("midnight") << 2024 << 1 << 1 << 0 << 0 << 0 << "01.01.2024" << "0:00:00"
+        << "f(x) = 5x^11 - 9x^9 + 7x^7 + 171x";
+}
+
+// Day first and a 24-hour clock, whatever the user's formats; the example
+// is the one its texts give.
+void TestSendrowLogic::momentTexts()
+{
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(int, day);
+    QFETCH(int, hour);
+    QFETCH(int, minute);
+    QFETCH(int, second);
+    QFETCH(QString, date);
+    QFETCH(QString, time);
+    QFETCH(QString, polynomial);
+    const TMoment moment{year, month, day, hour, minute, second};
+    QCOMPARE(Q(DateText(moment)), date);
+    QCOMPARE(Q(TimeText(moment)), time);
+    QCOMPARE(Polynomial(ExampleAt(moment)), polynomial);
 }
 
 void TestSendrowLogic::foldByThirds_data()
@@ -242,11 +282,25 @@ void TestSendrowLogic::check_data()
     QTest::newRow("a digit beyond extended precision is right") << '.'
         << with(kRightRow, {{0, "99.000000000000000001"}})
         << Verdicts(avRight) + QStringList{"10 Бањоятон 5 (Панљ) clTeal"};
+    // 99 + 2^-58 is halfway between 99 and 99 + 2^-57, whose last bit is odd:
+    // the tie goes to 99, a digit past it to the neighbour, however many
+    // digits it takes.
+    QTest::newRow("the midpoint above the answer is right") << '.'
+        << with(kRightRow, {{0, "99.0000000000000000034694469519536141888238489627838134765625"}})
+        << Verdicts(avRight) + QStringList{"10 Бањоятон 5 (Панљ) clTeal"};
+    QTest::newRow("a digit past the midpoint is wrong") << '.'
+        << with(kRightRow, {{0, "99.00000000000000000346944695195361418882384896278381347656251"}})
+        << Verdicts(avRight, {1}) + QStringList{"9 Бањоятон 4 (Чор) clTeal"};
+    QTest::newRow("a digit short of the midpoint is right") << '.'
+        << with(kRightRow, {{0, "99.00000000000000000346944695195361418882384896278381347656249"}})
+        << Verdicts(avRight) + QStringList{"10 Бањоятон 5 (Панљ) clTeal"};
     QTest::newRow("beyond double's range is a wrong number") << '.' << with(kRightRow, {{0, "1e309"}})
         << Verdicts(avRight, {1}) + QStringList{"9 Бањоятон 4 (Чор) clTeal"};
     QTest::newRow("beyond extended range stops at its box") << '.' << with(kRightRow, {{3, "1e4933"}})
         << Verdicts(avRight).mid(0, 1)
                + QStringList{"EConvertError at Edit2: '01e4933' is not a valid floating point value"};
+    QTest::newRow("a subnormal answer is a wrong number") << '.' << with(kRightRow, {{3, "1e-4940"}})
+        << Verdicts(avRight, {2}) + QStringList{"9 Бањоятон 4 (Чор) clTeal"};
     QTest::newRow("below extended range reads as 0") << '.' << with(kRightRow, {{3, "1e-5000"}})
         << Verdicts(avRight, {2}) + QStringList{"9 Бањоятон 4 (Чор) clTeal"};
     QTest::newRow("signs with blanks or the other sign") << '.'

@@ -8,6 +8,8 @@
 // uses 1000000), SWEEP_SEED the random sequence (default 1).
 #include <QtTest>
 
+#include "metatypes.h"
+
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -32,7 +34,6 @@
 
 using common::TClockReading;
 
-Q_DECLARE_METATYPE(common::TClockReading)
 
 namespace {
 

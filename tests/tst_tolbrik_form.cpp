@@ -1,18 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <QtTest>
-
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QtTest>
 #include <memory>
 
-#include "design.h"
 #include "checkrecorder.h"
 #include "controls.h"
+#include "design.h"
 #include "fakeplatform.h"
+#include "formfixture.h"
+#include "systemcolors.h"
 #include "tolbrikform.h"
+#include "widgetcolors.h"
 
 using namespace common;
 
@@ -25,27 +27,18 @@ const TClockReading kSecondClock{3600000, 2025, 1, 1, 1, 0, 0, 0};
 
 const QStringList kRightAnswers{"3672", "7", "887", "86460.69"};
 
-
 } // namespace
 
-class TestTolbrikForm : public QObject {
+class TestTolbrikForm : public QObject, testing::TFormFixture<tolbrik::TForm1> {
     Q_OBJECT
 
 private:
-    std::unique_ptr<testing::TFakePlatform> platform;
-    std::unique_ptr<tolbrik::TForm1> form;
-
-    void Open(char separator = '.')
+    void Open(char separator = '.') { TFormFixture::Open(separator, kFirstClock); }
+    QLineEdit* Edit(int n) const { return Box(QString("Edit%1").arg(n)); }
+    QAbstractButton* Button(int n) const
     {
-        form.reset();
-        platform = std::make_unique<testing::TFakePlatform>(separator);
-        platform->Clock = kFirstClock;
-        form = std::make_unique<tolbrik::TForm1>(*platform);
+        return TFormFixture::Button(QString("Button%1").arg(n));
     }
-    QLineEdit* Edit(int n) const { return testing::Get<QLineEdit>(form.get(), QString("Edit%1").arg(n)); }
-    QPushButton* Button(int n) const { return testing::Get<QPushButton>(form.get(), QString("Button%1").arg(n)); }
-    QString Text(const char* label) const { return testing::Get<QLabel>(form.get(), label)->text(); }
-    bool Shown(const QString& name) const { return testing::Shown(form.get(), name); }
 
     // The four numbers on show: characters, kilobytes, gigabytes, megabytes.
     QStringList Numbers() const
@@ -91,7 +84,7 @@ private:
 
 private slots:
     void init() { Open(); }
-    void cleanup() { form.reset(); }
+    void cleanup() { Close(); }
 
     void startsWithTheTaskButtonOnly();
     void displayAndAnswerBoxes();
@@ -114,7 +107,8 @@ void TestTolbrikForm::startsWithTheTaskButtonOnly()
     VerifyButtons(true, false, false);
     for (QWidget* w : form->findChildren<QWidget*>()) {
         if (!qobject_cast<QLabel*>(w) && !qobject_cast<QLineEdit*>(w)) continue;
-        const bool always = QStringList{"Label6", "Label7", "Label10", "Label35"}.contains(w->objectName());
+        const bool always =
+            QStringList{"Label6", "Label7", "Label10", "Label35"}.contains(w->objectName());
         QVERIFY2(w->isHidden() != always, qPrintable(w->objectName()));
     }
     QVERIFY(platform->Errors.isEmpty());
@@ -140,9 +134,12 @@ void TestTolbrikForm::taskShowsTheVariant_data()
     QTest::addColumn<char>("separator");
     QTest::addColumn<QString>("megabytes");
     QTest::addColumn<QString>("total");
-    QTest::newRow("point") << '.' << "444.69" << "86460.69";
-    QTest::newRow("comma, total typed with a point") << ',' << "444,69" << "86460.69";
-    QTest::newRow("comma") << ',' << "444,69" << "86460,69";
+    QTest::newRow("point") << '.' << "444.69"
+                           << "86460.69";
+    QTest::newRow("comma, total typed with a point") << ',' << "444,69"
+                                                     << "86460.69";
+    QTest::newRow("comma") << ',' << "444,69"
+                           << "86460,69";
 }
 
 void TestTolbrikForm::taskShowsTheVariant()
@@ -157,9 +154,9 @@ void TestTolbrikForm::taskShowsTheVariant()
     QCOMPARE(Text("Label21"), "14:30:15");
     QVERIFY(Shown("Label20"));
     QVERIFY(Shown("Label21"));
-    for (const char* label : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label8", "Label9",
-                              "Label11", "Label12", "Label15", "Label16", "Label17", "Label18",
-                              "Label19", "Label22", "Label23"})
+    for (const char* label :
+         {"Label1", "Label2", "Label3", "Label4", "Label5", "Label8", "Label9", "Label11",
+          "Label12", "Label15", "Label16", "Label17", "Label18", "Label19", "Label22", "Label23"})
         QVERIFY2(Shown(label), label);
     for (int n : {1, 2, 3, 4, 6, 7, 8, 10}) QVERIFY(Shown(QString("Edit%1").arg(n)));
     QCOMPARE(Answers(), QStringList({" clWhite", " clWhite", " clWhite", " clWhite"}));
@@ -176,7 +173,8 @@ void TestTolbrikForm::checkThenContinueKeepsTheAnswers()
     Button(1)->click();
     Type({"3672", "7", "888", ""});
     Button(2)->click();
-    QCOMPARE(Answers(), QStringList({"3672 clLime ro", "7 clRed ro", "888 clRed ro", " clWhite ro"}));
+    QCOMPARE(Answers(),
+             QStringList({"3672 clLime ro", "7 clRed ro", "888 clRed ro", " clWhite ro"}));
     VerifyButtons(false, false, true);
     QVERIFY(Shown("Label33"));
     QVERIFY(Shown("Label34"));
@@ -192,7 +190,8 @@ void TestTolbrikForm::checkThenContinueKeepsTheAnswers()
     QTest::keyClicks(Edit(7), "887");
     QTest::keyClicks(Edit(10), "86460,690");
     Button(2)->click();
-    QCOMPARE(Answers(), QStringList({"3672 clLime ro", "7 clLime ro", "887 clLime ro", "86460,690 clLime ro"}));
+    QCOMPARE(Answers(), QStringList({"3672 clLime ro", "7 clLime ro", "887 clLime ro",
+                                     "86460,690 clLime ro"}));
     QCOMPARE(Text("Label34"), "5 (Аъло)");
     QVERIFY(platform->Errors.isEmpty());
 }
@@ -214,7 +213,8 @@ void TestTolbrikForm::answerBoxesTakeDigitsOnly()
 {
     Button(1)->click();
     Type({"3a6 7.2", "7,", "-887", "86460,69"});
-    QCOMPARE(Answers(), QStringList({"3672 clWhite", "7 clWhite", "887 clWhite", "86460,69 clWhite"}));
+    QCOMPARE(Answers(),
+             QStringList({"3672 clWhite", "7 clWhite", "887 clWhite", "86460,69 clWhite"}));
     Edit(3)->clear();
     QTest::keyClicks(Edit(3), "123456789");
     QCOMPARE(Edit(3)->text(), "12345678");
@@ -232,16 +232,20 @@ void TestTolbrikForm::errorStopsTheCheck_data()
     QTest::addColumn<QStringList>("answers");
     QTest::addColumn<QString>("error");
     QTest::newRow("letters in the kilobytes")
-        << 7 << "88x7" << QStringList{"3672 clLime ro", "7 clWhite ro", "88x7 clWhite ro", "86460.69 clWhite ro"}
+        << 7 << "88x7"
+        << QStringList{"3672 clLime ro", "7 clWhite ro", "88x7 clWhite ro", "86460.69 clWhite ro"}
         << "'88x7' is not a valid floating point value";
     QTest::newRow("letters in the bits")
-        << 3 << "12a" << QStringList{"12a clWhite ro", "7 clWhite ro", "887 clWhite ro", "86460.69 clWhite ro"}
+        << 3 << "12a"
+        << QStringList{"12a clWhite ro", "7 clWhite ro", "887 clWhite ro", "86460.69 clWhite ro"}
         << "'12a' is not a valid floating point value";
     QTest::newRow("total with no mark")
-        << 10 << "сад" << QStringList{"3672 clLime ro", "7 clLime ro", "887 clLime ro", "сад clWhite ro"}
+        << 10 << "сад"
+        << QStringList{"3672 clLime ro", "7 clLime ro", "887 clLime ro", "сад clWhite ro"}
         << "Range check error";
     QTest::newRow("total with two marks")
-        << 10 << "1.5.2" << QStringList{"3672 clLime ro", "7 clLime ro", "887 clLime ro", "1.5.2 clWhite ro"}
+        << 10 << "1.5.2"
+        << QStringList{"3672 clLime ro", "7 clLime ro", "887 clLime ro", "1.5.2 clWhite ro"}
         << "'1,5.2' is not a valid floating point value";
 }
 
@@ -315,15 +319,9 @@ void TestTolbrikForm::keyboardOrder()
     Button(2)->click();
     Button(3)->click();
     Button(3)->show(); // every button in the chain at once
-    QStringList order;
-    QWidget* w = Button(1);
-    for (int i = 0; i < 8; ++i, w = w->nextInFocusChain()) {
-        while (w->focusPolicy() == Qt::NoFocus || !qobject_cast<QWidget*>(w)->isEnabled())
-            w = w->nextInFocusChain();
-        order << w->objectName();
-    }
-    QCOMPARE(order, QStringList({"Button1", "Edit3", "Edit6", "Edit7", "Edit10", "Button2",
-                                 "Button3", "Button1"}));
+    QCOMPARE(testing::TabOrder(form.get(), "Button1", 8),
+             QStringList({"Button1", "Edit3", "Edit6", "Edit7", "Edit10", "Button2", "Button3",
+                          "Button1"}));
 }
 
 QTEST_MAIN(TestTolbrikForm)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QtTest>
 
+#include "metatypes.h"
+
 #include "tolbrikcheck.h"
 #include "exceptions.h"
 #include "tolbrikgenerator.h"
@@ -10,7 +12,6 @@
 using namespace common;
 using namespace tolbrik;
 
-Q_DECLARE_METATYPE(TClockReading)
 
 namespace {
 
@@ -22,10 +23,10 @@ const TClockReading kWorkedClock{12345678, 2024, 5, 9, 14, 30, 15, 500};
 QStringList Outcome(const TShownTexts& shown, const QStringList& a, char sep,
                     QString* readTotal = nullptr)
 {
-    const TAnswerTexts answers{a[0].toStdString(), a[1].toStdString(), a[2].toStdString(),
+    const TAnswers answers{a[0].toStdString(), a[1].toStdString(), a[2].toStdString(),
                                a[3].toStdString()};
     QStringList events = testing::Outcome(
-        [](int problem) { return QString("problem%1").arg(problem + 1); },
+        [](int problem) { return QString("problem%1").arg(problem); },
         [&](TCheckListener& rec) { return CheckAnswers(shown, answers, sep, rec); });
     const QString told = "problem3 text ";
     QString read = a[3];

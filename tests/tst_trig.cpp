@@ -46,9 +46,19 @@ private slots:
     void correctlyRounded();
 };
 
+// What the functions take: a float, and nothing that would be narrowed or
+// rounded to one unseen.
+template <typename T>
+constexpr bool kTakes = requires(T x) { common::Sine(x); common::Cosine(x); };
+static_assert(kTakes<float>);
+static_assert(!kTakes<double> && !kTakes<long double> && !kTakes<int> && !kTakes<std::int64_t>);
+
 void TestTrig::exactValues()
 {
     QCOMPARE(common::Sine(0.0f), 0.0);
+    QVERIFY(!std::signbit(common::Sine(0.0f)));
+    QVERIFY(std::signbit(common::Sine(-0.0f)));
+    QCOMPARE(common::Cosine(-0.0f), 1.0);
     QCOMPARE(common::Cosine(0.0f), 1.0);
     QCOMPARE(common::Sine(1.0f), 0.8414709848078965);
     QCOMPARE(common::Cosine(-2147483648.0f), std::cos(-2147483648.0));

@@ -4,5 +4,5 @@
 
 int main(int argc, char** argv)
 {
-    return common::RunProgram<tolbrik::TForm1>(argc, argv, tolbrik::TForm1::ProgramName);
+    return common::RunProgram<tolbrik::TForm1>(argc, argv);
 }

@@ -21,45 +21,45 @@ constexpr TMarkRow kMarks[] = {
 
 } // namespace
 
-TCheckResult CheckAnswers(const TShownTexts& shown, const TAnswerTexts& answers, char separator,
+TCheckResult CheckAnswers(const TShownTexts& shown, const TAnswers& answers, char separator,
                           TCheckListener& listener)
 {
     auto n = [separator](const std::string& text) { return ReadNumber(text, separator); };
     TCheckResult result;
     auto judge = [&](int problem, TAnswerVerdict verdict) {
-        if (verdict == avRight) result.Score += kPoints[problem];
+        if (verdict == avRight) result.Score += kPoints[problem - 1];
         listener.Judged(problem, verdict);
     };
 
     // Comparisons are exact, with no tolerance: a right answer typed in full
     // reads back to the very double the shown numbers give.
     if (answers.Bits.empty()) {
-        judge(0, avNone);
+        judge(1, avNone);
     } else {
         const double expected = n(shown.TextChars) * 8;
-        judge(0, n(answers.Bits) == expected ? avRight : avWrong);
+        judge(1, n(answers.Bits) == expected ? avRight : avWrong);
     }
 
     // Any split that adds back up is right, not only the one below 1024 KB.
     if (answers.Megabytes.empty() || answers.Kilobytes.empty()) {
-        judge(1, avNone);
+        judge(2, avNone);
     } else {
         // Read one after another, so an error names the first bad text.
         const double expected = n(shown.Kilobytes);
         const double megabytes = n(answers.Megabytes);
         const double kilobytes = n(answers.Kilobytes);
-        judge(1, megabytes * 1024 + kilobytes == expected ? avRight : avWrong);
+        judge(2, megabytes * 1024 + kilobytes == expected ? avRight : avWrong);
     }
 
     if (answers.TotalMegabytes.empty()) {
-        judge(2, avNone);
+        judge(3, avNone);
     } else {
         // "." or "," is read whatever the user's separator is.
         const std::string total = RepairDecimalMark(answers.TotalMegabytes, separator);
-        if (total != answers.TotalMegabytes) listener.TextChanged(2, total);
+        if (total != answers.TotalMegabytes) listener.TextChanged(3, total);
         const double gigabytes = n(shown.Gigabytes);
         const double expected = (gigabytes * 1024 + n(shown.Megabytes)) * 100;
-        judge(2, n(total) * 100 == expected ? avRight : avWrong);
+        judge(3, n(total) * 100 == expected ? avRight : avWrong);
     }
 
     result.Mark = MarkFor(result.Score, kMarks);

@@ -5,25 +5,30 @@
 #include <string>
 
 #include "check.h"
-#include "tolbrikgenerator.h"
 
 namespace tolbrik {
 
+// The numbers as the display boxes show them, and as the check reads them back.
+struct TShownTexts {
+    std::string TextChars, Kilobytes, Gigabytes, Megabytes;
+    friend bool operator==(const TShownTexts&, const TShownTexts&) = default;
+};
+
 // The typed answers, as they stand in the answer boxes.
-struct TAnswerTexts {
+struct TAnswers {
     std::string Bits;           // problem 1
     std::string Megabytes;      // problem 2, whole megabytes...
     std::string Kilobytes;      // ...and the kilobytes left over
     std::string TotalMegabytes; // problem 3, with "." or "," before the fraction
 };
 
-// Judges problems 0, 1 and 2 in that order; box k is problem k + 1, whose
+// Judges problems 1, 2 and 3 in that order; box k is problem k, whose
 // verdict holds for all its boxes (problem 2 has two). The third answer is
-// read with its decimal mark repaired, told as box 2's text before its
+// read with its decimal mark repaired, told as box 3's text before its
 // verdict. Raises EConvertError on a text that is no number, or ERangeError
 // on a third answer that is no number and has no decimal mark to repair;
 // the verdicts told before that stand.
-common::TCheckResult CheckAnswers(const TShownTexts& shown, const TAnswerTexts& answers,
+common::TCheckResult CheckAnswers(const TShownTexts& shown, const TAnswers& answers,
                                   char separator, common::TCheckListener& listener);
 
 } // namespace tolbrik

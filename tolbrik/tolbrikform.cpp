@@ -9,127 +9,109 @@
 
 #include <QScreen>
 
-#include "answerbox.h"
+#include "captionplace.h"
 #include "design.h"
-#include "guard.h"
 #include "numbersonly.h"
 #include "placement.h"
+#include "pngicon.h"
 #include "stdtext.h"
 #include "tolbrikcheck.h"
 #include "tolbrikgenerator.h"
-#include "verdictsign.h"
 
 namespace tolbrik {
 
 using namespace common;
 
+TForm1::TControls TForm1::Named(Ui::TForm1& ui)
+{
+    return {.Task = ui.Button1, .Check = ui.Button2, .Continue = ui.Button3,
+            .Answer = {.Bits = ui.Edit3, .Megabytes = ui.Edit6, .Kilobytes = ui.Edit7,
+                       .TotalMegabytes = ui.Edit10},
+            .Shown = {.TextChars = ui.Edit1, .Kilobytes = ui.Edit4, .Gigabytes = ui.Edit8,
+                      .Megabytes = ui.Edit2},
+            .Sentences = {ui.Label1, ui.Label2, ui.Label4, ui.Label5, ui.Label8, ui.Label9,
+                          ui.Label11, ui.Label12, ui.Label3, ui.Label15, ui.Label16, ui.Label17,
+                          ui.Label18, ui.Label19, ui.Label22, ui.Label23},
+            .HeadingFirst = ui.Label6, .HeadingSecond = ui.Label7,
+            .Date = ui.Label20, .Time = ui.Label21,
+            .MarkCaption = ui.Label33, .Mark = ui.Label34};
+}
+
 TForm1::TForm1(TPlatform& platform, QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), platform_(platform)
+    : TExerciseForm(platform, ProgramName, parent), ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);
+    c_ = Named(*ui);
     setWindowIcon(PngIcon(QStringLiteral(":/tolbrik/tolbrik.png")));
     ApplyDesign(this);
     // The heading's two lines overlap by a few pixels; the first line on top
     // keeps its descenders whole, the second's letters begin below them.
-    ui->Label6->raise();
+    c_.HeadingFirst->raise();
     setFixedSize(size());
     if (const QScreen* s = screen())
         PlaceOnScreen(this, s->availableGeometry().center() - rect().center());
 
-    for (QLineEdit* box : {ui->Edit3, ui->Edit6, ui->Edit7}) SetNumbersOnly(box);
+    const auto& a = c_.Answer;
+    const std::vector<QLineEdit*> answers{a.Bits, a.Megabytes, a.Kilobytes, a.TotalMegabytes};
+    for (QLineEdit* box : {a.Bits, a.Megabytes, a.Kilobytes}) SetNumbersOnly(box);
 
-    states_ = {{
-        {{ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit6, ui->Edit7, ui->Edit8, ui->Edit10, ui->Edit4,
-          ui->Button2, ui->Label1, ui->Label2, ui->Label4, ui->Label5, ui->Label8, ui->Label9,
-          ui->Label10, ui->Label11, ui->Label12, ui->Label3, ui->Label15, ui->Label16, ui->Label17,
-          ui->Label18, ui->Label19, ui->Label20, ui->Label21, ui->Label22, ui->Label23},
-         {}, {}, {}},
-        {{ui->Button3}, {ui->Button1, ui->Button2}, {ui->Edit3, ui->Edit7, ui->Edit10, ui->Edit6}, {}},
-        {{ui->Label33, ui->Label34}, {}, {}, {}},
-        {{ui->Button1, ui->Button2}, {ui->Button3, ui->Label33, ui->Label34}, {},
-         {ui->Edit3, ui->Edit6, ui->Edit7, ui->Edit10}},
-    }};
-
-    connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(ui->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-    PressOnEnter({ui->Edit3, ui->Edit6, ui->Edit7, ui->Edit10}, ui->Button2);
+    const auto& n = c_.Shown;
+    TFormStates states;
+    states[stVariant].Shown = {n.TextChars, n.Kilobytes, n.Gigabytes, n.Megabytes};
+    states[stVariant].Shown.insert(states[stVariant].Shown.end(), answers.begin(), answers.end());
+    states[stVariant].Shown.insert(states[stVariant].Shown.end(), c_.Sentences.begin(), c_.Sentences.end());
+    states[stVariant].Shown.insert(states[stVariant].Shown.end(), {c_.Check, c_.Date, c_.Time});
+    // A check that stops on an error leaves the window judged, without a mark.
+    states[stChecking] = {{c_.Continue}, {c_.Task, c_.Check}, answers, {}};
+    states[stMarked] = {{c_.MarkCaption, c_.Mark}, {}, {}, {}};
+    states[stAnswering] = {{c_.Task, c_.Check}, {c_.Continue, c_.MarkCaption, c_.Mark}, {}, answers};
+    SetRoles({.Task = c_.Task, .Check = c_.Check, .Continue = c_.Continue, .Answers = answers,
+              .Judged = {{a.Bits}, {a.Megabytes, a.Kilobytes}, {a.TotalMegabytes}},
+              .Mark = {.Caption = c_.MarkCaption, .Value = c_.Mark}},
+             states);
 }
 
 TForm1::~TForm1() = default;
 
-void TForm1::Button1Click()
+void TForm1::PlaceTime()
 {
-    Guarded(platform_, ProgramName, [this] {
-        if (ui->Button1->isHidden()) return; // an Alt key's delayed click after a hide
-        const TClockReading clock = platform_.ReadClock();
-        SetCaption(ui->Label20, platform_.Locale.DateText(platform_.Now().date()));
-        SetCaption(ui->Label21, platform_.Locale.TimeText(platform_.Now().time()));
-        // The heading's bundled face runs a little wider than the design's,
-        // and a 12-hour time is longer: the time stands clear of the heading's
-        // second line where it fits there, else beside the shorter first line,
-        // and inside the window in any case.
-        const QRect designed = DesignedGeometry(ui->Label21);
-        const int lastFit = width() - 2 - ui->Label21->width();
-        const int afterSecond = std::max(designed.x(), ui->Label7->geometry().right() + 6);
-        if (afterSecond <= lastFit)
-            ui->Label21->move(afterSecond, designed.y());
-        else
-            ui->Label21->move(std::max(lastFit, ui->Label6->geometry().right() + 6), ui->Label6->y());
-
-        SetState(states_[stVariant]);
-        for (QLineEdit* box : {ui->Edit3, ui->Edit6, ui->Edit10, ui->Edit7}) ClearVerdict(box);
-        for (QLineEdit* box : {ui->Edit3, ui->Edit6, ui->Edit7, ui->Edit10}) box->clear();
-
-        const TShownTexts shown =
-            ShownTexts(ComposeVariant(clock), platform_.Locale.DecimalSeparator);
-        ui->Edit1->setText(Q(shown.TextChars));
-        WidenToText(ui->Edit1);
-        ui->Edit4->setText(Q(shown.Kilobytes));
-        ui->Edit8->setText(Q(shown.Gigabytes));
-        ui->Edit2->setText(Q(shown.Megabytes));
-    });
+    // The heading's bundled face runs a little wider than the design's, and
+    // a 12-hour time is longer: the time stands clear of the heading's second
+    // line where it fits there, else beside the shorter first line, and
+    // inside the window in any case.
+    constexpr int kGap = 5;
+    KeepAfter(c_.Time, c_.HeadingSecond, kGap);
+    const int lastFit = width() - 2 - c_.Time->width();
+    if (c_.Time->x() > lastFit) {
+        PlaceAfter(c_.Time, c_.HeadingFirst, kGap);
+        c_.Time->move(std::max(lastFit, c_.Time->x()), c_.Time->y());
+    }
 }
 
-void TForm1::Button2Click()
+void TForm1::ShowVariant()
 {
-    Guarded(platform_, ProgramName, [this] {
-        if (ui->Button2->isHidden()) return; // an Alt key's delayed click after a hide
-        SetState(states_[stJudged]);
+    const TClockReading clock = platform_.ReadClock();
+    SetCaption(c_.Date, platform_.Locale.DateText(platform_.Now().date()));
+    SetCaption(c_.Time, platform_.Locale.TimeText(platform_.Now().time()));
+    PlaceTime();
 
-        // Each problem's boxes are coloured as soon as it is judged, so a
-        // later error leaves them so.
-        struct TBoxes final : TCheckListener {
-            Ui::TForm1& ui;
-            explicit TBoxes(Ui::TForm1& u) : ui(u) {}
-            void Judged(int problem, TAnswerVerdict verdict) override
-            {
-                QLineEdit* const boxes[3][2] = {
-                    {ui.Edit3, nullptr}, {ui.Edit6, ui.Edit7}, {ui.Edit10, nullptr}};
-                for (QLineEdit* box : boxes[problem])
-                    if (box) ShowVerdict(box, verdict);
-            }
-        } listener(*ui);
-
-        const TShownTexts shown{Std(ui->Edit1), Std(ui->Edit4), Std(ui->Edit8), Std(ui->Edit2)};
-        const TAnswerTexts answers{Std(ui->Edit3), Std(ui->Edit6), Std(ui->Edit7), Std(ui->Edit10)};
-        const TCheckResult result =
-            CheckAnswers(shown, answers, platform_.Locale.DecimalSeparator, listener);
-
-        SetState(states_[stMarked]);
-        SetCaption(ui->Label34, Q(result.Mark.Text));
-        SayMark(ui->Button3, (ui->Label33->text() + " " + ui->Label34->text()).simplified());
-    });
+    const TShownTexts shown = ShownTexts(ComposeVariant(clock), platform_.Locale.DecimalSeparator);
+    c_.Shown.TextChars->setText(Q(shown.TextChars));
+    WidenToText(c_.Shown.TextChars);
+    c_.Shown.Kilobytes->setText(Q(shown.Kilobytes));
+    c_.Shown.Gigabytes->setText(Q(shown.Gigabytes));
+    c_.Shown.Megabytes->setText(Q(shown.Megabytes));
 }
 
-void TForm1::Button3Click()
+void TForm1::Check(TCheckListener& listener)
 {
-    Guarded(platform_, ProgramName, [this] {
-        if (ui->Button3->isHidden()) return; // an Alt key's delayed click after a hide
-        SetState(states_[stAnswering]);
-        for (QLineEdit* box : {ui->Edit3, ui->Edit6, ui->Edit7, ui->Edit10}) ClearVerdict(box);
-        SayMark(ui->Button3, QString());
-    });
+    const auto& n = c_.Shown;
+    const auto& a = c_.Answer;
+    const TShownTexts shown{Std(n.TextChars), Std(n.Kilobytes), Std(n.Gigabytes), Std(n.Megabytes)};
+    const TAnswers answers{Std(a.Bits), Std(a.Megabytes), Std(a.Kilobytes), Std(a.TotalMegabytes)};
+    const TCheckResult result =
+        CheckAnswers(shown, answers, platform_.Locale.DecimalSeparator, listener);
+    ShowResult(result.Mark.Colour, Q(result.Mark.Text));
 }
 
 } // namespace tolbrik

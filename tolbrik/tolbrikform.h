@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QWidget>
 #include <array>
 #include <memory>
+#include <vector>
 
+#include "exerciseform.h"
 #include "faces.h"
-#include "formstate.h"
-#include "platform.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace tolbrik {
 
@@ -18,7 +21,7 @@ class TForm1;
 // The units-of-information exercise: three problems written as sentences
 // with the variant's numbers in display boxes, four answer boxes, and the
 // task, check and continue buttons. The variant lives only in those boxes.
-class TForm1 : public QWidget {
+class TForm1 : public common::TExerciseForm {
     Q_OBJECT
 
 public:
@@ -30,19 +33,30 @@ public:
     static constexpr std::array<const char*, 3> Faces{
         common::face::SansRegular, common::face::SansBold, common::face::SansBoldItalic};
 
-public slots:
-    void Button1Click(); // task: a new variant
-    void Button2Click(); // check: colours, mark, judged state
-    void Button3Click(); // continue: back to answering, same variant
-
 private:
-    // After the task button; after the check button, before and after the
-    // check itself (an error leaves no mark); after the continue button.
-    enum TState { stVariant, stJudged, stMarked, stAnswering };
-    std::array<common::TFormState, 4> states_;
+    // Each designed control the code uses, named once for its job.
+    struct TControls {
+        QPushButton *Task, *Check, *Continue;
+        struct {
+            QLineEdit *Bits, *Megabytes, *Kilobytes, *TotalMegabytes;
+        } Answer; // in reading order
+        struct {
+            QLineEdit *TextChars, *Kilobytes, *Gigabytes, *Megabytes;
+        } Shown; // the variant's numbers, in reading order
+        std::vector<QLabel*> Sentences; // the problems' words around the boxes
+        QLabel *HeadingFirst, *HeadingSecond;
+        QLabel *Date, *Time;
+        QLabel *MarkCaption, *Mark;
+    };
+    static TControls Named(Ui::TForm1& ui);
+
+    void ShowVariant() override;
+    void Check(common::TCheckListener& listener) override;
+    // Where the time stands, clear of the heading.
+    void PlaceTime();
 
     std::unique_ptr<Ui::TForm1> ui;
-    common::TPlatform& platform_;
+    TControls c_;
 };
 
 } // namespace tolbrik

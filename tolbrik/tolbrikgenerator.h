@@ -5,6 +5,7 @@
 #include <string>
 
 #include "clock.h"
+#include "tolbrikcheck.h"
 
 namespace tolbrik {
 
@@ -15,12 +16,6 @@ struct TUnitsVariant {
     std::int32_t Gigabytes = 0;           // whole gigabytes of the file, problem 3
     std::int32_t MegabytesHundredths = 0; // the file's megabytes beyond them, in 0.01 MB
     friend bool operator==(const TUnitsVariant&, const TUnitsVariant&) = default;
-};
-
-// The numbers as the display boxes show them, and as the check reads them back.
-struct TShownTexts {
-    std::string TextChars, Kilobytes, Gigabytes, Megabytes;
-    friend bool operator==(const TShownTexts&, const TShownTexts&) = default;
 };
 
 // Truncates toward zero to 64 bits and keeps the low 32 bits, read as signed.

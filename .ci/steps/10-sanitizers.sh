@@ -21,8 +21,6 @@ cmake -S . -B "$build" -G "Ninja Multi-Config" -DCMAKE_CONFIGURATION_TYPES="$con
       -DSANITIZE=ON -DWARNINGS_AS_ERRORS=OFF >/dev/null
 cmake --build "$build" --config "$config" --parallel "$(nproc)"
 
-runtime=$(mktemp -d); chmod 0700 "$runtime"
-trap 'rm -rf "$runtime"' EXIT
 export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The differential test of the extended type is long under the sanitizers;
@@ -30,5 +28,4 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export EXTENDED_COUNT=${EXTENDED_COUNT:-100000}
 # An instrumented monkey run takes minutes; QtTest's own limit is five.
 export QTEST_FUNCTION_TIMEOUT=${QTEST_FUNCTION_TIMEOUT:-1200000}
-QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime" LANG=C.UTF-8 LC_ALL=C.UTF-8 TZ=UTC \
-  ctest --test-dir "$build" -C "$config" --output-on-failure --timeout 1500 --parallel "$(nproc)"
+ctest --test-dir "$build" -C "$config" --output-on-failure --timeout 1500 --parallel "$(nproc)"

@@ -4,7 +4,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 
-#include "design.h"
+#include "widgetcolors.h"
 #include "verdictsign.h"
 
 namespace common {
@@ -20,7 +20,7 @@ void ClearVerdict(QLineEdit* box)
     ShowVerdict(box, avNone);
 }
 
-void PressOnEnter(std::initializer_list<QLineEdit*> boxes, QAbstractButton* button)
+void PressOnEnter(const std::vector<QLineEdit*>& boxes, QAbstractButton* button)
 {
     for (QLineEdit* box : boxes)
         QObject::connect(box, &QLineEdit::returnPressed, button, [button] {

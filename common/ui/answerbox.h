@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <initializer_list>
+#include <vector>
 
 #include "verdict.h"
 
@@ -20,6 +20,6 @@ void ShowVerdict(QLineEdit* box, TAnswerVerdict verdict);
 void ClearVerdict(QLineEdit* box);
 
 // Enter in any of the boxes presses the button while it is shown.
-void PressOnEnter(std::initializer_list<QLineEdit*> boxes, QAbstractButton* button);
+void PressOnEnter(const std::vector<QLineEdit*>& boxes, QAbstractButton* button);
 
 } // namespace common

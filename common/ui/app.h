@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QString>
+#include <QWidget>
+#include <concepts>
 
 #include "faces.h"
 #include "guard.h"
@@ -18,13 +20,23 @@ namespace common {
 // exists.
 void InitApplication(TFaceList faces);
 
-// The program's entry: one window of class TForm, shown until it is closed,
-// drawn with the faces TForm::Faces lists.
+// What the program's entry needs of a window: made on the platform, its
+// program's name (the title of its message boxes, and the desktop's id) and
+// the faces it draws with.
+// clang-format off
+template <typename TForm>
+concept ProgramWindow = std::derived_from<TForm, QWidget> && std::constructible_from<TForm, TPlatform&>
+                        && std::convertible_to<decltype(TForm::ProgramName), QString>
+                        && std::convertible_to<decltype(TForm::Faces), TFaceList>;
+// clang-format on
+
+// The program's entry: one window of class TForm, shown until it is closed.
 // A failure while the window is made or run goes to the error box; the
 // program ends with exit code 0 either way.
-template <typename TForm>
-int RunProgram(int argc, char** argv, const QString& program)
+template <ProgramWindow TForm>
+int RunProgram(int argc, char** argv)
 {
+    const QString& program = TForm::ProgramName;
     UseOwnFontConfig();
     QApplication app(argc, argv);
     // Lets the desktop match the window to its menu entry and icon.

@@ -1,34 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "design.h"
 
-#include <algorithm>
-
 #include <QAbstractButton>
-#include <QFile>
-#include <QHash>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStyle>
 #include <QVariant>
 
-#include "faces.h"
+#include "captionplace.h"
+#include "systemcolors.h"
+#include "widgetcolors.h"
 
 namespace common {
-
-TColor NamedColor(const QString& name)
-{
-    static const QHash<QString, TColor> names{
-        {"clBlack", clBlack}, {"clMaroon", clMaroon}, {"clGreen", clGreen}, {"clOlive", clOlive},
-        {"clNavy", clNavy}, {"clPurple", clPurple}, {"clTeal", clTeal}, {"clGray", clGray},
-        {"clSilver", clSilver}, {"clRed", clRed}, {"clLime", clLime}, {"clYellow", clYellow},
-        {"clBlue", clBlue}, {"clFuchsia", clFuchsia}, {"clAqua", clAqua}, {"clWhite", clWhite},
-        {"clMoneyGreen", clMoneyGreen}, {"clGradientActiveCaption", clGradientActiveCaption},
-        {"clInfoBk", clInfoBk}, {"clHighlight", clHighlight}, {"clBtnFace", clBtnFace},
-        {"clMenu", clMenu}, {"clWindowText", clWindowText},
-    };
-    return names.value(name, clBlack);
-}
 
 namespace {
 
@@ -74,6 +56,8 @@ void ApplyDesign(QWidget* form)
     ApplyFont(form);
     ApplyColours(form);
     const auto children = form->findChildren<QWidget*>();
+    // Recorded before the captions size the labels.
+    for (QWidget* w : children) DesignedGeometry(w);
     for (QWidget* w : children) {
         ApplyFont(w);
         ApplyColours(w);
@@ -82,74 +66,6 @@ void ApplyDesign(QWidget* form)
     }
     for (QWidget* w : children)
         if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w)) w->raise();
-}
-
-void SetFontColor(QWidget* w, TColor c)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, ToQColor(c));
-    p.setColor(QPalette::ButtonText, ToQColor(c));
-    p.setColor(QPalette::Text, ToQColor(c));
-    w->setPalette(p);
-}
-
-void SetBackColor(QWidget* w, TColor c)
-{
-    QPalette p = w->palette();
-    p.setColor(qobject_cast<QLineEdit*>(w) ? QPalette::Base : QPalette::Window, ToQColor(c));
-    w->setPalette(p);
-    if (qobject_cast<QLabel*>(w)) w->setAutoFillBackground(true);
-}
-
-TColor BackColor(const QLineEdit* box)
-{
-    const QColor c = box->palette().color(QPalette::Base);
-    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
-            static_cast<std::uint8_t>(c.blue())};
-}
-
-QIcon PngIcon(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    QImageReader reader(&file, "png");
-    // Otherwise every image plugin is loaded to be asked whether it reads
-    // the file, before the built-in reader is tried.
-    reader.setAutoDetectImageFormat(false);
-    return QIcon(QPixmap::fromImage(reader.read()));
-}
-
-void SetCaption(QLabel* label, const QString& caption)
-{
-    // Measured now, so with the font that will draw it.
-    CoverText(caption);
-    label->setText(caption);
-    label->adjustSize();
-}
-
-QRect DesignedGeometry(QWidget* w)
-{
-    static constexpr char kDesigned[] = "designedGeometry";
-    if (!w->property(kDesigned).isValid()) w->setProperty(kDesigned, w->geometry());
-    return w->property(kDesigned).toRect();
-}
-
-void KeepAfter(QWidget* follower, const QLabel* before)
-{
-    const QRect designed = DesignedGeometry(follower);
-    const int clear = before->geometry().right() + 1 + before->fontMetrics().horizontalAdvance(u' ');
-    follower->move(std::max(designed.x(), clear), designed.y());
-}
-
-void WidenToText(QLineEdit* box)
-{
-    const QRect designed = DesignedGeometry(box);
-    // The line edit keeps 2 px clear inside its frame on either side.
-    const QMargins margins = box->textMargins();
-    const int frame = box->hasFrame() ? 2 * box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
-    const int needed = box->fontMetrics().horizontalAdvance(box->text()) + 4 + margins.left()
-        + margins.right() + frame + 1;
-    box->resize(std::max(designed.width(), needed), designed.height());
 }
 
 } // namespace common

@@ -1,24 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QColor>
-#include <QIcon>
-#include <QRect>
-#include <QString>
-
-#include "colors.h"
-
-class QLabel;
-class QLineEdit;
 class QWidget;
 
 namespace common {
-
-inline QColor ToQColor(TColor c) { return QColor(c.R, c.G, c.B); }
-
-// The colour of the given name ("clPurple", "clGradientActiveCaption", ...);
-// black for a name it does not know.
-TColor NamedColor(const QString& name);
 
 // The most characters an answer box takes, unless its design says fewer.
 constexpr int kMaxAnswerLength = 255;
@@ -31,29 +16,5 @@ constexpr int kMaxAnswerLength = 255;
 // above the labels they overlap; boxes take at most kMaxAnswerLength
 // characters.
 void ApplyDesign(QWidget* form);
-
-// The text colour of a label or button.
-void SetFontColor(QWidget* w, TColor c);
-// The background colour of a label, box or form.
-void SetBackColor(QWidget* w, TColor c);
-TColor BackColor(const QLineEdit* box);
-
-// The PNG picture at the path as an icon, read by Qt's own PNG reader; a
-// null icon when there is no such file.
-QIcon PngIcon(const QString& path);
-
-// Sets a label's caption and sizes the label to it.
-void SetCaption(QLabel* label, const QString& caption);
-
-// Where the design puts a control: its geometry when first asked.
-QRect DesignedGeometry(QWidget* w);
-
-// Keeps a control at its designed place unless the text before it on its
-// line has grown into it; then moves it right, a blank's width after that
-// text.
-void KeepAfter(QWidget* follower, const QLabel* before);
-
-// Widens a box, never below its design, so its whole text shows unscrolled.
-void WidenToText(QLineEdit* box);
 
 } // namespace common

@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QToolTip>
 
-#include "colors.h"
-#include "design.h"
+#include "systemcolors.h"
+#include "widgetcolors.h"
 
 namespace common {
 

@@ -2,39 +2,13 @@
 #pragma once
 
 #include <QDateTime>
-#include <QLocale>
 #include <QString>
 
 #include "clock.h"
+#include "localesettings.h"
 #include "randsource.h"
 
 namespace common {
-
-// The user's number, date and time settings as the programs use them.
-struct TLocaleSettings {
-    QLocale Language = QLocale::c(); // the names of months and days, the digits
-    char DecimalSeparator = '.';
-    QString ShortDateFormat = QStringLiteral("dd.MM.yyyy");
-    QString LongTimeFormat = QStringLiteral("H:mm:ss");
-
-    // The settings of a locale; the C/POSIX locale, which has no date and
-    // time formats of a language, writes them as Tajik does.
-    static TLocaleSettings Of(const QLocale& locale);
-    // The settings of the machine's user.
-    static TLocaleSettings System() { return Of(QLocale::system()); }
-
-    QString DateText(QDate date) const { return Language.toString(date, ShortDateFormat); }
-    QString TimeText(QTime time) const { return Language.toString(time, LongTimeFormat); }
-};
-
-// The text the error box shows for a message: a full stop is added when the
-// message ends in a character that sorts after it (a letter or a digit); a
-// NUL in a pasted text shows as a visible sign.
-QString ErrorBoxText(const QString& message);
-
-// A time format without its time-zone part, which the windows never show,
-// and without the brackets, commas and blanks that set the zone off.
-QString WithoutTimeZone(const QString& timeFormat);
 
 // Everything a window takes from the machine: the clock, the user's
 // settings, the pseudo-random source of the run and the error box. The

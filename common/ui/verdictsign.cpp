@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "describe.h"
+
 namespace common {
 
 namespace {
@@ -88,16 +90,6 @@ QIcon VerdictIcon(TAnswerVerdict verdict)
     return QIcon(new TSignEngine(verdict));
 }
 
-namespace {
-
-void Describe(QWidget* w, const QString& description)
-{
-    // Setting it tells a screen reader it changed, so only when it does.
-    if (w->accessibleDescription() != description) w->setAccessibleDescription(description);
-}
-
-} // namespace
-
 void DescribeVerdict(QLineEdit* box, TAnswerVerdict verdict, const QString& mark)
 {
     box->setProperty(kVerdictProperty, int(verdict));
@@ -168,12 +160,6 @@ void ShowVerdictSign(QLineEdit* box, TAnswerVerdict verdict)
     SignInside(box, inside ? verdict : avNone);
     SignOnCorner(box, inside ? avNone : verdict);
     DescribeVerdict(box, verdict);
-}
-
-void SayMark(QWidget* focusTarget, const QString& mark)
-{
-    Describe(focusTarget, mark);
-    if (!mark.isEmpty()) focusTarget->setFocus();
 }
 
 TAnswerVerdict SaidVerdict(const QLineEdit* box)

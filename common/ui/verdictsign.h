@@ -28,11 +28,6 @@ void DescribeVerdict(QLineEdit* box, TAnswerVerdict verdict, const QString& mark
 // box, at its right end, and the description above. avNone takes both away.
 void ShowVerdictSign(QLineEdit* box, TAnswerVerdict verdict);
 
-// Tells a screen reader the mark as the check shows it: the mark becomes the
-// description of the control the check leaves the focus on, which takes the
-// focus and is read out with it. An empty mark takes the description away.
-void SayMark(QWidget* focusTarget, const QString& mark);
-
 // The verdict a box says, avNone when it says none.
 TAnswerVerdict SaidVerdict(const QLineEdit* box);
 

@@ -14,13 +14,8 @@ QString VerdictName(TAnswerVerdict verdict)
 
 QString ColourName(TColor colour)
 {
-    static const std::pair<TColor, const char*> names[] = {
-        {clWhite, "clWhite"}, {clLime, "clLime"},     {clRed, "clRed"},   {clGreen, "clGreen"},
-        {clBlue, "clBlue"},   {clMaroon, "clMaroon"}, {clTeal, "clTeal"}, {clBlack, "clBlack"},
-    };
-    for (const auto& [c, name] : names)
-        if (c == colour) return name;
-    return "other";
+    const std::string_view name = common::NameOfColour(colour);
+    return name.empty() ? QString("other") : QString::fromLatin1(name.data(), name.size());
 }
 
 void TCheckRecorder::TextChanged(int box, const std::string& text)

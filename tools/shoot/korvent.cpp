@@ -8,7 +8,7 @@ int main(int argc, char** argv)
 {
     using korvent::TForm1;
     return shoot::Run<TForm1>(
-        argc, argv, "korvent", [](TForm1& form) { form.BitBtn1Click(); },
+        argc, argv, "korvent", [](TForm1& form) { form.TaskPressed(); },
         [](TForm1&) {
             const korvent::TEquationVariant v = korvent::ComposeVariant(shoot::kMoment);
             shoot::TAnswers answers;
@@ -20,5 +20,5 @@ int main(int argc, char** argv)
             }
             return answers;
         },
-        [](TForm1& form) { form.BitBtn2Click(); });
+        [](TForm1& form) { form.CheckPressed(); });
 }

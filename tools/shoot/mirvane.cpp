@@ -27,5 +27,5 @@ int main(int argc, char** argv)
                 {"Edit2", Number(n("Label22") * (n("Label19") * n("Label17")) * 1000 + 1)},
                 {"Edit3", Number(n("Label30") / (n("Label28") * 60))}};
         },
-        [](TForm1& form) { form.BitBtn2Click(); });
+        [](TForm1& form) { form.CheckPressed(); });
 }

@@ -1,6 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <QLocale>
-
 #include "sendrowform.h"
 #include "sendrowgenerator.h"
 #include "shoot.h"
@@ -10,13 +8,11 @@ int main(int argc, char** argv)
 {
     using sendrow::TForm1;
     return shoot::Run<TForm1>(
-        argc, argv, "sendrow", [](TForm1& form) { form.Button1Click(); },
+        argc, argv, "sendrow", [](TForm1& form) { form.TaskPressed(); },
         [](TForm1&) {
-            const QDateTime now = shoot::Now();
-            const QLocale c = QLocale::c();
+            const common::TClockReading& m = shoot::kMoment;
             const sendrow::TPolynomialExample example =
-                sendrow::ComposeExample(c.toString(now.date(), "dd.MM.yyyy").toStdString(),
-                                        c.toString(now.time(), "H:mm:ss").toStdString());
+                sendrow::ExampleAt({m.Year, m.Month, m.Day, m.Hour, m.Min, m.Sec});
             shoot::TAnswers answers;
             for (int box = 1; box <= 10; ++box) {
                 QString answer = QString::fromStdString(sendrow::ExpectedAnswer(example, box));
@@ -25,5 +21,5 @@ int main(int argc, char** argv)
             }
             return answers;
         },
-        [](TForm1& form) { form.Button2Click(); });
+        [](TForm1& form) { form.CheckPressed(); });
 }

@@ -24,12 +24,6 @@ namespace shoot {
 // on every run.
 inline constexpr common::TClockReading kMoment{5000000, 2026, 12, 14, 10, 20, 30, 400};
 
-inline QDateTime Now()
-{
-    return QDateTime(QDate(kMoment.Year, kMoment.Month, kMoment.Day),
-                     QTime(kMoment.Hour, kMoment.Min, kMoment.Sec, kMoment.MSec));
-}
-
 // The answers a run types: box, text.
 using TAnswers = QList<std::pair<QString, QString>>;
 

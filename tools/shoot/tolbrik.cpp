@@ -9,7 +9,7 @@ int main(int argc, char** argv)
 {
     using tolbrik::TForm1;
     return shoot::Run<TForm1>(
-        argc, argv, "tolbrik", [](TForm1& form) { form.Button1Click(); },
+        argc, argv, "tolbrik", [](TForm1& form) { form.TaskPressed(); },
         [](TForm1& form) {
             auto n = [&form](const char* box) {
                 return testing::Get<QLineEdit>(&form, box)->text().toDouble();
@@ -21,5 +21,5 @@ int main(int argc, char** argv)
                 {"Edit7", QString::number(kilobytes % 1024 + 1)},
                 {"Edit10", QString::number(n("Edit8") * 1024 + n("Edit2"), 'f', 2)}};
         },
-        [](TForm1& form) { form.Button2Click(); });
+        [](TForm1& form) { form.CheckPressed(); });
 }

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "captionplace.h"
+
+#include <algorithm>
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
+#include <QStyle>
+#include <QVariant>
+
+#include "faces.h"
+
+namespace common {
+
+void SetCaption(QLabel* label, const QString& caption)
+{
+    // Measured now, so with the font that will draw it.
+    CoverText(caption);
+    label->setText(caption);
+    label->adjustSize();
+}
+
+QRect DesignedGeometry(QWidget* w)
+{
+    static constexpr char kDesigned[] = "designedGeometry";
+    if (!w->property(kDesigned).isValid()) w->setProperty(kDesigned, w->geometry());
+    return w->property(kDesigned).toRect();
+}
+
+void KeepCentred(QLabel* label)
+{
+    const QRect designed = DesignedGeometry(label);
+    const QSize hint = label->sizeHint();
+    const int width = std::max(designed.width(), hint.width());
+    label->setGeometry(designed.center().x() - width / 2, designed.top(), width, hint.height());
+}
+
+void KeepDesignedWidth(QLabel* label)
+{
+    const QRect designed = DesignedGeometry(label);
+    label->setGeometry(designed.x(), designed.y(), designed.width(), label->height());
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+}
+
+void KeepAfter(QWidget* follower, const QLabel* before, int gap)
+{
+    const QRect designed = DesignedGeometry(follower);
+    if (gap < 0) gap = before->fontMetrics().horizontalAdvance(u' ');
+    const int clear = before->geometry().right() + 1 + gap;
+    follower->move(std::max(designed.x(), clear), designed.y());
+}
+
+void PlaceAfter(QWidget* follower, const QWidget* before, int gap)
+{
+    follower->move(before->geometry().right() + 1 + gap, before->y());
+}
+
+void WidenToText(QLineEdit* box)
+{
+    const QRect designed = DesignedGeometry(box);
+    // The line edit keeps 2 px clear inside its frame on either side.
+    const QMargins margins = box->textMargins();
+    const int frame = box->hasFrame() ? 2 * box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+    const int needed = box->fontMetrics().horizontalAdvance(box->text()) + 4 + margins.left()
+        + margins.right() + frame + 1;
+    box->resize(std::max(designed.width(), needed), designed.height());
+}
+
+namespace {
+
+// Moves the anchored controls when the window it watches is resized.
+class TRightAnchors final : public QObject {
+public:
+    explicit TRightAnchors(QWidget* form) : QObject(form), form_(form)
+    {
+        for (QWidget* w : form->findChildren<QWidget*>())
+            if (w->property("anchors").toString().contains(u"akRight"))
+                anchored_.append({w, form->width() - w->x() - w->width()});
+        form->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == form_ && event->type() == QEvent::Resize)
+            for (const auto& [control, margin] : anchored_)
+                control->move(form_->width() - margin - control->width(), control->y());
+        return false;
+    }
+
+private:
+    QWidget* form_;
+    QList<std::pair<QWidget*, int>> anchored_; // the control, and its margin from the right edge
+};
+
+} // namespace
+
+void KeepRightAnchored(QWidget* form)
+{
+    new TRightAnchors(form);
+}
+
+} // namespace common
