@@ -66,8 +66,6 @@ install_and_start() {
   for p in $programs_list; do
     link=$(sed -n 's/^Name=//p' "$root/data/tj.maktab.$p.desktop").lnk
     title=$(sed -n '/name="windowTitle"/,/<\/string>/s/.*<string>\(.*\)<\/string>.*/\1/p' "$root/$p/${p}form.ui")
-    # Sendrow's title is the moment of its example, set when it starts.
-    [ "$p" = sendrow ] && title="Хосила аз бисёразоги "
     [ -f "$menu/$link" ] || { echo "no Start-menu shortcut $link"; failed=1; continue; }
     "$wine" start /unix "$menu/$link"
     if shown=$(title_of "$title"); then
