@@ -5,8 +5,8 @@
 # silently, each program started from its Start-menu shortcut and its
 # window's title read off the display, uninstalled, and nothing of it left
 # behind; then everything else built with warnings as errors, every golden
-# line through the conformance runner, and the window tests and the layout
-# sweep on Qt's windows platform (Windows' own font engine).
+# line through the conformance runner, and the window tests on Qt's windows
+# platform (Windows' own font engine).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 started=$SECONDS
