@@ -120,7 +120,7 @@ window_tests() {
   done
   return "$failed"
 }
-step "the window tests and the layout sweep under wine"
+step "the window tests under wine"
 on_display window_tests
 
 step "done"
