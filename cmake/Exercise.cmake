@@ -23,6 +23,13 @@ function(add_exercise name)
   # is left out by the linker.
   qt_add_resources(${name}_ui "${name}_icon" PREFIX "/${name}" FILES ${name}.png)
 
-  qt_add_executable(${name} WIN32 main.cpp)
+  set(windows_icon "")
+  if(WIN32)
+    # The icon Windows shows for the program file, its shortcuts and windows.
+    set(windows_icon ${CMAKE_CURRENT_BINARY_DIR}/${name}.rc)
+    file(CONFIGURE OUTPUT ${windows_icon}
+         CONTENT "1 ICON \"${PROJECT_SOURCE_DIR}/data/icons/windows/tj.maktab.${name}.ico\"\n")
+  endif()
+  qt_add_executable(${name} WIN32 main.cpp ${windows_icon})
   target_link_libraries(${name} PRIVATE ${name}_ui)
 endfunction()

@@ -56,7 +56,8 @@ else()
   install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endif()
 
-# cpack -G DEB (from the build folder) makes the .deb.
+# cpack -G DEB (from the build folder) makes the .deb; on Windows, cpack
+# makes the installer and the zip (WindowsPackage.cmake).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${EXERCISES_PACKAGE})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -83,4 +84,7 @@ types the answers, and a press checks them, colours the boxes and shows a
 school mark. mirvane is a grade-7 physics test on density, volume and
 speed; tolbrik drills the units of information, from bits to gigabytes;
 sendrow the derivative of a polynomial; korvent grade-4 one-step equations.")
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/WindowsPackage.cmake)
+endif()
 include(CPack)

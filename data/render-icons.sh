@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Renders each program's icon into the hicolor sizes kept under data/icons,
-# so that building and installing need no SVG library. Run it again after
+# and those into one Windows icon (data/icons/windows), so that building and
+# installing need no SVG library. Run it again after
 # an icon's picture changes (needs ImageMagick).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,4 +20,7 @@ for program in "${programs[@]}"; do
     "$convert" -background none -density "$density" "$svg" -resize "${size}x${size}" \
       -define png:exclude-chunks=date,time -strip "PNG32:$out"
   done
+  mkdir -p data/icons/windows
+  "$convert" data/icons/hicolor/{16x16,24x24,32x32,48x48,64x64,256x256}/apps/"tj.maktab.$program.png" \
+    "data/icons/windows/tj.maktab.$program.ico"
 done

@@ -161,11 +161,13 @@ std::string DecimalText(TOperands& r)
     const int length = static_cast<int>(r.Bits() % (r.Bottom() ? 40 : 20));
     for (int i = 0; i < length; ++i) digits += static_cast<char>('0' + r.Bits() % 10);
     const std::size_t point = r.Bits() % (digits.size() + 1);
-    digits.insert(point, ".");
+    // Characters, not C strings, go in: MinGW's GCC 12 takes the C-string
+    // forms here for overlapping copies (-Wrestrict) at -O3.
+    digits.insert(digits.begin() + static_cast<std::ptrdiff_t>(point), '.');
     if (r.Bottom())
-        digits += "e" + std::to_string(static_cast<int>(r.Bits() % 46) - 4965);
+        (digits += 'e') += std::to_string(static_cast<int>(r.Bits() % 46) - 4965);
     else if (r.Bits() % 4 != 0)
-        digits += "e" + std::to_string(static_cast<int>(r.Bits() % 121) - 60);
+        (digits += 'e') += std::to_string(static_cast<int>(r.Bits() % 121) - 60);
     return digits;
 }
 

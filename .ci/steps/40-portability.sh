@@ -2,22 +2,23 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The same texts on every target: the programs' logic and the conformance
 # runner, built without Qt, run every golden line (a) natively, (b) with a
-# 64-bit long double as MSVC and Apple's compilers have it, (c) on aarch64
-# Linux under qemu and (d) on Windows x86-64 under wine.
+# 64-bit long double as MSVC and Apple's compilers have it and (c) on
+# aarch64 Linux under qemu. Windows x86-64 has a step of its own
+# (45-windows.sh), which runs them beside the windows.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 started=$SECONDS
 step() { echo "-- $* ($((SECONDS - started)) s)"; }
 
 tools/need-packages cmake g++ libboost-dev nlohmann-json3-dev \
-  g++-aarch64-linux-gnu qemu-user-static g++-mingw-w64-x86-64-posix wine64
+  g++-aarch64-linux-gnu qemu-user-static
 
 root=$PWD
 golden=$root/tests/data/golden
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The cross compilers see the two header-only libraries and nothing else
+# The cross compiler sees the two header-only libraries and nothing else
 # of the host's /usr/include.
 mkdir "$work/include"
 ln -s /usr/include/boost /usr/include/nlohmann "$work/include/"
@@ -55,14 +56,6 @@ cross=(-DHEADER_ONLY_DIR="$work/include" -DCMAKE_EXE_LINKER_FLAGS=-static)
 target aarch64 "${cross[@]}" -DCMAKE_SYSTEM_NAME=Linux -DCMAKE_SYSTEM_PROCESSOR=aarch64 \
        -DCMAKE_CXX_COMPILER=aarch64-linux-gnu-g++
 check aarch64 qemu-aarch64-static "build-port/aarch64/conformance/conformance" "$golden"
-
-target windows-x86-64 "${cross[@]}" -DCMAKE_SYSTEM_NAME=Windows \
-       -DCMAKE_CXX_COMPILER=x86_64-w64-mingw32-g++-posix
-wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
-export WINEPREFIX="$work/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-"$wine" wineboot --init >/dev/null 2>&1 || true
-check windows-x86-64 "$wine" "build-port/windows-x86-64/conformance/conformance.exe" "Z:$golden"
-"$(dirname "$wine")/wineserver" -k 2>/dev/null || wineserver -k 2>/dev/null || true
 
 step "done"
 exit "$failed"

@@ -31,9 +31,9 @@ QByteArray FaceData(const QString& path)
     return face.uncompressedData();
 }
 
-bool ownConfig = false;
-
 #ifdef EXERCISES_OWN_FONTCONFIG
+
+bool ownConfig = false;
 
 // What Debian's default configuration sets for every font: greyscale
 // antialiasing, slight hinting, the default LCD filter. Nothing else: no font

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds a shared Qt for Windows x86-64 from Debian's source of the host's
+# Qt with MinGW-w64, unless the cache already holds it, and prints its
+# prefix. The cache folder's name carries a hash of everything that goes
+# into the build (this recipe, the patch, the toolchain file, the source
+# version and the compiler), so a change to any of them builds a new one.
+# The build goes into a temporary folder beside it and is moved into place
+# only when complete.
+#
+#   windows/build-qt.sh          builds when needed, prints the prefix
+#   windows/build-qt.sh --where  prints the prefix only
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+
+tools=(cmake ninja-build perl dpkg-dev xz-utils qt6-base-dev qt6-base-dev-tools
+       g++-mingw-w64-x86-64-posix)
+[ "${1:-}" = --where ] || "$here/../tools/need-packages" "${tools[@]}"
+
+version() { dpkg-query -W -f='${Version}' "$1"; }
+# The source must be the host's Qt: its moc, rcc and uic serve the build.
+source_version=$(version qt6-base-dev)
+qt_version=${source_version%%+*}
+compiler="$(x86_64-w64-mingw32-g++-posix --version | head -n 1) $(version mingw-w64-x86-64-dev)"
+
+key=$( { cat "$0" "$here/qt-mingw.patch" "$here/mingw-w64-x86_64.cmake"
+         echo "$source_version" "$compiler"; } | sha256sum | cut -c1-16)
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/tajik-exercises
+prefix=$cache/qt-$qt_version-$key
+if [ "${1:-}" = --where ] || [ -d "$prefix" ]; then echo "$prefix"; exit 0; fi
+
+mkdir -p "$cache"
+# One build at a time; a second caller waits for it and takes its result.
+exec 9>"$cache/.lock"
+flock 9
+if [ -d "$prefix" ]; then echo "$prefix"; exit 0; fi
+work=$(mktemp -d "$cache/.building-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+echo "Building Qt $qt_version for Windows into $prefix (about an hour of CPU) ..." >&2
+
+# apt-get source with a private configuration, so the machine's own
+# sources and lists stay as they are.
+apt_dir=$work/apt
+mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$apt_dir/parts" "$work/src"
+sed -n 's/^deb /deb-src /p' /etc/apt/sources.list > "$apt_dir/sources.list" 2>/dev/null || true
+for f in /etc/apt/sources.list.d/*.sources; do
+  if [ -e "$f" ]; then sed 's/^Types:.*/Types: deb-src/' "$f" > "$apt_dir/parts/$(basename "$f")"; fi
+done
+apt=(apt-get -qq -o Dir::Etc::sourcelist="$apt_dir/sources.list" -o Dir::Etc::sourceparts="$apt_dir/parts"
+     -o Dir::State::Lists="$apt_dir/lists" -o Dir::Cache="$apt_dir/cache"
+     -o APT::Sandbox::User=root)
+"${apt[@]}" update
+(cd "$work/src" && "${apt[@]}" source --download-only "qt6-base=$source_version" >/dev/null)
+dpkg-source --no-check -x "$work"/src/qt6-base_*.dsc "$work/qtbase" >/dev/null
+patch -d "$work/qtbase" -p1 --quiet < "$here/qt-mingw.patch"
+
+# Core, Gui, Widgets and Test with the windows, offscreen and minimal
+# platforms; the image, text and compression libraries Qt bundles; nothing
+# the programs do not use. INPUT_opengl=no, as FEATURE_opengl=OFF alone
+# leaves dynamic OpenGL on.
+host_cmake=$(dirname "$(dirname "$(dpkg -L qt6-base-dev | grep -m1 '/cmake/Qt6/Qt6Config.cmake$')")")
+off=(opengl vulkan dbus sql network printsupport xml concurrent icu jpeg gif zstd
+     direct2d androiddeployqt pkg_config sql_sqlite)
+bundled=(zlib png pcre2 harfbuzz freetype doubleconversion)
+options=()
+for f in "${off[@]}"; do options+=("-DFEATURE_$f=OFF"); done
+for f in "${bundled[@]}"; do options+=("-DFEATURE_system_$f=OFF"); done
+cmake -S "$work/qtbase" -B "$work/build" -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64-x86_64.cmake" \
+  -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON \
+  -DCMAKE_INSTALL_PREFIX="$prefix" \
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" \
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
+  -DINPUT_opengl=no -DFEATURE_freetype=ON -DFEATURE_harfbuzz=ON \
+  -DFEATURE_png=ON -DFEATURE_testlib=ON -DFEATURE_widgets=ON \
+  "${options[@]}" > "$work/configure.log" || { tail -n 40 "$work/configure.log" >&2; exit 1; }
+# The build's progress goes to stderr: stdout carries only the prefix.
+cmake --build "$work/build" --parallel "$(nproc)" >&2
+DESTDIR="$work/stage" cmake --install "$work/build" >/dev/null
+mv -T "$work/stage$prefix" "$prefix"
+echo "$prefix"
