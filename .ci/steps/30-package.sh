@@ -104,11 +104,13 @@ done
 wait
 exit \$failed
 EOF
+# The programs start on a screen they fit at scale 1; -noreset keeps the
+# server up should one of them start its application again to zoom to fit.
 mmdebstrap --quiet --variant=minbase --include=xvfb,xauth,x11-utils \
   --customize-hook="copy-in $stage/exercises.deb $stage/exercises-start.sh /tmp" \
   --customize-hook='chroot "$1" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq /tmp/exercises.deb >/dev/null' \
   --customize-hook='for p in '"${programs[*]}"'; do test -x "$1/usr/bin/$p"; done' \
-  --customize-hook='chroot "$1" xvfb-run -a sh /tmp/exercises-start.sh' \
+  --customize-hook='chroot "$1" xvfb-run -a -s "-screen 0 1366x768x24 -noreset" sh /tmp/exercises-start.sh' \
   bookworm "$root"
 
 step "building and running the screenshot programs"
