@@ -195,6 +195,12 @@ std::string MidpointText(LongDouble a, int offset)
     return digits.str() + "e" + std::to_string(exponent);
 }
 
+// The binade of x, 0 for a zero (whose ilogb is INT_MIN, which cannot be negated).
+int Binade(LongDouble x)
+{
+    return x == 0 ? 0 : std::ilogb(x);
+}
+
 QString Hex(LongDouble x)
 {
     char buf[64];
@@ -332,7 +338,7 @@ void TestExtended::agreesWithHardware()
         case TOperation::ToSingle: {
             const int scale = bottom ? static_cast<int>(r.Bits() % 60) - 180
                                      : static_cast<int>(r.Bits() % 60) - 30;
-            const LongDouble small = std::ldexp(a, -std::ilogb(a) + scale);
+            const LongDouble small = std::ldexp(a, -Binade(a) + scale);
             expect(common::Single(Mine(small)) == static_cast<float>(small),
                    "single of " + Hex(small));
             const float f = bottom ? r.Single() : r.Single() + 1;
@@ -341,7 +347,7 @@ void TestExtended::agreesWithHardware()
             break;
         }
         case TOperation::Truncate: {
-            const LongDouble x = std::ldexp(a, -std::ilogb(a) + static_cast<int>(r.Bits() % 62));
+            const LongDouble x = std::ldexp(a, -Binade(a) + static_cast<int>(r.Bits() % 62));
             expect(common::Truncated(Mine(x)) == static_cast<long long>(x),
                    "truncation of " + Hex(x));
             break;
