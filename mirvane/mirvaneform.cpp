@@ -19,27 +19,33 @@ using namespace common;
 
 TForm1::TControls TForm1::Named(Ui::TForm1& ui)
 {
-    return {.Task = ui.BitBtn1,
-            .Check = ui.BitBtn2,
-            .Continue = ui.BitBtn3,
-            .Density = ui.Edit1,
-            .Volume = ui.Edit2,
-            .Speed = ui.Edit3,
-            .A = ui.Label5,
-            .B = ui.Label6,
-            .C = ui.Label7,
-            .BrickVolume = ui.Label25,
-            .Mass = ui.Label3,
-            .MassUnit = ui.Label4,
-            .Length = ui.Label17,
-            .Width = ui.Label19,
-            .Height = ui.Label22,
-            .Minutes = ui.Label28,
-            .Distance = ui.Label30,
-            .Date = ui.Label12,
-            .Time = ui.Label13,
-            .MarkCaption = ui.Label35,
-            .Mark = ui.Label36};
+    return {
+        .Task = ui.BitBtn1,
+        .Check = ui.BitBtn2,
+        .Continue = ui.BitBtn3,
+        .Density = ui.Edit1,
+        .Volume = ui.Edit2,
+        .Speed = ui.Edit3,
+        .A = ui.Label5,
+        .B = ui.Label6,
+        .C = ui.Label7,
+        .BrickVolume = ui.Label25,
+        .Mass = ui.Label3,
+        .MassUnit = ui.Label4,
+        .Length = ui.Label17,
+        .Width = ui.Label19,
+        .Height = ui.Label22,
+        .Minutes = ui.Label28,
+        .Distance = ui.Label30,
+        .Date = ui.Label12,
+        .Time = ui.Label13,
+        .MarkCaption = ui.Label35,
+        .Mark = ui.Label36,
+        .Lines = {{ui.Label2, ui.Label3},
+                  {ui.Label34, ui.Label5, ui.Label9, ui.Label6, ui.Label10, ui.Label7, ui.Label11},
+                  {ui.Label16, ui.Label17, ui.Label18, ui.Label19, ui.Label20},
+                  {ui.Label21, ui.Label22, ui.Label23},
+                  {ui.Label27, ui.Label28, ui.Label29, ui.Label30, ui.Label32}}};
 }
 
 TForm1::TForm1(TPlatform& platform, QWidget* parent)
@@ -114,7 +120,9 @@ void TForm1::ShowVariant()
     c_.Speed->setAccessibleName(
         QStringLiteral("Масъалаи 3: %1 дақиқа, %2 метр. Суръат бо метр дар сония")
             .arg(Q(v.Minutes), Q(v.Distance)));
-    // A ten-character mass would run into its unit.
+    // A longer number, or a face that draws wider, pushes the rest of its
+    // line along; a ten-character mass would run into its unit.
+    for (const auto& line : c_.Lines) KeepLineClear(line, kTightGap);
     KeepAfter(c_.MassUnit, c_.Mass);
 }
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "exerciseform.h"
 #include "faces.h"
@@ -44,6 +45,9 @@ private:
         QLabel *Minutes, *Distance;      // the ride
         QLabel *Date, *Time;
         QLabel *MarkCaption, *Mark;
+        // The problems' lines whose numbers vary: words and numbers in
+        // reading order, each line from its first word.
+        std::vector<std::vector<QWidget*>> Lines;
     };
     static TControls Named(Ui::TForm1& ui);
 

@@ -121,6 +121,8 @@ void TForm1::ShowExample(const TPolynomialExample& ex)
     for (std::size_t i = 0; i < ex.S.size(); ++i) SetCaption(c_.Signs[i], Q(ex.S[i]));
     for (QLabel* label : c_.Variables) SetCaption(label, v);
     SetCaption(c_.DerivativeHead, Q(DerivativeHead(ex)));
+    // A wide head (or a face that draws wider) stays clear of the first box.
+    KeepBefore(c_.DerivativeHead, c_.Row[0].Box, kTightGap);
     for (QLabel* label : c_.DerivativeVariables) SetCaption(label, v);
     // The row of labels read as one line of mathematics in words, at its head.
     c_.FunctionHead->setAccessibleName(SpokenMath(Q(PolynomialText(ex))));

@@ -37,6 +37,9 @@ TForm1::TControls TForm1::Named(Ui::TForm1& ui)
             .Sentences = {ui.Label1, ui.Label2, ui.Label4, ui.Label5, ui.Label8, ui.Label9,
                           ui.Label11, ui.Label12, ui.Label3, ui.Label15, ui.Label16, ui.Label17,
                           ui.Label18, ui.Label19, ui.Label22, ui.Label23},
+            .AnswerColumn = {{{ui.Label5, ui.Label4},
+                              {ui.Label15, ui.Label12},
+                              {ui.Label23, ui.Label22}}},
             .HeadingFirst = ui.Label6,
             .HeadingSecond = ui.Label7,
             .Date = ui.Label20,
@@ -55,6 +58,9 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
     // The heading's two lines overlap by a few pixels; the first line on top
     // keeps its descenders whole, the second's letters begin below them.
     c_.HeadingFirst->raise();
+    // Where the sentences draw wider than the design (Windows' font engine),
+    // the answers' captions keep a blank after them, still in one column.
+    KeepColumnAfter(c_.AnswerColumn);
     setFixedSize(size());
     if (const QScreen* s = screen())
         PlaceOnScreen(this, s->availableGeometry().center() - rect().center());
@@ -112,6 +118,7 @@ void TForm1::ShowVariant()
     c_.Shown.TextChars->setText(Q(shown.TextChars));
     WidenToText(c_.Shown.TextChars);
     c_.Shown.Kilobytes->setText(Q(shown.Kilobytes));
+    WidenToText(c_.Shown.Kilobytes);
     c_.Shown.Gigabytes->setText(Q(shown.Gigabytes));
     c_.Shown.Megabytes->setText(Q(shown.Megabytes));
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "captionplace.h"
 #include "exerciseform.h"
 #include "faces.h"
 
@@ -44,6 +45,8 @@ private:
             QLineEdit *TextChars, *Kilobytes, *Gigabytes, *Megabytes;
         } Shown;                        // the variant's numbers, in reading order
         std::vector<QLabel*> Sentences; // the problems' words around the boxes
+        // The column of "Ҷавоб:" captions, each with the words before it.
+        std::array<common::TColumnRow, 3> AnswerColumn;
         QLabel *HeadingFirst, *HeadingSecond;
         QLabel *Date, *Time;
         QLabel *MarkCaption, *Mark;

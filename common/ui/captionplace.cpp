@@ -43,12 +43,53 @@ void KeepDesignedWidth(QLabel* label)
     label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
 }
 
-void KeepAfter(QWidget* follower, const QLabel* before, int gap)
+namespace {
+
+int GapAfter(const QWidget* before, int gap)
+{
+    return gap < 0 ? before->fontMetrics().horizontalAdvance(u' ') : gap;
+}
+
+} // namespace
+
+void KeepAfter(QWidget* follower, const QWidget* before, int gap)
 {
     const QRect designed = DesignedGeometry(follower);
-    if (gap < 0) gap = before->fontMetrics().horizontalAdvance(u' ');
-    const int clear = before->geometry().right() + 1 + gap;
+    const int clear = before->geometry().right() + 1 + GapAfter(before, gap);
     follower->move(std::max(designed.x(), clear), designed.y());
+}
+
+void KeepLineClear(std::span<QWidget* const> line, int gap)
+{
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        const QWidget* before = line[i - 1];
+        // The blank a caption ends with is already space between the words.
+        int blank = 0;
+        if (const auto* label = qobject_cast<const QLabel*>(before)) {
+            const QString text = label->text();
+            qsizetype end = text.size();
+            while (end > 0 && text[end - 1].isSpace()) --end;
+            blank = label->fontMetrics().horizontalAdvance(text.mid(end));
+        }
+        KeepAfter(line[i], before, std::max(0, gap - blank));
+    }
+}
+
+void KeepColumnAfter(std::span<const TColumnRow> rows, int gap)
+{
+    int shift = 0;
+    for (const auto& [control, before] : rows)
+        shift = std::max(shift, before->geometry().right() + 1 + GapAfter(before, gap)
+                                    - DesignedGeometry(control).x());
+    for (const auto& [control, before] : rows)
+        control->move(DesignedGeometry(control).topLeft() + QPoint(shift, 0));
+}
+
+void KeepBefore(QWidget* leader, const QWidget* after, int gap)
+{
+    const QRect designed = DesignedGeometry(leader);
+    const int last = after->x() - gap - leader->width();
+    leader->move(std::min(designed.x(), last), designed.y());
 }
 
 void PlaceAfter(QWidget* follower, const QWidget* before, int gap)

@@ -3,6 +3,8 @@
 
 #include <QRect>
 #include <QString>
+#include <span>
+#include <utility>
 
 class QLabel;
 class QLineEdit;
@@ -25,10 +27,31 @@ void KeepCentred(QLabel* label);
 // A label keeps its designed place and width, its caption centred in it.
 void KeepDesignedWidth(QLabel* label);
 
+// The least space the design leaves between two words of a line. A face
+// that draws a little wider (Windows' font engine) must not close it.
+inline constexpr int kTightGap = 2;
+
 // Keeps a control at its designed place unless the text before it on its
 // line has grown into it; then moves it right, gap pixels after that text
 // (a blank's width when none is given).
-void KeepAfter(QWidget* follower, const QLabel* before, int gap = -1);
+void KeepAfter(QWidget* follower, const QWidget* before, int gap = -1);
+
+// KeepAfter down a line of captions in reading order: a caption that grows
+// pushes those after it along, each gap pixels after the one before (a
+// caption's trailing blank counts as part of its gap).
+void KeepLineClear(std::span<QWidget* const> line, int gap);
+
+// Controls the design aligns in a column keep it: they move right together,
+// as far as the text before any one of them needs to stay gap pixels clear
+// (a blank's width when none is given). Each row pairs a control of the
+// column with the text before it.
+using TColumnRow = std::pair<QWidget*, const QWidget*>;
+void KeepColumnAfter(std::span<const TColumnRow> rows, int gap = -1);
+
+// Keeps a control at its designed place unless it has grown into the
+// control after it on its line; then moves it left, to end gap pixels
+// before that control.
+void KeepBefore(QWidget* leader, const QWidget* after, int gap);
 
 // Puts a control gap pixels after the control before it, on its line,
 // wherever the design put it.
