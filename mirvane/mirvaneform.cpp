@@ -59,7 +59,6 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
     PlaceOnScreen(this, QPoint(0, 0));
 
     const std::vector<QLineEdit*> answers{c_.Density, c_.Volume, c_.Speed};
-    const std::vector<QWidget*> mark{c_.MarkCaption, c_.Mark};
     // A new variant shows every label but the hidden volume and the mark.
     TFormState variant{{c_.Density, c_.Volume, c_.Speed, c_.Check}, {c_.Continue}, {}, {}};
     for (QLabel* label : findChildren<QLabel*>())
