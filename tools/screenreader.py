@@ -41,7 +41,7 @@ from gi.repository import Atspi, GLib  # noqa: E402
 warnings.filterwarnings("ignore", category=DeprecationWarning)
 
 RIGHT, WRONG = "Дуруст", "Нодуруст"
-READABLE = 0.75  # the least zoom of the design a window is drawn at (common/ui/zoom.h)
+READABLE = 0.75  # the least zoom of the design a window is drawn at (common/ui/screen/zoom.h)
 VERDICTS = (RIGHT, WRONG, "Д: дуруст", "Н: нодуруст")
 
 # Per program: the first button, the check button, the control the focus
