@@ -5,8 +5,6 @@
 #include "mirvaneform.h"
 #include "ui_mirvaneform.h"
 
-#include <algorithm>
-
 #include "captionplace.h"
 #include "logictext.h"
 #include "mirvanecheck.h"
@@ -16,19 +14,6 @@
 namespace mirvane {
 
 using namespace common;
-
-namespace {
-
-// Every label of the window but the given ones.
-std::vector<QWidget*> LabelsBut(const QWidget* form, std::initializer_list<const QLabel*> but)
-{
-    std::vector<QWidget*> labels;
-    for (QLabel* label : form->findChildren<QLabel*>())
-        if (std::find(but.begin(), but.end(), label) == but.end()) labels.push_back(label);
-    return labels;
-}
-
-} // namespace
 
 TForm1::TControls TForm1::NameControls(Ui::TForm1& ui)
 {
@@ -69,7 +54,11 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
     const TControls& c = controls_;
     const std::vector<QLineEdit*> answers{c.Density, c.Volume, c.Speed};
     const std::vector<QWidget*> mark{c.MarkCaption, c.Mark};
-    const std::vector<QWidget*> labels = LabelsBut(this, {c.BrickVolume, c.MarkCaption, c.Mark});
+    // A new variant shows every label but the hidden volume and the mark.
+    std::vector<QWidget*> labels;
+    for (QLabel* label : findChildren<QLabel*>())
+        if (label != c.BrickVolume && label != c.MarkCaption && label != c.Mark)
+            labels.push_back(label);
     Build(
         {.TaskButton = c.Task,
          .CheckButton = c.Check,
@@ -77,8 +66,7 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
          .Answers = answers,
          .ShowsRepairs = true,
          .Mark = {.Caption = c.MarkCaption, .Value = c.Mark, .Coloured = true}},
-        // A new variant shows every label but the hidden volume and the
-        // mark. A check that stops on an error leaves the boxes open.
+        // A check that stops on an error leaves the boxes open.
         {{stVariant, {.Shown = Widgets(answers, c.Check, labels), .Hidden = {c.Continue}}},
          {stMarked,
           {.Shown = Widgets(c.Continue, mark), .Hidden = {c.Task, c.Check}, .ReadOnly = answers}},
