@@ -6,13 +6,10 @@
 #include "ui_korventform.h"
 
 #include "captionplace.h"
-#include "design.h"
 #include "korventcheck.h"
 #include "korventgenerator.h"
-#include "numbersonly.h"
-#include "pngicon.h"
+#include "logictext.h"
 #include "spokenmath.h"
-#include "stdtext.h"
 
 namespace korvent {
 
@@ -25,7 +22,7 @@ constexpr int kShowOrder[] = {1, 2, 5, 6, 3, 4, 7, 8};
 
 } // namespace
 
-TForm1::TControls TForm1::Named(Ui::TForm1& ui)
+TForm1::TControls TForm1::NameControls(Ui::TForm1& ui)
 {
     return {.Task = ui.BitBtn1,
             .Check = ui.BitBtn2,
@@ -52,61 +49,54 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
     : TExerciseForm(platform, ProgramName, parent), ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);
-    c_ = Named(*ui);
-    setWindowIcon(PngIcon(QStringLiteral(":/korvent/korvent.png")));
-    ApplyDesign(this);
-    // The title keeps its design width and stays centred over the equations.
-    KeepDesignedWidth(c_.Title);
-    // The mark follows its caption, whatever width the face gives that.
-    PlaceAfter(c_.Mark, c_.MarkCaption, 0);
-    setFixedSize(size());
-
+    controls_ = NameControls(*ui);
+    const TControls& c = controls_;
     std::vector<QLineEdit*> answers;
-    TJudgedBoxes judged;
-    for (const TSlot& s : c_.Slots) {
-        SetNumbersOnly(s.Answer);
+    std::vector<QWidget*> equations; // each with its box
+    for (const TSlot& s : c.Slots) {
         answers.push_back(s.Answer);
-        judged.push_back({s.Answer});
+        equations.insert(equations.end(), {s.Equation, s.Answer});
     }
+    const std::vector<QWidget*> mark{c.MarkCaption, c.Mark};
+    Build({.TaskButton = c.Task,
+           .CheckButton = c.Check,
+           .Answers = answers,
+           .DigitsOnly = answers,
+           .Mark = {.Caption = c.MarkCaption, .Value = c.Mark, .Coloured = true}},
+          // A variant shows the equations, the words between them and the
+          // boxes. A check that stops on an error shows no mark, not the last one.
+          {{stVariant, {.Shown = Widgets(c.AnswerWords, c.Check, equations), .Hidden = mark}},
+           {stChecking, {.Hidden = mark}},
+           {stMarked, {.Shown = mark}}});
+}
 
-    // A variant shows the equations, the words between them and the boxes.
-    const std::vector<QWidget*> mark{c_.MarkCaption, c_.Mark};
-    TFormStates states;
-    states[stVariant] = {{c_.AnswerWords.begin(), c_.AnswerWords.end()}, mark, {}, {}};
-    states[stVariant].Shown.push_back(c_.Check);
-    for (const TSlot& s : c_.Slots) {
-        states[stVariant].Shown.push_back(s.Equation);
-        states[stVariant].Shown.push_back(s.Answer);
-    }
-    // A check that stops on an error shows no mark, not the last one.
-    states[stChecking] = {{}, mark, {}, {}};
-    states[stMarked] = {mark, {}, {}, {}};
-    SetRoles({.Task = c_.Task,
-              .Check = c_.Check,
-              .Answers = answers,
-              .Judged = judged,
-              .Mark = {.Caption = c_.MarkCaption, .Value = c_.Mark, .Coloured = true}},
-             states);
+void TForm1::FinishDesign()
+{
+    // The title keeps its design width and stays centred over the equations.
+    KeepDesignedWidth(controls_.Title);
+    // The mark follows its caption, whatever width the face gives that.
+    PlaceAfter(controls_.Mark, controls_.MarkCaption, 0);
 }
 
 TForm1::~TForm1() = default;
 
 void TForm1::ShowVariant()
 {
+    const TControls& c = controls_;
     const TClockReading clock = platform_.ReadClock();
     const QDateTime now = platform_.Now();
-    SetCaption(c_.Date, platform_.Locale.DateText(now.date()));
-    SetCaption(c_.Time, platform_.Locale.TimeText(now.time()));
+    SetCaption(c.Date, platform_.Locale.DateText(now.date()));
+    SetCaption(c.Time, platform_.Locale.TimeText(now.time()));
 
     const TEquationVariant variant = ComposeVariant(clock);
     int read = 0; // the equation's number as a pupil reads them
     for (int k : kShowOrder) {
         ++read;
-        const TSlot& s = c_.Slots[k - 1];
+        const TSlot& s = c.Slots[k - 1];
         const TEquation& e = variant.Equations[k - 1];
         SetCaption(s.A, QString::number(e.A));
         SetCaption(s.B, QString::number(e.B));
-        SetCaption(s.Equation, Q(e.Text));
+        SetCaption(s.Equation, QtText(e.Text));
         // A screen reader names each box by its equation's number and the
         // equation in words, its signs included.
         s.Answer->setAccessibleName(QStringLiteral("Муодилаи %1: ").arg(read)
@@ -114,16 +104,16 @@ void TForm1::ShowVariant()
     }
 }
 
-void TForm1::Check(TCheckListener& listener)
+std::optional<TMark> TForm1::RunCheck(TCheckListener& listener)
 {
     TShownTexts shown;
     TAnswers answers;
-    for (std::size_t i = 0; i < c_.Slots.size(); ++i) {
-        shown[i] = {Std(c_.Slots[i].A), Std(c_.Slots[i].B)};
-        answers[i] = Std(c_.Slots[i].Answer);
+    for (std::size_t i = 0; i < controls_.Slots.size(); ++i) {
+        const TSlot& s = controls_.Slots[i];
+        shown[i] = {LogicText(s.A), LogicText(s.B)};
+        answers[i] = LogicText(s.Answer);
     }
-    const TCheckResult result = CheckAnswers(shown, answers, listener);
-    ShowResult(result.Mark.Colour, Q(result.Mark.Text));
+    return CheckAnswers(shown, answers, listener).Mark;
 }
 
 } // namespace korvent

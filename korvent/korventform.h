@@ -3,6 +3,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "exerciseform.h"
@@ -50,13 +51,14 @@ private:
         QLabel *Date, *Time;
         QLabel *MarkCaption, *Mark;
     };
-    static TControls Named(Ui::TForm1& ui);
+    static TControls NameControls(Ui::TForm1& ui);
 
+    void FinishDesign() override;
     void ShowVariant() override;
-    void Check(common::TCheckListener& listener) override;
+    std::optional<common::TMark> RunCheck(common::TCheckListener& listener) override;
 
     std::unique_ptr<Ui::TForm1> ui;
-    TControls c_;
+    TControls controls_;
 };
 
 } // namespace korvent

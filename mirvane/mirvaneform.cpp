@@ -6,18 +6,16 @@
 #include "ui_mirvaneform.h"
 
 #include "captionplace.h"
-#include "design.h"
+#include "logictext.h"
 #include "mirvanecheck.h"
 #include "mirvanegenerator.h"
 #include "placement.h"
-#include "pngicon.h"
-#include "stdtext.h"
 
 namespace mirvane {
 
 using namespace common;
 
-TForm1::TControls TForm1::Named(Ui::TForm1& ui)
+TForm1::TControls TForm1::NameControls(Ui::TForm1& ui)
 {
     return {
         .Task = ui.BitBtn1,
@@ -52,87 +50,85 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
     : TExerciseForm(platform, ProgramName, parent), ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);
-    c_ = Named(*ui);
-    setWindowIcon(PngIcon(QStringLiteral(":/mirvane/mirvane.png")));
-    ApplyDesign(this);
-    setFixedSize(size());
-    PlaceOnScreen(this, QPoint(0, 0));
-
-    const std::vector<QLineEdit*> answers{c_.Density, c_.Volume, c_.Speed};
+    controls_ = NameControls(*ui);
+    const TControls& c = controls_;
+    const std::vector<QLineEdit*> answers{c.Density, c.Volume, c.Speed};
+    const std::vector<QWidget*> mark{c.MarkCaption, c.Mark};
     // A new variant shows every label but the hidden volume and the mark.
-    TFormState variant{{c_.Density, c_.Volume, c_.Speed, c_.Check}, {c_.Continue}, {}, {}};
+    std::vector<QWidget*> labels;
     for (QLabel* label : findChildren<QLabel*>())
-        if (label != c_.BrickVolume && label != c_.MarkCaption && label != c_.Mark)
-            variant.Shown.push_back(label);
-    TFormStates states;
-    states[stVariant] = variant;
-    // A check that stops on an error leaves the boxes open.
-    states[stMarked] = {{c_.Continue, c_.MarkCaption, c_.Mark}, {c_.Task, c_.Check}, answers, {}};
-    states[stAnswering] = {
-        {c_.Task, c_.Check}, {c_.Continue, c_.MarkCaption, c_.Mark}, {}, answers};
-    SetRoles({.Task = c_.Task,
-              .Check = c_.Check,
-              .Continue = c_.Continue,
-              .Answers = answers,
-              .Judged = {{c_.Density}, {c_.Volume}, {c_.Speed}},
-              .ShowsRepairs = true,
-              .Mark = {.Caption = c_.MarkCaption, .Value = c_.Mark, .Coloured = true}},
-             states);
+        if (label != c.BrickVolume && label != c.MarkCaption && label != c.Mark)
+            labels.push_back(label);
+    Build(
+        {.TaskButton = c.Task,
+         .CheckButton = c.Check,
+         .ContinueButton = c.Continue,
+         .Answers = answers,
+         .ShowsRepairs = true,
+         .Mark = {.Caption = c.MarkCaption, .Value = c.Mark, .Coloured = true}},
+        // A check that stops on an error leaves the boxes open.
+        {{stVariant, {.Shown = Widgets(answers, c.Check, labels), .Hidden = {c.Continue}}},
+         {stMarked,
+          {.Shown = Widgets(c.Continue, mark), .Hidden = {c.Task, c.Check}, .ReadOnly = answers}},
+         {stAnswering,
+          {.Shown = {c.Task, c.Check}, .Hidden = Widgets(c.Continue, mark), .Editable = answers}}});
+    PlaceOnScreen(this, QPoint(0, 0));
     // The window opens with the first variant on show.
-    c_.Task->click();
+    c.Task->click();
 }
 
 TForm1::~TForm1() = default;
 
 void TForm1::ShowVariant()
 {
+    const TControls& c = controls_;
     const TClockReading clock = platform_.ReadClock();
     const QDateTime now = platform_.Now();
-    SetCaption(c_.Date, platform_.Locale.DateText(now.date()));
-    SetCaption(c_.Time, platform_.Locale.TimeText(now.time()));
+    SetCaption(c.Date, platform_.Locale.DateText(now.date()));
+    SetCaption(c.Time, platform_.Locale.TimeText(now.time()));
 
     const char sep = platform_.Locale.DecimalSeparator;
     const TPhysicsVariant v = ComposeVariant(clock, platform_.Rand(), sep);
     const std::pair<QLabel*, const std::string&> captions[] = {
-        {c_.A, v.A},
-        {c_.B, v.B},
-        {c_.C, v.C},
-        {c_.BrickVolume, v.V},
-        {c_.Mass, v.M},
-        {c_.Length, v.Length},
-        {c_.Width, v.Width},
-        {c_.Height, v.Height},
-        {c_.Minutes, v.Minutes},
-        {c_.Distance, v.Distance},
+        {c.A, v.A},
+        {c.B, v.B},
+        {c.C, v.C},
+        {c.BrickVolume, v.V},
+        {c.Mass, v.M},
+        {c.Length, v.Length},
+        {c.Width, v.Width},
+        {c.Height, v.Height},
+        {c.Minutes, v.Minutes},
+        {c.Distance, v.Distance},
     };
-    for (const auto& [label, text] : captions) SetCaption(label, Q(text));
+    for (const auto& [label, text] : captions) SetCaption(label, QtText(text));
     // Each answer box is named with its problem's number and the numbers the
     // problem gives, units in words, so a screen reader says all the pupil
     // needs at the box.
-    c_.Density->setAccessibleName(
+    c.Density->setAccessibleName(
         QStringLiteral("Масъалаи 1: масса %1 грамм, андозаҳо %2, %3 ва %4 сантиметр. "
                        "Зичӣ бо килограмм дар метри мукааб")
-            .arg(Q(v.M), Q(v.A), Q(v.B), Q(v.C)));
-    c_.Volume->setAccessibleName(
+            .arg(QtText(v.M), QtText(v.A), QtText(v.B), QtText(v.C)));
+    c.Volume->setAccessibleName(
         QStringLiteral("Масъалаи 2: дарозӣ %1 метр, бар %2 метр, баландии об %3 метр. Ҳаҷм бо литр")
-            .arg(Q(v.Length), Q(v.Width), Q(v.Height)));
-    c_.Speed->setAccessibleName(
+            .arg(QtText(v.Length), QtText(v.Width), QtText(v.Height)));
+    c.Speed->setAccessibleName(
         QStringLiteral("Масъалаи 3: %1 дақиқа, %2 метр. Суръат бо метр дар сония")
-            .arg(Q(v.Minutes), Q(v.Distance)));
+            .arg(QtText(v.Minutes), QtText(v.Distance)));
     // A longer number, or a face that draws wider, pushes the rest of its
     // line along; a ten-character mass would run into its unit.
-    for (const auto& line : c_.Lines) KeepLineClear(line, kTightGap);
-    KeepAfter(c_.MassUnit, c_.Mass);
+    for (const auto& line : c.Lines) KeepLineClear(line, kTightGap);
+    KeepAfter(c.MassUnit, c.Mass);
 }
 
-void TForm1::Check(TCheckListener& listener)
+std::optional<TMark> TForm1::RunCheck(TCheckListener& listener)
 {
-    const TShownTexts shown{Std(c_.BrickVolume), Std(c_.Mass),    Std(c_.Length),  Std(c_.Width),
-                            Std(c_.Height),      Std(c_.Minutes), Std(c_.Distance)};
-    const TAnswers answers{Std(c_.Density), Std(c_.Volume), Std(c_.Speed)};
-    const TCheckResult result =
-        CheckAnswers(shown, answers, platform_.Locale.DecimalSeparator, listener);
-    ShowResult(result.Mark.Colour, Q(result.Mark.Text));
+    const TControls& c = controls_;
+    const TShownTexts shown{LogicText(c.BrickVolume), LogicText(c.Mass),   LogicText(c.Length),
+                            LogicText(c.Width),       LogicText(c.Height), LogicText(c.Minutes),
+                            LogicText(c.Distance)};
+    const TAnswers answers{LogicText(c.Density), LogicText(c.Volume), LogicText(c.Speed)};
+    return CheckAnswers(shown, answers, platform_.Locale.DecimalSeparator, listener).Mark;
 }
 
 } // namespace mirvane

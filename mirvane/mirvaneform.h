@@ -3,6 +3,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "exerciseform.h"
@@ -49,13 +50,13 @@ private:
         // reading order, each line from its first word.
         std::vector<std::vector<QWidget*>> Lines;
     };
-    static TControls Named(Ui::TForm1& ui);
+    static TControls NameControls(Ui::TForm1& ui);
 
     void ShowVariant() override;
-    void Check(common::TCheckListener& listener) override;
+    std::optional<common::TMark> RunCheck(common::TCheckListener& listener) override;
 
     std::unique_ptr<Ui::TForm1> ui;
-    TControls c_;
+    TControls controls_;
 };
 
 } // namespace mirvane

@@ -9,14 +9,12 @@
 #include <algorithm>
 
 #include "captionplace.h"
-#include "design.h"
+#include "logictext.h"
 #include "placement.h"
-#include "pngicon.h"
 #include "sendrowcheck.h"
 #include "sendrowtajik.h"
 #include "spokenmath.h"
-#include "stdtext.h"
-#include "verdictsign.h"
+#include "verdictview.h"
 
 namespace sendrow {
 
@@ -33,7 +31,7 @@ QString VerdictLetter(TAnswerVerdict verdict)
 
 } // namespace
 
-TForm1::TControls TForm1::Named(Ui::TForm1& ui)
+TForm1::TControls TForm1::NameControls(Ui::TForm1& ui)
 {
     return {.Task = ui.Button1,
             .Check = ui.Button2,
@@ -62,35 +60,39 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
     : TExerciseForm(platform, ProgramName, parent), ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);
-    c_ = Named(*ui);
-    setWindowIcon(PngIcon(QStringLiteral(":/sendrow/sendrow.png")));
-    ApplyDesign(this);
-    for (QLabel* label : findChildren<QLabel*>())
-        if (label->alignment() & Qt::AlignHCenter) KeepCentred(label);
-    KeepRightAnchored(this);
-    PlaceOnScreen(this, QPoint(292, 222));
-
+    controls_ = NameControls(*ui);
+    const TControls& c = controls_;
     // Box k of the check is Editk; the row holds them in reading order.
     std::vector<QLineEdit*> answers;
     TJudgedBoxes judged(kBoxCount);
-    for (std::size_t i = 0; i < c_.Row.size(); ++i) {
-        answers.push_back(c_.Row[i].Box);
-        judged[kRowOrder[i] - 1] = {c_.Row[i].Box};
+    for (std::size_t i = 0; i < c.Row.size(); ++i) {
+        answers.push_back(c.Row[i].Box);
+        judged[kRowOrder[i] - 1] = {c.Row[i].Box};
     }
     // The buttons and boxes stay as they are: no states.
-    SetRoles({.Task = c_.Task,
-              .Check = c_.Check,
-              .Answers = answers,
-              .Judged = judged,
-              .Mark = {.Value = c_.Mark}},
-             {});
+    Build({.TaskButton = c.Task,
+           .CheckButton = c.Check,
+           .Answers = answers,
+           .Judged = judged,
+           .Mark = {.Value = c.Mark}},
+          {}, TSizing::Resizable);
+    PlaceOnScreen(this, QPoint(292, 222));
+}
+
+void TForm1::FinishDesign()
+{
+    // Centred captions stay centred as they change size, and the controls
+    // the design anchors to the right edge keep to it as the window resizes.
+    for (QLabel* label : findChildren<QLabel*>())
+        if (label->alignment() & Qt::AlignHCenter) KeepCentred(label);
+    KeepRightAnchored(this);
 }
 
 TForm1::~TForm1() = default;
 
 void TForm1::ShowBoxVerdict(QLineEdit* box, TAnswerVerdict verdict)
 {
-    const auto at = std::find_if(c_.Row.begin(), c_.Row.end(),
+    const auto at = std::find_if(controls_.Row.begin(), controls_.Row.end(),
                                  [box](const TAnswerBox& a) { return a.Box == box; });
     SetCaption(at->Verdict, VerdictLetter(verdict));
     DescribeVerdict(box, verdict, VerdictLetter(verdict));
@@ -98,7 +100,7 @@ void TForm1::ShowBoxVerdict(QLineEdit* box, TAnswerVerdict verdict)
 
 void TForm1::ShowVariant()
 {
-    SetCaption(c_.Notice, QString());
+    SetCaption(controls_.Notice, QString());
     // One reading serves the caption and the example, so they agree.
     const QDateTime now = platform_.Now();
     setWindowTitle(QStringLiteral("Хосила аз бисёразоги ")
@@ -112,42 +114,41 @@ void TForm1::ShowVariant()
 
 void TForm1::ShowExample(const TPolynomialExample& ex)
 {
+    const TControls& c = controls_;
     const QString v(QChar::fromLatin1(ex.Variable));
-    SetCaption(c_.FunctionHead, Q(FunctionHead(ex)));
+    SetCaption(c.FunctionHead, QtText(FunctionHead(ex)));
     for (std::size_t i = 0; i < ex.C.size(); ++i)
-        SetCaption(c_.Coefficients[i], QString::number(ex.C[i]));
+        SetCaption(c.Coefficients[i], QString::number(ex.C[i]));
     for (std::size_t i = 0; i < ex.E.size(); ++i)
-        SetCaption(c_.Exponents[i], QString::number(ex.E[i]));
-    for (std::size_t i = 0; i < ex.S.size(); ++i) SetCaption(c_.Signs[i], Q(ex.S[i]));
-    for (QLabel* label : c_.Variables) SetCaption(label, v);
-    SetCaption(c_.DerivativeHead, Q(DerivativeHead(ex)));
+        SetCaption(c.Exponents[i], QString::number(ex.E[i]));
+    for (std::size_t i = 0; i < ex.S.size(); ++i) SetCaption(c.Signs[i], QtText(ex.S[i]));
+    for (QLabel* label : c.Variables) SetCaption(label, v);
+    SetCaption(c.DerivativeHead, QtText(DerivativeHead(ex)));
     // A wide head (or a face that draws wider) stays clear of the first box.
-    KeepBefore(c_.DerivativeHead, c_.Row[0].Box, kTightGap);
-    for (QLabel* label : c_.DerivativeVariables) SetCaption(label, v);
+    KeepBefore(c.DerivativeHead, c.Row[0].Box, kTightGap);
+    for (QLabel* label : c.DerivativeVariables) SetCaption(label, v);
     // The row of labels read as one line of mathematics in words, at its head.
-    c_.FunctionHead->setAccessibleName(SpokenMath(Q(PolynomialText(ex))));
+    c.FunctionHead->setAccessibleName(SpokenMath(QtText(PolynomialText(ex))));
 }
 
 QString TForm1::NewTaskWords() const
 {
     // The example is said with the first box, which takes the focus.
-    return QStringLiteral("Мисоли нав: ") + c_.FunctionHead->accessibleName();
+    return QStringLiteral("Мисоли нав: ") + controls_.FunctionHead->accessibleName();
 }
 
-void TForm1::Check(TCheckListener& listener)
+std::optional<TMark> TForm1::RunCheck(TCheckListener& listener)
 {
     TAnswers answers;
-    for (std::size_t i = 0; i < c_.Row.size(); ++i) answers[kRowOrder[i] - 1] = Std(c_.Row[i].Box);
-    // What the window shows after a check belongs to that check alone.
-    ClearVerdicts();
-
+    for (std::size_t i = 0; i < controls_.Row.size(); ++i)
+        answers[kRowOrder[i] - 1] = LogicText(controls_.Row[i].Box);
     const auto result =
         CheckAnswers(example_, answers, platform_.Locale.DecimalSeparator, listener);
     if (!result) {
-        platform_.ShowMessage(ProgramName, Q(kFirstPressNotice));
-        return;
+        platform_.ShowMessage(ProgramName, QtText(kFirstPressNotice));
+        return std::nullopt;
     }
-    ShowResult(result->Mark.Colour, Q(TajikLetters(result->Mark.Text)));
+    return TMark{TajikLetters(result->Mark.Text), result->Mark.Colour};
 }
 
 } // namespace sendrow

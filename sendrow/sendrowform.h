@@ -58,17 +58,18 @@ private:
         QLabel* Notice; // what to press first
         QLabel* Mark;
     };
-    static TControls Named(Ui::TForm1& ui);
+    static TControls NameControls(Ui::TForm1& ui);
 
+    void FinishDesign() override;
     void ShowVariant() override;
     QString NewTaskWords() const override;
-    void Check(common::TCheckListener& listener) override;
+    std::optional<common::TMark> RunCheck(common::TCheckListener& listener) override;
     // A letter under the box, and the box saying it.
     void ShowBoxVerdict(QLineEdit* box, common::TAnswerVerdict verdict) override;
     void ShowExample(const TPolynomialExample& example);
 
     std::unique_ptr<Ui::TForm1> ui;
-    TControls c_;
+    TControls controls_;
     std::optional<TPolynomialExample> example_;
 };
 

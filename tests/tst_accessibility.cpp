@@ -13,12 +13,12 @@
 
 #include "controls.h"
 #include "design.h"
+#include "designcolors.h"
 #include "fakeplatform.h"
 #include "korventgenerator.h"
 #include "sendrowgenerator.h"
 #include "spokenmath.h"
-#include "systemcolors.h"
-#include "verdictsign.h"
+#include "verdictview.h"
 #include "widgetcolors.h"
 #include "windows.h"
 

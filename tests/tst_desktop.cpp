@@ -13,9 +13,9 @@
 #include "colors.h"
 #include "darkscheme.h"
 #include "design.h"
+#include "designcolors.h"
 #include "palette.h"
 #include "platform.h"
-#include "systemcolors.h"
 #include "widgetcolors.h"
 
 using namespace common;

@@ -14,8 +14,8 @@
 #include "app.h"
 #include "captionplace.h"
 #include "design.h"
+#include "designcolors.h"
 #include "faces.h"
-#include "systemcolors.h"
 #include "widgetcolors.h"
 
 using namespace common;

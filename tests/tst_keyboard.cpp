@@ -15,10 +15,10 @@
 #include "announce.h"
 #include "boxaccessible.h"
 #include "controls.h"
+#include "designcolors.h"
 #include "enterkey.h"
 #include "fakeplatform.h"
 #include "focusstyle.h"
-#include "systemcolors.h"
 #include "widgetcolors.h"
 #include "windows.h"
 

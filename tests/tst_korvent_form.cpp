@@ -8,11 +8,11 @@
 #include "checkrecorder.h"
 #include "controls.h"
 #include "design.h"
+#include "designcolors.h"
 #include "fakeplatform.h"
 #include "formfixture.h"
 #include "golden.h"
 #include "korventform.h"
-#include "systemcolors.h"
 #include "widgetcolors.h"
 
 using namespace common;

@@ -12,8 +12,8 @@
 #include "controls.h"
 #include "darkscheme.h"
 #include "design.h"
+#include "designcolors.h"
 #include "fakeplatform.h"
-#include "systemcolors.h"
 #include "widgetcolors.h"
 #include "windows.h"
 

@@ -8,11 +8,11 @@
 #include "checkrecorder.h"
 #include "controls.h"
 #include "design.h"
+#include "designcolors.h"
 #include "fakeplatform.h"
 #include "formfixture.h"
 #include "mirvaneform.h"
 #include "mirvanegenerator.h"
-#include "systemcolors.h"
 #include "widgetcolors.h"
 
 using namespace common;

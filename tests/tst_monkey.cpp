@@ -23,13 +23,13 @@
 
 #include "controls.h"
 #include "design.h"
+#include "designcolors.h"
 #include "envnumber.h"
 #include "exceptions.h"
 #include "fakeplatform.h"
 #include "numtext.h"
 #include "sendrowcheck.h"
 #include "sendrowtajik.h"
-#include "systemcolors.h"
 #include "widgetcolors.h"
 #include "windows.h"
 

@@ -4,6 +4,7 @@
 #include "checkrecorder.h"
 #include "exceptions.h"
 #include "golden.h"
+#include "logictext.h"
 #include "sendrowcheck.h"
 #include "sendrowgenerator.h"
 #include "sendrowtajik.h"
@@ -12,11 +13,6 @@ using namespace common;
 using namespace sendrow;
 
 namespace {
-
-QString Q(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
 
 // The example written out as a pupil would read it: "w(t) = 9t^11 + 5t^9 + 10t^7 + 85t".
 QString Polynomial(const TPolynomialExample& ex)
@@ -27,20 +23,20 @@ QString Polynomial(const TPolynomialExample& ex)
         .arg(v)
         .arg(ex.C[0])
         .arg(ex.E[0])
-        .arg(Q(ex.S[0]))
+        .arg(QtText(ex.S[0]))
         .arg(ex.C[1])
         .arg(ex.E[1])
-        .arg(Q(ex.S[1]))
+        .arg(QtText(ex.S[1]))
         .arg(ex.C[2])
         .arg(ex.E[2])
-        .arg(Q(ex.S[2]))
+        .arg(QtText(ex.S[2]))
         .arg(ex.C[3]);
 }
 
 QStringList AnswerRow(const TPolynomialExample& ex)
 {
     QStringList row;
-    for (int box : kRowOrder) row << Q(ExpectedAnswer(ex, box));
+    for (int box : kRowOrder) row << QtText(ExpectedAnswer(ex, box));
     return row;
 }
 
@@ -197,8 +193,8 @@ void TestSendrowLogic::momentTexts()
     QFETCH(QString, time);
     QFETCH(QString, polynomial);
     const TMoment moment{year, month, day, hour, minute, second};
-    QCOMPARE(Q(DateText(moment)), date);
-    QCOMPARE(Q(TimeText(moment)), time);
+    QCOMPARE(QtText(DateText(moment)), date);
+    QCOMPARE(QtText(TimeText(moment)), time);
     QCOMPARE(Polynomial(ExampleAt(moment)), polynomial);
 }
 
@@ -258,7 +254,7 @@ void TestSendrowLogic::unreadableTexts()
         ComposeExample(date.toStdString(), time.toStdString());
         QFAIL("no error raised");
     } catch (const EConvertError& e) {
-        QCOMPARE(Q(e.Message()), message);
+        QCOMPARE(QtText(e.Message()), message);
     }
 }
 
@@ -293,7 +289,7 @@ void TestSendrowLogic::tajikLetters()
 {
     QFETCH(QString, legacy);
     QFETCH(QString, shown);
-    QCOMPARE(Q(TajikLetters(legacy.toStdString())), shown);
+    QCOMPARE(QtText(TajikLetters(legacy.toStdString())), shown);
 }
 
 void TestSendrowLogic::check_data()

@@ -10,9 +10,9 @@
 #include "checkrecorder.h"
 #include "controls.h"
 #include "design.h"
+#include "designcolors.h"
 #include "fakeplatform.h"
 #include "formfixture.h"
-#include "systemcolors.h"
 #include "tolbrikform.h"
 #include "widgetcolors.h"
 

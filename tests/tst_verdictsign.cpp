@@ -7,7 +7,7 @@
 #include <QtTest>
 
 #include "cornersign.h"
-#include "verdictsign.h"
+#include "verdictview.h"
 
 using namespace common;
 

@@ -9,11 +9,8 @@
 #include <algorithm>
 
 #include "captionplace.h"
-#include "design.h"
-#include "numbersonly.h"
+#include "logictext.h"
 #include "placement.h"
-#include "pngicon.h"
-#include "stdtext.h"
 #include "tolbrikcheck.h"
 #include "tolbrikgenerator.h"
 
@@ -21,7 +18,7 @@ namespace tolbrik {
 
 using namespace common;
 
-TForm1::TControls TForm1::Named(Ui::TForm1& ui)
+TForm1::TControls TForm1::NameControls(Ui::TForm1& ui)
 {
     return {.Task = ui.Button1,
             .Check = ui.Button2,
@@ -52,99 +49,100 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
     : TExerciseForm(platform, ProgramName, parent), ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);
-    c_ = Named(*ui);
-    setWindowIcon(PngIcon(QStringLiteral(":/tolbrik/tolbrik.png")));
-    ApplyDesign(this);
-    // The heading's two lines overlap by a few pixels; the first line on top
-    // keeps its descenders whole, the second's letters begin below them.
-    c_.HeadingFirst->raise();
-    // Where the sentences draw wider than the design (Windows' font engine),
-    // the answers' captions keep a blank after them, still in one column.
-    KeepColumnAfter(c_.AnswerColumn);
-    setFixedSize(size());
+    controls_ = NameControls(*ui);
+    const TControls& c = controls_;
+    const auto& a = c.Answer;
+    const auto& n = c.Shown;
+    const std::vector<QLineEdit*> answers{a.Bits, a.Megabytes, a.Kilobytes, a.TotalMegabytes};
+    const std::vector<QWidget*> mark{c.MarkCaption, c.Mark};
+    Build(
+        {.TaskButton = c.Task,
+         .CheckButton = c.Check,
+         .ContinueButton = c.Continue,
+         .Answers = answers,
+         .DigitsOnly = {a.Bits, a.Megabytes, a.Kilobytes},
+         .Judged = {{a.Bits}, {a.Megabytes, a.Kilobytes}, {a.TotalMegabytes}},
+         .Mark = {.Caption = c.MarkCaption, .Value = c.Mark}},
+        // A check that stops on an error leaves the window judged, without a mark.
+        {{stVariant,
+          {.Shown = Widgets(n.TextChars, n.Kilobytes, n.Gigabytes, n.Megabytes, answers,
+                            c.Sentences, c.Check, c.Date, c.Time)}},
+         {stChecking, {.Shown = {c.Continue}, .Hidden = {c.Task, c.Check}, .ReadOnly = answers}},
+         {stMarked, {.Shown = mark}},
+         {stAnswering,
+          {.Shown = {c.Task, c.Check}, .Hidden = Widgets(c.Continue, mark), .Editable = answers}}});
     if (const QScreen* s = screen())
         PlaceOnScreen(this, s->availableGeometry().center() - rect().center());
+}
 
-    const auto& a = c_.Answer;
-    const std::vector<QLineEdit*> answers{a.Bits, a.Megabytes, a.Kilobytes, a.TotalMegabytes};
-    for (QLineEdit* box : {a.Bits, a.Megabytes, a.Kilobytes}) SetNumbersOnly(box);
-
-    const auto& n = c_.Shown;
-    TFormStates states;
-    states[stVariant].Shown = {n.TextChars, n.Kilobytes, n.Gigabytes, n.Megabytes};
-    states[stVariant].Shown.insert(states[stVariant].Shown.end(), answers.begin(), answers.end());
-    states[stVariant].Shown.insert(states[stVariant].Shown.end(), c_.Sentences.begin(),
-                                   c_.Sentences.end());
-    states[stVariant].Shown.insert(states[stVariant].Shown.end(), {c_.Check, c_.Date, c_.Time});
-    // A check that stops on an error leaves the window judged, without a mark.
-    states[stChecking] = {{c_.Continue}, {c_.Task, c_.Check}, answers, {}};
-    states[stMarked] = {{c_.MarkCaption, c_.Mark}, {}, {}, {}};
-    states[stAnswering] = {
-        {c_.Task, c_.Check}, {c_.Continue, c_.MarkCaption, c_.Mark}, {}, answers};
-    SetRoles({.Task = c_.Task,
-              .Check = c_.Check,
-              .Continue = c_.Continue,
-              .Answers = answers,
-              .Judged = {{a.Bits}, {a.Megabytes, a.Kilobytes}, {a.TotalMegabytes}},
-              .Mark = {.Caption = c_.MarkCaption, .Value = c_.Mark}},
-             states);
+void TForm1::FinishDesign()
+{
+    // The heading's two lines overlap by a few pixels; the first line on top
+    // keeps its descenders whole, the second's letters begin below them.
+    controls_.HeadingFirst->raise();
+    // Where the sentences draw wider than the design (Windows' font engine),
+    // the answers' captions keep a blank after them, still in one column.
+    KeepColumnAfter(controls_.AnswerColumn);
 }
 
 TForm1::~TForm1() = default;
 
 void TForm1::PlaceTime()
 {
+    const TControls& c = controls_;
     // The heading's bundled face runs a little wider than the design's, and
     // a 12-hour time is longer: the time stands clear of the heading's second
     // line where it fits there, else beside the shorter first line, and
     // inside the window in any case.
     constexpr int kGap = 5;
-    KeepAfter(c_.Time, c_.HeadingSecond, kGap);
-    const int lastFit = width() - 2 - c_.Time->width();
-    if (c_.Time->x() > lastFit) {
-        PlaceAfter(c_.Time, c_.HeadingFirst, kGap);
-        c_.Time->move(std::max(lastFit, c_.Time->x()), c_.Time->y());
+    KeepAfter(c.Time, c.HeadingSecond, kGap);
+    const int lastFit = width() - 2 - c.Time->width();
+    if (c.Time->x() > lastFit) {
+        PlaceAfter(c.Time, c.HeadingFirst, kGap);
+        c.Time->move(std::max(lastFit, c.Time->x()), c.Time->y());
     }
 }
 
 void TForm1::ShowVariant()
 {
+    const TControls& c = controls_;
     const TClockReading clock = platform_.ReadClock();
-    SetCaption(c_.Date, platform_.Locale.DateText(platform_.Now().date()));
-    SetCaption(c_.Time, platform_.Locale.TimeText(platform_.Now().time()));
+    SetCaption(c.Date, platform_.Locale.DateText(platform_.Now().date()));
+    SetCaption(c.Time, platform_.Locale.TimeText(platform_.Now().time()));
     PlaceTime();
 
     const TShownTexts shown = ShownTexts(ComposeVariant(clock), platform_.Locale.DecimalSeparator);
-    c_.Shown.TextChars->setText(Q(shown.TextChars));
-    WidenToText(c_.Shown.TextChars);
-    c_.Shown.Kilobytes->setText(Q(shown.Kilobytes));
-    WidenToText(c_.Shown.Kilobytes);
-    c_.Shown.Gigabytes->setText(Q(shown.Gigabytes));
-    c_.Shown.Megabytes->setText(Q(shown.Megabytes));
+    c.Shown.TextChars->setText(QtText(shown.TextChars));
+    WidenToText(c.Shown.TextChars);
+    c.Shown.Kilobytes->setText(QtText(shown.Kilobytes));
+    WidenToText(c.Shown.Kilobytes);
+    c.Shown.Gigabytes->setText(QtText(shown.Gigabytes));
+    c.Shown.Megabytes->setText(QtText(shown.Megabytes));
 
     // Each answer box is named with its problem's number and the numbers the
     // problem gives, its unit in words, so a screen reader says all the
     // pupil needs at the box.
-    const auto& a = c_.Answer;
-    a.Bits->setAccessibleName(
-        QStringLiteral("Масъалаи якум: матн аз %1 рамз. Ҷавоб бо бит").arg(Q(shown.TextChars)));
-    const QString second = QStringLiteral("Масъалаи дуюм: %1 килобайт. ").arg(Q(shown.Kilobytes));
+    const auto& a = c.Answer;
+    a.Bits->setAccessibleName(QStringLiteral("Масъалаи якум: матн аз %1 рамз. Ҷавоб бо бит")
+                                  .arg(QtText(shown.TextChars)));
+    const QString second =
+        QStringLiteral("Масъалаи дуюм: %1 килобайт. ").arg(QtText(shown.Kilobytes));
     a.Megabytes->setAccessibleName(second + QStringLiteral("Ҷавоб, мегобайт"));
     a.Kilobytes->setAccessibleName(second + QStringLiteral("Ҷавоб, килобайт"));
     a.TotalMegabytes->setAccessibleName(
         QStringLiteral("Масъалаи сеюм: %1 гигобайт ва %2 мегобайт. Ҷавоб бо мегобайт")
-            .arg(Q(shown.Gigabytes), Q(shown.Megabytes)));
+            .arg(QtText(shown.Gigabytes), QtText(shown.Megabytes)));
 }
 
-void TForm1::Check(TCheckListener& listener)
+std::optional<TMark> TForm1::RunCheck(TCheckListener& listener)
 {
-    const auto& n = c_.Shown;
-    const auto& a = c_.Answer;
-    const TShownTexts shown{Std(n.TextChars), Std(n.Kilobytes), Std(n.Gigabytes), Std(n.Megabytes)};
-    const TAnswers answers{Std(a.Bits), Std(a.Megabytes), Std(a.Kilobytes), Std(a.TotalMegabytes)};
-    const TCheckResult result =
-        CheckAnswers(shown, answers, platform_.Locale.DecimalSeparator, listener);
-    ShowResult(result.Mark.Colour, Q(result.Mark.Text));
+    const auto& n = controls_.Shown;
+    const auto& a = controls_.Answer;
+    const TShownTexts shown{LogicText(n.TextChars), LogicText(n.Kilobytes), LogicText(n.Gigabytes),
+                            LogicText(n.Megabytes)};
+    const TAnswers answers{LogicText(a.Bits), LogicText(a.Megabytes), LogicText(a.Kilobytes),
+                           LogicText(a.TotalMegabytes)};
+    return CheckAnswers(shown, answers, platform_.Locale.DecimalSeparator, listener).Mark;
 }
 
 } // namespace tolbrik

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "captionplace.h"
@@ -51,15 +52,16 @@ private:
         QLabel *Date, *Time;
         QLabel *MarkCaption, *Mark;
     };
-    static TControls Named(Ui::TForm1& ui);
+    static TControls NameControls(Ui::TForm1& ui);
 
+    void FinishDesign() override;
     void ShowVariant() override;
-    void Check(common::TCheckListener& listener) override;
+    std::optional<common::TMark> RunCheck(common::TCheckListener& listener) override;
     // Where the time stands, clear of the heading.
     void PlaceTime();
 
     std::unique_ptr<Ui::TForm1> ui;
-    TControls c_;
+    TControls controls_;
 };
 
 } // namespace tolbrik

@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include "designcolors.h"
+
 namespace testing {
 
 using namespace common;
@@ -14,8 +16,8 @@ QString VerdictName(TAnswerVerdict verdict)
 
 QString ColourName(TColor colour)
 {
-    const std::string_view name = common::NameOfColour(colour);
-    return name.empty() ? QString("other") : QString::fromLatin1(name.data(), name.size());
+    const QString name = common::StandardColourName(colour);
+    return name.isEmpty() ? QString("other") : name;
 }
 
 void TCheckRecorder::TextChanged(int box, const std::string& text)

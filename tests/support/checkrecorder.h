@@ -12,7 +12,7 @@
 namespace testing {
 
 QString VerdictName(common::TAnswerVerdict verdict); // "avRight", "avWrong", "avNone"
-QString ColourName(common::TColor colour);           // "clRed", ...; "other" for an unnamed one
+QString ColourName(common::TColor colour);           // "clRed", "clLime", ...; "other" for another
 
 // What a check told, one line per event in the order told: "<box> avRight"
 // for a verdict, "<box> text <text>" for a rewritten text, the box named as

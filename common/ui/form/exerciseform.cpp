@@ -6,8 +6,13 @@
 #include <utility>
 
 #include "announce.h"
-#include "answerbox.h"
+#include "design.h"
+#include "enterkey.h"
 #include "guard.h"
+#include "logictext.h"
+#include "numbersonly.h"
+#include "pngicon.h"
+#include "verdictview.h"
 
 namespace common {
 
@@ -16,16 +21,28 @@ TExerciseForm::TExerciseForm(TPlatform& platform, QString programName, QWidget* 
 {
 }
 
-void TExerciseForm::SetRoles(TFormRoles roles, const TFormStates& states)
+void TExerciseForm::Build(TFormRoles roles, TStateTable states, TSizing sizing)
 {
+    const QString program = programName_.toLower();
+    setWindowIcon(PngIcon(QStringLiteral(":/%1/%1.png").arg(program)));
+    ApplyDesign(this);
+    FinishDesign();
+    if (sizing == TSizing::Fixed) setFixedSize(size());
+
     roles_ = std::move(roles);
-    states_ = states;
-    connect(roles_.Task, &QAbstractButton::clicked, this, &TExerciseForm::TaskPressed);
-    connect(roles_.Check, &QAbstractButton::clicked, this, &TExerciseForm::CheckPressed);
-    if (roles_.Continue)
-        connect(roles_.Continue, &QAbstractButton::clicked, this, &TExerciseForm::ContinuePressed);
-    PressOnEnter(roles_.Answers, roles_.Check);
+    states_ = std::move(states);
+    if (roles_.Judged.empty())
+        for (QLineEdit* box : roles_.Answers) roles_.Judged.push_back({box});
+    for (QLineEdit* box : roles_.DigitsOnly) SetNumbersOnly(box);
+    connect(roles_.TaskButton, &QAbstractButton::clicked, this, &TExerciseForm::TaskPressed);
+    connect(roles_.CheckButton, &QAbstractButton::clicked, this, &TExerciseForm::CheckPressed);
+    if (roles_.ContinueButton)
+        connect(roles_.ContinueButton, &QAbstractButton::clicked, this,
+                &TExerciseForm::ContinuePressed);
+    PressButtonOnEnter(roles_.Answers, roles_.CheckButton);
 }
+
+void TExerciseForm::FinishDesign() {}
 
 bool TExerciseForm::Shown(const QAbstractButton* button) const
 {
@@ -34,7 +51,7 @@ bool TExerciseForm::Shown(const QAbstractButton* button) const
 
 QWidget* TExerciseForm::MarkSaidOn() const
 {
-    return roles_.Continue ? roles_.Continue : roles_.Check;
+    return roles_.ContinueButton ? roles_.ContinueButton : roles_.CheckButton;
 }
 
 void TExerciseForm::Enter(TFormStep step)
@@ -45,7 +62,7 @@ void TExerciseForm::Enter(TFormStep step)
 void TExerciseForm::TaskPressed()
 {
     Guarded(platform_, programName_, [this] {
-        if (!Shown(roles_.Task)) return;
+        if (!Shown(roles_.TaskButton)) return;
         Enter(stVariant);
         // The focus moves before the boxes are cleared: a screen reader that
         // hears of the cleared text first takes the box as focused already
@@ -61,20 +78,22 @@ void TExerciseForm::TaskPressed()
 void TExerciseForm::CheckPressed()
 {
     Guarded(platform_, programName_, [this] {
-        if (!Shown(roles_.Check)) return;
+        if (!Shown(roles_.CheckButton)) return;
         Enter(stChecking);
+        // What the window shows after a check belongs to that check alone.
+        ClearVerdicts();
         TVerdictListener listener(
             roles_.Judged,
             [this](QLineEdit* box, TAnswerVerdict verdict) { ShowBoxVerdict(box, verdict); },
             roles_.ShowsRepairs);
-        Check(listener);
+        if (const std::optional<TMark> mark = RunCheck(listener)) ShowResult(*mark);
     });
 }
 
 void TExerciseForm::ContinuePressed()
 {
     Guarded(platform_, programName_, [this] {
-        if (!Shown(roles_.Continue)) return;
+        if (!Shown(roles_.ContinueButton)) return;
         // Before the continue button goes, so the focus passes no other control.
         FocusFirstAnswer();
         Enter(stAnswering);
@@ -97,10 +116,10 @@ void TExerciseForm::ShowBoxVerdict(QLineEdit* box, TAnswerVerdict verdict)
     ShowVerdict(box, verdict);
 }
 
-void TExerciseForm::ShowResult(TColor colour, const QString& markText)
+void TExerciseForm::ShowResult(const TMark& mark)
 {
     Enter(stMarked);
-    ShowMark(roles_.Mark, markText, colour, MarkSaidOn());
+    ShowMark(roles_.Mark, QtText(mark.Text), mark.Colour, MarkSaidOn());
 }
 
 void TExerciseForm::ClearVerdicts()

@@ -3,12 +3,12 @@
 
 #include <QString>
 #include <QWidget>
-#include <array>
 #include <optional>
 #include <vector>
 
 #include "check.h"
 #include "formstate.h"
+#include "mark.h"
 #include "markview.h"
 #include "platform.h"
 #include "verdictlistener.h"
@@ -18,37 +18,34 @@ class QLineEdit;
 
 namespace common {
 
-// The states of an exercise window, each named for what brought it.
-enum TFormStep {
-    stVariant,   // the task button: a fresh variant on show, the boxes empty
-    stChecking,  // the check button, before the check runs: what an error leaves
-    stMarked,    // a check that ran to the end, its mark on show
-    stAnswering, // the continue button: the same variant, answering again
-    kFormStepCount
-};
-
-// What each state shows, hides, locks and opens; a state a window leaves
-// empty changes nothing.
-using TFormStates = std::array<TFormState, kFormStepCount>;
-
 // The controls every window gives the same job.
 struct TFormRoles {
-    QAbstractButton* Task = nullptr;
-    QAbstractButton* Check = nullptr;
-    QAbstractButton* Continue = nullptr; // none where the check leaves the boxes open
+    QAbstractButton* TaskButton = nullptr;
+    QAbstractButton* CheckButton = nullptr;
+    QAbstractButton* ContinueButton = nullptr; // none where the check leaves the boxes open
     // The answer boxes in the order a pupil reads them.
-    std::vector<QLineEdit*> Answers;
-    // The boxes each box index of the check stands for, box 1 first.
-    TJudgedBoxes Judged;
+    std::vector<QLineEdit*> Answers{};
+    // The answer boxes that take only the digits 0 to 9 from the keyboard.
+    std::vector<QLineEdit*> DigitsOnly{};
+    // The boxes each box index of the check stands for, box 1 first; left
+    // empty, each answer box in reading order is one index.
+    TJudgedBoxes Judged{};
     // Whether a box shows its text as the check read it (a decimal mark repaired).
     bool ShowsRepairs = false;
-    TMarkLabels Mark;
+    TMarkLabels Mark{};
 };
+
+// Whether the window keeps the size of its design or the pupil may resize it.
+enum class TSizing { Fixed, Resizable };
 
 // One exercise window: the task button composes a variant, the check button
 // judges the answers and shows the mark, the continue button (where there is
 // one) opens the boxes again. Each press runs guarded, and a button's press
 // does nothing while the button is hidden (an Alt key's late click).
+//
+// A window's constructor builds its controls (setupUi), names them and
+// hands Build their roles and its table of states; what is left to it is
+// its own: how it shows a variant and which check it runs.
 class TExerciseForm : public QWidget {
     Q_OBJECT
 
@@ -61,16 +58,23 @@ public slots:
     void ContinuePressed();
 
 protected:
-    // Called once from the window's constructor: connects the buttons, and
-    // Enter in an answer box presses the check button.
-    void SetRoles(TFormRoles roles, const TFormStates& states);
-    const TFormRoles& Roles() const { return roles_; }
+    // Called once from the window's constructor, after setupUi. In this
+    // order: the program's icon (":/<program>/<program>.png"), the design
+    // (ApplyDesign), the window's own rules (FinishDesign), the size fixed
+    // unless resizable; then the digits-only boxes, the buttons connected,
+    // Enter in an answer box pressing the check button.
+    void Build(TFormRoles roles, TStateTable states, TSizing sizing = TSizing::Fixed);
 
+    // What the window adds to its design once ApplyDesign has sized the
+    // captions and before the window's size is fixed: where controls stay
+    // when captions change size (captionplace.h). Nothing by default.
+    virtual void FinishDesign();
     // Composes a variant and shows it; the window is already cleared.
     virtual void ShowVariant() = 0;
-    // Runs the check with the listener and shows its mark (ShowResult);
-    // nothing when the check gives no result.
-    virtual void Check(TCheckListener& listener) = 0;
+    // Reads the answers, runs the program's check with the listener and
+    // gives the mark to show; nothing when the check gives no result. The
+    // verdicts of the check before are already off.
+    virtual std::optional<TMark> RunCheck(TCheckListener& listener) = 0;
     // What a screen reader says of a fresh variant with the first answer
     // box, which takes the focus.
     virtual QString NewTaskWords() const;
@@ -78,15 +82,14 @@ protected:
     // window shows verdicts otherwise. avNone takes the verdict off.
     virtual void ShowBoxVerdict(QLineEdit* box, TAnswerVerdict verdict);
 
-    // After a check that ran to the end: the marked state, then the mark.
-    void ShowResult(TColor colour, const QString& markText);
-    // Every answer box's verdict taken off, and the mark with them.
-    void ClearVerdicts();
-
     TPlatform& platform_;
     const QString programName_;
 
 private:
+    // After a check that ran to the end: the marked state, then the mark.
+    void ShowResult(const TMark& mark);
+    // Every answer box's verdict taken off, and the mark with them.
+    void ClearVerdicts();
     // The control a check leaves the focus and the mark on.
     QWidget* MarkSaidOn() const;
     bool Shown(const QAbstractButton* button) const;
@@ -95,7 +98,7 @@ private:
     void Enter(TFormStep step);
 
     TFormRoles roles_;
-    TFormStates states_;
+    TStateTable states_;
 };
 
 } // namespace common

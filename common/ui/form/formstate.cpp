@@ -22,4 +22,9 @@ void SetState(const TFormState& state)
     for (QLineEdit* box : state.Editable) box->setReadOnly(false);
 }
 
+TStateTable::TStateTable(std::initializer_list<TRow> rows)
+{
+    for (const TRow& row : rows) states_[row.Step] = row.State;
+}
+
 } // namespace common

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <utility>
 
-#include "stdtext.h"
+#include "logictext.h"
 
 namespace common {
 
@@ -21,7 +21,7 @@ const std::vector<QLineEdit*>& TVerdictListener::Boxes(int box) const
 void TVerdictListener::TextChanged(int box, const std::string& text)
 {
     if (!showsRepairs_) return;
-    for (QLineEdit* edit : Boxes(box)) edit->setText(Q(text));
+    for (QLineEdit* edit : Boxes(box)) edit->setText(QtText(text));
 }
 
 void TVerdictListener::Judged(int box, TAnswerVerdict verdict)

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 namespace common {
 
@@ -40,6 +41,14 @@ void PressFocusedButtonOnEnter()
     auto* filter = new TEnterPresses(app);
     filter->setObjectName(kName);
     app->installEventFilter(filter);
+}
+
+void PressButtonOnEnter(const std::vector<QLineEdit*>& boxes, QAbstractButton* button)
+{
+    for (QLineEdit* box : boxes)
+        QObject::connect(box, &QLineEdit::returnPressed, button, [button] {
+            if (button->isVisibleTo(button->window())) button->click();
+        });
 }
 
 } // namespace common

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <vector>
+
+class QAbstractButton;
+class QLineEdit;
+
 namespace common {
 
 // Enter and the keypad's Enter press the button that has the focus, in
@@ -8,5 +13,8 @@ namespace common {
 // designed for (Qt presses a focused button on Enter only inside dialogs).
 // Call once, after the application object exists.
 void PressFocusedButtonOnEnter();
+
+// Enter in any of the boxes presses the button while it is shown.
+void PressButtonOnEnter(const std::vector<QLineEdit*>& boxes, QAbstractButton* button);
 
 } // namespace common

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QPainter>
 
-#include "verdictsign.h"
+#include "verdictview.h"
 
 namespace common {
 

@@ -7,7 +7,7 @@
 #include <QVariant>
 
 #include "captionplace.h"
-#include "systemcolors.h"
+#include "designcolors.h"
 #include "widgetcolors.h"
 
 namespace common {

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QStyleOption>
 
-#include "systemcolors.h"
+#include "designcolors.h"
 #include "widgetcolors.h"
 
 namespace common {

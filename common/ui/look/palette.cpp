@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QToolTip>
 
-#include "systemcolors.h"
+#include "designcolors.h"
 #include "widgetcolors.h"
 
 namespace common {

@@ -4,12 +4,27 @@
 #include <QIcon>
 #include <QString>
 
+#include "designcolors.h"
 #include "verdict.h"
 
 class QLineEdit;
-class QWidget;
 
 namespace common {
+
+// How an answer box shows a verdict: its colour, a tick or cross, and the
+// verdict said to a screen reader.
+
+// The colour an answer box takes for its verdict: lime for right, red for
+// wrong; an empty box is not judged and is white, whatever an earlier check
+// made it.
+constexpr TColor BoxColor(TAnswerVerdict verdict)
+{
+    return verdict == avRight ? clLime : verdict == avWrong ? clRed : clWhite;
+}
+
+// Shows a verdict on its answer box: its colour and its sign
+// (ShowVerdictSign); avNone takes both off.
+void ShowVerdict(QLineEdit* box, TAnswerVerdict verdict);
 
 // The words a judged box is described by, to the pupil and to a screen reader.
 inline const QString kRightWord = QStringLiteral("Дуруст");

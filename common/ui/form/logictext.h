@@ -9,16 +9,17 @@
 namespace common {
 
 // Texts between the window, which holds QStrings, and the logic, which
-// takes UTF-8 std::strings.
-inline std::string Std(const QLabel* label)
+// takes UTF-8 std::strings: a control's text for the logic, and a text of
+// the logic for a control.
+inline std::string LogicText(const QLabel* label)
 {
     return label->text().toStdString();
 }
-inline std::string Std(const QLineEdit* box)
+inline std::string LogicText(const QLineEdit* box)
 {
     return box->text().toStdString();
 }
-inline QString Q(const std::string& text)
+inline QString QtText(const std::string& text)
 {
     return QString::fromStdString(text);
 }

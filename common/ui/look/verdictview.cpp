@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "verdictsign.h"
+#include "verdictview.h"
 
 #include <QAction>
 #include <QIconEngine>
@@ -9,6 +9,7 @@
 
 #include "cornersign.h"
 #include "describe.h"
+#include "widgetcolors.h"
 
 namespace common {
 
@@ -151,6 +152,12 @@ void ShowVerdictSign(QLineEdit* box, TAnswerVerdict verdict)
     SignInside(box, inside ? verdict : avNone);
     SignOnCorner(box, inside ? avNone : verdict);
     DescribeVerdict(box, verdict);
+}
+
+void ShowVerdict(QLineEdit* box, TAnswerVerdict verdict)
+{
+    SetBackColor(box, BoxColor(verdict));
+    ShowVerdictSign(box, verdict);
 }
 
 TAnswerVerdict SaidVerdict(const QLineEdit* box)
