@@ -9,7 +9,6 @@
 #include "design.h"
 #include "mirvanecheck.h"
 #include "mirvanegenerator.h"
-#include "placement.h"
 #include "pngicon.h"
 #include "stdtext.h"
 
@@ -56,7 +55,6 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
     setWindowIcon(PngIcon(QStringLiteral(":/mirvane/mirvane.png")));
     ApplyDesign(this);
     setFixedSize(size());
-    PlaceOnScreen(this, QPoint(0, 0));
 
     const std::vector<QLineEdit*> answers{c_.Density, c_.Volume, c_.Speed};
     // A new variant shows every label but the hidden volume and the mark.

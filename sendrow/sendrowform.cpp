@@ -10,7 +10,6 @@
 
 #include "captionplace.h"
 #include "design.h"
-#include "placement.h"
 #include "pngicon.h"
 #include "sendrowcheck.h"
 #include "sendrowtajik.h"
@@ -68,7 +67,6 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
     for (QLabel* label : findChildren<QLabel*>())
         if (label->alignment() & Qt::AlignHCenter) KeepCentred(label);
     KeepRightAnchored(this);
-    PlaceOnScreen(this, QPoint(292, 222));
 
     // Box k of the check is Editk; the row holds them in reading order.
     std::vector<QLineEdit*> answers;

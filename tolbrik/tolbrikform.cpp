@@ -5,13 +5,11 @@
 #include "tolbrikform.h"
 #include "ui_tolbrikform.h"
 
-#include <QScreen>
 #include <algorithm>
 
 #include "captionplace.h"
 #include "design.h"
 #include "numbersonly.h"
-#include "placement.h"
 #include "pngicon.h"
 #include "stdtext.h"
 #include "tolbrikcheck.h"
@@ -62,8 +60,6 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
     // the answers' captions keep a blank after them, still in one column.
     KeepColumnAfter(c_.AnswerColumn);
     setFixedSize(size());
-    if (const QScreen* s = screen())
-        PlaceOnScreen(this, s->availableGeometry().center() - rect().center());
 
     const auto& a = c_.Answer;
     const std::vector<QLineEdit*> answers{a.Bits, a.Megabytes, a.Kilobytes, a.TotalMegabytes};
