@@ -75,18 +75,22 @@ void TestZoom::builtAtAZoom()
     const testing::TWindowDescription& window = testing::Windows()[program];
     const TBuilt design = Build(window, 1);
     const TBuilt zoomed = Build(window, zoom);
-    QCOMPARE(zoomed.Size, QSize(Scaled(design.Size.width(), zoom), Scaled(design.Size.height(), zoom)));
+    QCOMPARE(zoomed.Size,
+             QSize(Scaled(design.Size.width(), zoom), Scaled(design.Size.height(), zoom)));
     QCOMPARE(zoomed.Places.keys(), design.Places.keys());
     QVERIFY(design.Places.size() > 10);
     for (auto it = design.Places.cbegin(); it != design.Places.cend(); ++it) {
         const QRect d = it.value();
-        const QRect expected(QPoint(Scaled(d.x(), zoom), Scaled(d.y(), zoom)),
-                             QPoint(Scaled(d.x() + d.width(), zoom) - 1,
-                                    Scaled(d.y() + d.height(), zoom) - 1));
+        const QRect expected(
+            QPoint(Scaled(d.x(), zoom), Scaled(d.y(), zoom)),
+            QPoint(Scaled(d.x() + d.width(), zoom) - 1, Scaled(d.y() + d.height(), zoom) - 1));
         QVERIFY2(zoomed.Places[it.key()] == expected, qPrintable(it.key()));
         const double height = design.Heights[it.key()] * zoom;
         QVERIFY2(qAbs(zoomed.Heights[it.key()] - height) <= 0.5 + 1e-9,
-                 qPrintable(QString("%1: %2 px, not %3").arg(it.key()).arg(zoomed.Heights[it.key()]).arg(height)));
+                 qPrintable(QString("%1: %2 px, not %3")
+                                .arg(it.key())
+                                .arg(zoomed.Heights[it.key()])
+                                .arg(height)));
     }
 }
 
