@@ -33,9 +33,12 @@ std::optional<QPoint> DesignedPlace(const QWidget* window)
     return window->property("place").toPoint();
 }
 
-bool Centred(const QWidget* window)
+// Where the design opens the window's frame in an area, if anywhere.
+std::optional<QPoint> OpeningPlace(const QWidget* window, const QRect& area)
 {
-    return window->property("position").toString() == u"poDesktopCenter";
+    if (window->property("position").toString() == u"poDesktopCenter")
+        return area.center() - QRect(QPoint(), FramedSize(window)).center();
+    return DesignedPlace(window);
 }
 
 } // namespace
@@ -86,10 +89,7 @@ std::unique_ptr<TReachFrame> ShowOnScreen(QWidget* window)
     const QScreen* screen = OpeningScreen(window);
     const QRect area = screen ? screen->availableGeometry() : QRect();
     if (area.isEmpty() || area.size().expandedTo(FramedSize(window)) == area.size()) {
-        if (const auto place = DesignedPlace(window))
-            PlaceOnScreen(window, *place);
-        else if (Centred(window) && !area.isEmpty())
-            PlaceOnScreen(window, area.center() - QRect(QPoint(), FramedSize(window)).center());
+        if (const auto place = OpeningPlace(window, area)) PlaceOnScreen(window, *place);
         window->show();
         return nullptr;
     }
