@@ -102,8 +102,10 @@ int main(int argc, char** argv)
     platform.UseSystemRand = false;
     TPaintWatch watch;
     app.installEventFilter(&watch);
+    // Built and shown as the program does: zoomed where the screen is too small.
+    common::SetDesignZoom(common::kFitScreen);
     TForm form(platform);
-    form.show();
+    const auto reach = common::ShowOnScreen(&form);
     UntilPainted(watch);
     const QList<QAbstractButton*> buttons = Buttons(form);
 

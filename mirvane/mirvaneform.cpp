@@ -9,7 +9,6 @@
 #include "logictext.h"
 #include "mirvanecheck.h"
 #include "mirvanegenerator.h"
-#include "placement.h"
 
 namespace mirvane {
 
@@ -72,7 +71,6 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
           {.Shown = Widgets(c.Continue, mark), .Hidden = {c.Task, c.Check}, .ReadOnly = answers}},
          {stAnswering,
           {.Shown = {c.Task, c.Check}, .Hidden = Widgets(c.Continue, mark), .Editable = answers}}});
-    PlaceOnScreen(this, QPoint(0, 0));
     // The window opens with the first variant on show.
     c.Task->click();
 }

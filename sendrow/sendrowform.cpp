@@ -10,7 +10,6 @@
 
 #include "captionplace.h"
 #include "logictext.h"
-#include "placement.h"
 #include "sendrowcheck.h"
 #include "sendrowtajik.h"
 #include "spokenmath.h"
@@ -76,7 +75,6 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
            .Judged = judged,
            .Mark = {.Value = c.Mark}},
           {}, TSizing::Resizable);
-    PlaceOnScreen(this, QPoint(292, 222));
 }
 
 void TForm1::FinishDesign()

@@ -2,7 +2,8 @@
 // Every text a window shows stays inside its control and the window, and
 // clear of its neighbours, for any clock reading and in any locale: each
 // window is built in each locale and driven through its states on many
-// random readings. LAYOUT_READINGS sets how many per program and locale.
+// random readings, at the design's size and drawn smaller to fit a small
+// screen. LAYOUT_READINGS sets how many per program, locale and zoom.
 #include <QAbstractButton>
 #include <QRandomGenerator>
 #include <QtTest>
@@ -12,6 +13,7 @@
 #include "envnumber.h"
 #include "fakeplatform.h"
 #include "windows.h"
+#include "zoom.h"
 
 namespace {
 
@@ -31,6 +33,7 @@ class TestLayout : public QObject {
 
 private slots:
     void initTestCase() { common::InitApplication(common::face::All); }
+    void cleanup() { common::SetDesignZoom(1); }
     void textsKeepClear_data();
     void textsKeepClear();
 };
@@ -39,19 +42,24 @@ void TestLayout::textsKeepClear_data()
 {
     QTest::addColumn<int>("program");
     QTest::addColumn<QString>("locale");
-    for (int p = 0; p < testing::Windows().size(); ++p)
-        for (const char* name : {"C", "tg_TJ", "ru_RU", "en_US", "de_DE", "fa_IR", "zh_TW"})
-            QTest::addRow("%s %s", qPrintable(testing::Windows()[p].Name), name)
-                << p << QString(name);
+    QTest::addColumn<double>("zoom");
+    for (const double zoom : {1.0, 0.83, common::kReadableZoom})
+        for (int p = 0; p < testing::Windows().size(); ++p)
+            for (const char* name : {"C", "tg_TJ", "ru_RU", "en_US", "de_DE", "fa_IR", "zh_TW"})
+                QTest::addRow(zoom == 1 ? "%s %s" : "%s %s at zoom %g",
+                              qPrintable(testing::Windows()[p].Name), name, zoom)
+                    << p << QString(name) << zoom;
 }
 
 void TestLayout::textsKeepClear()
 {
     QFETCH(int, program);
     QFETCH(QString, locale);
+    QFETCH(double, zoom);
     const testing::TWindowDescription& window = testing::Windows()[program];
     testing::TFakePlatform platform;
     platform.Locale = common::TLocaleSettings::Of(QLocale(locale));
+    common::SetDesignZoom(zoom);
     const std::unique_ptr<QWidget> form = window.Make(platform);
     form->show();
     const auto press = [&](const QString& name) {

@@ -32,6 +32,9 @@ private slots:
     void placeInside_data();
     void placeInside();
     void placeOnScreen();
+    void opensWhereDesigned_data();
+    void opensWhereDesigned();
+    void scrollsWhereEvenTheLeastZoomDoesNotFit();
     void zoomToFit_data();
     void zoomToFit();
     void longTextInTheErrorBox();
@@ -44,41 +47,39 @@ void TestPlacement::placeInside_data()
     QTest::addColumn<QRect>("available");
     QTest::addColumn<QPoint>("placed");
 
-    // The windows' designed places and outer sizes.
-    const QPoint sendrowAt(292, 222);
-    const QSize sendrow(652, 441), mirvane(701, 392 + 30), tolbrik(497, 404 + 30),
-        korvent(813, 323 + 30);
     auto centred = [](QSize frame, QRect area) {
         return area.center() - QRect(QPoint(), frame).center();
     };
+    const QPoint at(292, 222);
+    const QSize frame(652, 441);
 
-    QTest::newRow("sendrow 1366x768 scale 1: as designed")
-        << sendrowAt << sendrow << Screen(1366, 768, 1) << sendrowAt;
-    QTest::newRow("sendrow 1366x768 scale 1.5: up and left, mark on the screen")
-        << sendrowAt << sendrow << Screen(1366, 768, 1.5) << QPoint(910 - 652, 512 - 441);
-    QTest::newRow("sendrow 1366x768 scale 2: top-left, example button on the screen")
-        << sendrowAt << sendrow << Screen(1366, 768, 2) << QPoint(683 - 652, 0);
-    QTest::newRow("sendrow 800x600: last box and example button on the screen")
-        << sendrowAt << sendrow << Screen(800, 600, 1) << QPoint(800 - 652, 600 - 441);
-    QTest::newRow("mirvane 1366x768 scale 2: larger than the screen, top-left kept")
-        << QPoint(0, 0) << mirvane << Screen(1366, 768, 2) << QPoint(0, 0);
-    QTest::newRow("mirvane 800x600")
-        << QPoint(0, 0) << mirvane << Screen(800, 600, 1) << QPoint(0, 0);
-    QTest::newRow("tolbrik 1366x768 scale 1.5: centred")
-        << centred(tolbrik, Screen(1366, 768, 1.5)) << tolbrik << Screen(1366, 768, 1.5)
-        << QPoint((910 - 497) / 2, (512 - 434) / 2);
-    QTest::newRow("tolbrik 1366x768 scale 2: taller than the screen, title kept")
-        << centred(tolbrik, Screen(1366, 768, 2)) << tolbrik << Screen(1366, 768, 2)
+    QTest::newRow("a window of 652x441 at 292,222 on 1366x768 at scale 1: as designed")
+        << at << frame << Screen(1366, 768, 1) << at;
+    QTest::newRow("a window of 652x441 at 292,222 on 1366x768 at scale 1.5: up and left")
+        << at << frame << Screen(1366, 768, 1.5) << QPoint(910 - 652, 512 - 441);
+    QTest::newRow("a window of 652x441 at 292,222 on 1366x768 at scale 2: top-left corner kept")
+        << at << frame << Screen(1366, 768, 2) << QPoint(683 - 652, 0);
+    QTest::newRow("a window of 652x441 at 292,222 on 800x600: its far corner on the screen")
+        << at << frame << Screen(800, 600, 1) << QPoint(800 - 652, 600 - 441);
+    QTest::newRow("a window of 701x422 at 0,0 on 1366x768 at scale 2: larger, top-left kept")
+        << QPoint(0, 0) << QSize(701, 422) << Screen(1366, 768, 2) << QPoint(0, 0);
+    QTest::newRow("a window of 701x422 at 0,0 on 800x600: as designed")
+        << QPoint(0, 0) << QSize(701, 422) << Screen(800, 600, 1) << QPoint(0, 0);
+    QTest::newRow("a window of 497x434 centred on 1366x768 at scale 1.5")
+        << centred(QSize(497, 434), Screen(1366, 768, 1.5)) << QSize(497, 434)
+        << Screen(1366, 768, 1.5) << QPoint((910 - 497) / 2, (512 - 434) / 2);
+    QTest::newRow("a window of 497x434 centred on 1366x768 at scale 2: taller, title kept")
+        << centred(QSize(497, 434), Screen(1366, 768, 2)) << QSize(497, 434) << Screen(1366, 768, 2)
         << QPoint((683 - 497) / 2, 0);
-    QTest::newRow("korvent 800x600: wider than the screen, left edge kept")
-        << QPoint(40, 30) << korvent << Screen(800, 600, 1) << QPoint(0, 30);
+    QTest::newRow("a window of 813x353 at 40,30 on 800x600: wider, left edge kept")
+        << QPoint(40, 30) << QSize(813, 353) << Screen(800, 600, 1) << QPoint(0, 30);
     QTest::newRow("a panel above: below it")
-        << sendrowAt << sendrow << QRect(0, 32, 683, 352) << QPoint(31, 32);
+        << at << frame << QRect(0, 32, 683, 352) << QPoint(31, 32);
     QTest::newRow("second screen to the right: stays on it")
-        << QPoint(1366 + 900, 100) << sendrow << QRect(1366, 0, 1280, 1024)
+        << QPoint(1366 + 900, 100) << frame << QRect(1366, 0, 1280, 1024)
         << QPoint(1366 + 1280 - 652, 100);
     QTest::newRow("left of the screen: moved right")
-        << QPoint(-50, -10) << sendrow << Screen(1366, 768, 1) << QPoint(0, 0);
+        << QPoint(-50, -10) << frame << Screen(1366, 768, 1) << QPoint(0, 0);
 }
 
 void TestPlacement::placeInside()
@@ -104,6 +105,58 @@ void TestPlacement::placeOnScreen()
     QCOMPARE(window.pos(), inside);
 }
 
+void TestPlacement::opensWhereDesigned_data()
+{
+    QTest::addColumn<QString>("position");
+    QTest::addColumn<QPoint>("place");
+    QTest::addColumn<QPoint>("opens"); // where the frame's corner goes; none: left alone
+
+    // A window of 400x300 on the test platform's 800x800 screen, framed
+    // before it is shown as on a usual desktop: 408x334.
+    QTest::newRow("at its designed place, where it fits")
+        << "poDesigned" << QPoint(20, 30) << QPoint(20, 30);
+    QTest::newRow("at a place it does not fit: moved in, frame included")
+        << "poDesigned" << QPoint(700, 700) << QPoint(800 - 408, 800 - 334);
+    QTest::newRow("centred in the free area") << "poDesktopCenter" << QPoint() << QPoint(196, 233);
+    QTest::newRow("where the desktop puts it") << "poDefault" << QPoint(20, 30) << QPoint();
+}
+
+// Where the window opens is read from its design, and kept on the screen.
+void TestPlacement::opensWhereDesigned()
+{
+    QFETCH(QString, position);
+    QFETCH(QPoint, place);
+    QFETCH(QPoint, opens);
+    QWidget window;
+    window.resize(400, 300);
+    window.setProperty("position", position);
+    window.setProperty("place", place);
+    const QPoint before = window.pos();
+    const auto reach = ShowOnScreen(&window);
+    QVERIFY(!reach);
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.pos(), opens.isNull() ? before : opens);
+    QVERIFY(window.screen()->availableGeometry().contains(window.frameGeometry()));
+}
+
+// A window larger than the screen even at the least readable zoom scrolls in
+// a frame at the screen's corner, framed inside the free area.
+void TestPlacement::scrollsWhereEvenTheLeastZoomDoesNotFit()
+{
+    QWidget window;
+    window.resize(1500, 1000);
+    window.setProperty("position", "poDesigned");
+    window.setProperty("place", QPoint(100, 100));
+    const auto reach = ShowOnScreen(&window);
+    QVERIFY(reach);
+    QVERIFY(reach->isVisible());
+    QCOMPARE(reach->widget(), &window);
+    const QRect area = reach->screen()->availableGeometry();
+    QCOMPARE(reach->pos(), area.topLeft());
+    QVERIFY(area.size().shrunkBy(FrameMargins(reach.get())).expandedTo(reach->size())
+            == area.size().shrunkBy(FrameMargins(reach.get())));
+}
+
 void TestPlacement::zoomToFit_data()
 {
     QTest::addColumn<QSize>("window");
@@ -111,30 +164,29 @@ void TestPlacement::zoomToFit_data()
     QTest::addColumn<double>("scale");
     QTest::addColumn<double>("zoom");
 
-    // The windows' own sizes; a frame of 4 px and a 30 px title bar.
-    const QSize mirvane(701, 392), tolbrik(497, 404), sendrow(636, 402), korvent(813, 323);
+    // A frame of 4 px and a 30 px title bar.
     const auto left = [](int width, int height, double scale) {
         return Screen(width, height, scale).size().shrunkBy(QMargins(4, 30, 4, 4));
     };
-    QTest::newRow("mirvane 1366x768 scale 2: as high as the screen")
-        << mirvane << left(1366, 768, 2) << 2.0 << 350.0 / 392;
-    QTest::newRow("tolbrik 1366x768 scale 2")
-        << tolbrik << left(1366, 768, 2) << 2.0 << 350.0 / 404;
-    QTest::newRow("sendrow 1366x768 scale 2")
-        << sendrow << left(1366, 768, 2) << 2.0 << 350.0 / 402;
-    QTest::newRow("korvent 1366x768 scale 2: as wide as the screen")
-        << korvent << left(1366, 768, 2) << 2.0 << 675.0 / 813;
-    QTest::newRow("korvent 800x600: as wide as the screen")
-        << korvent << left(800, 600, 1) << 1.0 << 792.0 / 813;
-    QTest::newRow("mirvane 800x600: fits, as designed")
-        << mirvane << left(800, 600, 1) << 1.0 << 1.0;
-    QTest::newRow("korvent 1366x768 scale 1.5: fits, never larger")
-        << korvent << left(1366, 768, 1.5) << 1.5 << 1.0;
+    QTest::newRow("a window of 701x392 on 1366x768 at scale 2: as high as the screen")
+        << QSize(701, 392) << left(1366, 768, 2) << 2.0 << 350.0 / 392;
+    QTest::newRow("a window of 497x404 on 1366x768 at scale 2")
+        << QSize(497, 404) << left(1366, 768, 2) << 2.0 << 350.0 / 404;
+    QTest::newRow("a window of 636x402 on 1366x768 at scale 2")
+        << QSize(636, 402) << left(1366, 768, 2) << 2.0 << 350.0 / 402;
+    QTest::newRow("a window of 813x323 on 1366x768 at scale 2: as wide as the screen")
+        << QSize(813, 323) << left(1366, 768, 2) << 2.0 << 675.0 / 813;
+    QTest::newRow("a window of 813x323 on 800x600: as wide as the screen")
+        << QSize(813, 323) << left(800, 600, 1) << 1.0 << 792.0 / 813;
+    QTest::newRow("a window of 701x392 on 800x600: fits, as designed")
+        << QSize(701, 392) << left(800, 600, 1) << 1.0 << 1.0;
+    QTest::newRow("a window of 813x323 on 1366x768 at scale 1.5: fits, never larger")
+        << QSize(813, 323) << left(1366, 768, 1.5) << 1.5 << 1.0;
     QTest::newRow("too small to read at scale 1: three quarters, and it scrolls")
-        << korvent << QSize(400, 300) << 1.0 << kReadableZoom;
+        << QSize(813, 323) << QSize(400, 300) << 1.0 << kReadableZoom;
     QTest::newRow("at scale 2 the same window still reads at half the zoom")
-        << korvent << QSize(400, 300) << 2.0 << 400.0 / 813;
-    QTest::newRow("no screen: as designed") << korvent << QSize() << 1.0 << 1.0;
+        << QSize(813, 323) << QSize(400, 300) << 2.0 << 400.0 / 813;
+    QTest::newRow("no screen: as designed") << QSize(813, 323) << QSize() << 1.0 << 1.0;
 }
 
 void TestPlacement::zoomToFit()

@@ -5,12 +5,10 @@
 #include "tolbrikform.h"
 #include "ui_tolbrikform.h"
 
-#include <QScreen>
 #include <algorithm>
 
 #include "captionplace.h"
 #include "logictext.h"
-#include "placement.h"
 #include "tolbrikcheck.h"
 #include "tolbrikgenerator.h"
 
@@ -71,8 +69,6 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
          {stMarked, {.Shown = mark}},
          {stAnswering,
           {.Shown = {c.Task, c.Check}, .Hidden = Widgets(c.Continue, mark), .Editable = answers}}});
-    if (const QScreen* s = screen())
-        PlaceOnScreen(this, s->availableGeometry().center() - rect().center());
 }
 
 void TForm1::FinishDesign()

@@ -114,14 +114,14 @@ def start(build, program, scale="1"):
     process = subprocess.Popen([os.path.join(build, "tools/shoot", "shoot_" + program), "--serve"],
                                stdout=subprocess.PIPE, text=True, env=env)
     answers = []
-    scale = 1.0
+    drawn = {"#scale": 1.0, "#zoom": 1.0}
     for line in process.stdout:
         line = line.rstrip("\n")
         if not line:
             break
         name, text = line.split("\t")
-        if name == "#scale":
-            scale = float(text)
+        if name in drawn:
+            drawn[name] = float(text)
         else:
             answers.append((name, text))
     desktop = Atspi.get_desktop(0)
@@ -129,7 +129,7 @@ def start(build, program, scale="1"):
         for i in range(desktop.get_child_count()):
             app = desktop.get_child_at_index(i)
             if app is not None and app.get_name() == "shoot_" + program:
-                return process, app, answers, scale
+                return process, app, answers, drawn["#scale"], drawn["#zoom"]
         time.sleep(0.05)
     process.terminate()
     raise SystemExit(f"{program}: its window never reached the accessibility bus")
@@ -144,7 +144,7 @@ def find(app, role, name):
 
 def check(build, program):
     want = PROGRAMS[program]
-    process, app, answers, _ = start(build, program)
+    process, app, answers, _, _ = start(build, program)
     try:
         events = []
 
@@ -308,7 +308,7 @@ def snapshot(app):
 
 def keyboard(build, program):
     want = PROGRAMS[program]
-    process, app, answers, _ = start(build, program)
+    process, app, answers, _, _ = start(build, program)
     try:
         # A frozen window fails the call, instead of the run hanging.
         Atspi.set_timeout(5000, 30000)
@@ -357,13 +357,14 @@ def keyboard(build, program):
 
 
 def place(build, program, width, height, scale):
-    process, app, _, drawn = start(build, program, scale)
+    process, app, _, drawn, zoom = start(build, program, scale)
     try:
         pump(0.5)
         # The places come in the window's own pixels, the screen's divided
-        # by the scale it is drawn at (smaller than asked where it zooms to fit).
+        # by the scale it is drawn at; a window zoomed to fit was built
+        # smaller in those pixels, at the zoom it says.
         width, height = round(width / drawn), round(height / drawn)
-        where = f"{sys.argv[3]}x{sys.argv[4]} at scale {scale} (drawn at {drawn:g})"
+        where = f"{sys.argv[3]}x{sys.argv[4]} at scale {scale} (zoom {zoom:g})"
         window = app.get_child_at_index(0) if app.get_child_count() else None
         first = find(app, Atspi.Role.PUSH_BUTTON, PROGRAMS[program]["first"])
         if window is None or first is None:
@@ -391,9 +392,9 @@ def place(build, program, width, height, scale):
                     beyond.append(node.get_name())
         if beyond and not scrolls:
             fail(program, f"{where}: out of reach: {beyond}")
-        if not fits and drawn > READABLE + 1e-6:
-            fail(program, f"{where}: the window is larger than the screen but drawn at {drawn:g}, "
-                          "not zoomed to fit")
+        if not fits and drawn * zoom > READABLE + 1e-6:
+            fail(program, f"{where}: the window is larger than the screen but drawn at "
+                          f"{drawn * zoom:g}, not zoomed to fit")
         print(f"{program} {where}: window at {w.x},{w.y} {w.width}x{w.height} on "
               f"{width}x{height}, first button at {b.x},{b.y}"
               + (f"; scrolls to {beyond}" if beyond else ""),

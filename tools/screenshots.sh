@@ -24,12 +24,9 @@ cmake --build "$build" --parallel "$(nproc)" --target "${programs[@]/#/shoot_}"
 mkdir -p "$out"
 runtime=$(mktemp -d); chmod 0700 "$runtime"
 trap 'rm -rf "$runtime"' EXIT
-# -noreset: a window too large for the screen starts its application once
-# more, zoomed, and a bare X server with no other client would be resetting
-# just then.
 # A pinned locale and zone, so the date and time texts are the same everywhere.
 for p in "${programs[@]}"; do
   XDG_RUNTIME_DIR="$runtime" LANG=C.UTF-8 LC_ALL=C.UTF-8 TZ=UTC QT_QPA_PLATFORM=xcb \
-    xvfb-run -a -s "-screen 0 ${SCREEN:-1024x768x24} -nolisten tcp -noreset" \
+    xvfb-run -a -s "-screen 0 ${SCREEN:-1024x768x24} -nolisten tcp" \
     "$build/tools/shoot/shoot_$p" "$out"
 done

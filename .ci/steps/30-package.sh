@@ -105,7 +105,7 @@ wait
 exit \$failed
 EOF
 # The programs start on a screen they fit at scale 1; -noreset keeps the
-# server up should one of them start its application again to zoom to fit.
+# server up as its clients (the programs, xwininfo, xprop) come and go.
 mmdebstrap --quiet --variant=minbase --include=xvfb,xauth,x11-utils \
   --customize-hook="copy-in $stage/exercises.deb $stage/exercises-start.sh /tmp" \
   --customize-hook='chroot "$1" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq /tmp/exercises.deb >/dev/null' \

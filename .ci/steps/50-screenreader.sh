@@ -5,8 +5,8 @@
 # accessibility interface, and every box's name and verdict and the mark
 # must reach it (tools/screenreader.py); every text query at every offset of
 # every answer box must be answered in time, and Enter must press every
-# button. Then where each window opens, zoomed to fit, on a 1366x768 screen
-# at scale 1, 1.5 and 2 and on an 800x600 one.
+# button. Then where each window opens, and at which zoom it was built to
+# fit, on a 1366x768 screen at scale 1, 1.5 and 2 and on an 800x600 one.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -18,9 +18,8 @@ cmake --build build --parallel "$(nproc)" --target "${programs[@]/#/shoot_}" >/d
 
 runtime=$(mktemp -d); chmod 0700 "$runtime"
 trap 'rm -rf "$runtime"' EXIT
-# -noreset: a window too large for the screen starts its application once
-# more, zoomed, and a bare X server with no other client would be resetting
-# just then.
+# -noreset: the programs run one after another on one server, which would
+# otherwise reset each time the last of them goes.
 # Each run gets its own display and session bus, which starts the AT-SPI bus.
 read_windows() { # screen size, then the arguments of tools/screenreader.py
   local screen=$1; shift

@@ -56,59 +56,56 @@ int Run(int argc, char** argv, const QString& program, const std::function<void(
         const std::function<TAnswers(TForm&)>& answers, const std::function<void(TForm&)>& check)
 {
     common::UseOwnFontConfig();
-    // As the program does, a window larger than its screen starts again zoomed.
-    for (;;) {
-        QApplication app(argc, argv);
-        common::InitApplication(TForm::Faces);
-        if (argc != 2) {
-            std::fprintf(stderr, "usage: %s <folder for the PNG files> | --serve\n", argv[0]);
-            return 2;
-        }
-        // The same draws on every run too.
-        testing::TFakePlatform platform(
-            '.', {12345, 2718, 31415, 16180, 4242, 27182, 1414, 1732, 22360});
-        platform.UseSystemRand = false;
-        platform.Clock = kMoment;
-        TForm form(platform);
-        if (common::ZoomToFit(&form)) continue;
-        task(form);
-        if (qstrcmp(argv[1], "--serve") == 0) {
-            // Shown as the program shows it, and, as a desktop would do, given
-            // the keyboard focus.
-            const auto reach = common::ShowWithinReach(&form);
-            form.activateWindow();
-            if (!QTest::qWaitForWindowActive(&form)) return 1;
-            for (const auto& [box, text] : answers(form)) {
-                QAccessibleInterface* face =
-                    QAccessible::queryAccessibleInterface(testing::Get<QLineEdit>(&form, box));
-                std::printf("%s\t%s\n", qPrintable(face->text(QAccessible::Name)),
-                            qPrintable(text));
-            }
-            // The scale the window is drawn at, a zoom to fit included.
-            std::printf("#scale\t%g\n\n", form.devicePixelRatioF());
-            std::fflush(stdout);
-            return QApplication::exec();
-        }
-        const QDir out(QString::fromLocal8Bit(argv[1]));
-        form.show();
-        if (!QTest::qWaitForWindowExposed(&form)) return 1;
-        if (!Save(&form, out.filePath(program + "-task.png"))) return 1;
-        for (const auto& [box, text] : answers(form)) {
-            auto* edit = testing::Get<QLineEdit>(&form, box);
-            edit->clear();
-            QTest::keyClicks(edit, text);
-        }
-        check(form);
-        if (!Save(&form, out.filePath(program + "-checked.png"))) return 1;
-        for (const QStringList* shown : {&platform.Errors, &platform.Messages})
-            for (const QString& message : *shown) std::fprintf(stderr, "%s\n", qPrintable(message));
-        // Every text of the window drawn by the faces it lists.
-        if (common::FellBackToSystemFonts()) {
-            std::fprintf(stderr, "%s: a text needed the system's fonts\n", qPrintable(program));
-            return 1;
-        }
-        return platform.Errors.isEmpty() && platform.Messages.isEmpty() ? 0 : 1;
+    QApplication app(argc, argv);
+    common::InitApplication(TForm::Faces);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <folder for the PNG files> | --serve\n", argv[0]);
+        return 2;
     }
+    // As the program does, a window larger than its screen is built zoomed.
+    common::SetDesignZoom(common::kFitScreen);
+    // The same draws on every run too.
+    testing::TFakePlatform platform('.',
+                                    {12345, 2718, 31415, 16180, 4242, 27182, 1414, 1732, 22360});
+    platform.UseSystemRand = false;
+    platform.Clock = kMoment;
+    TForm form(platform);
+    task(form);
+    if (qstrcmp(argv[1], "--serve") == 0) {
+        // Shown as the program shows it, and, as a desktop would do, given
+        // the keyboard focus.
+        const auto reach = common::ShowOnScreen(&form);
+        form.activateWindow();
+        if (!QTest::qWaitForWindowActive(&form)) return 1;
+        for (const auto& [box, text] : answers(form)) {
+            QAccessibleInterface* face =
+                QAccessible::queryAccessibleInterface(testing::Get<QLineEdit>(&form, box));
+            std::printf("%s\t%s\n", qPrintable(face->text(QAccessible::Name)), qPrintable(text));
+        }
+        // The scale the screen draws at, and the zoom the window was built at.
+        std::printf("#scale\t%g\n#zoom\t%g\n\n", form.devicePixelRatioF(), common::ZoomOf(&form));
+        std::fflush(stdout);
+        return QApplication::exec();
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) return 1;
+    if (!Save(&form, out.filePath(program + "-task.png"))) return 1;
+    for (const auto& [box, text] : answers(form)) {
+        auto* edit = testing::Get<QLineEdit>(&form, box);
+        edit->clear();
+        QTest::keyClicks(edit, text);
+    }
+    check(form);
+    if (!Save(&form, out.filePath(program + "-checked.png"))) return 1;
+    for (const QStringList* shown : {&platform.Errors, &platform.Messages})
+        for (const QString& message : *shown) std::fprintf(stderr, "%s\n", qPrintable(message));
+    // Every text of the window drawn by the faces it lists.
+    if (common::FellBackToSystemFonts()) {
+        std::fprintf(stderr, "%s: a text needed the system's fonts\n", qPrintable(program));
+        return 1;
+    }
+    return platform.Errors.isEmpty() && platform.Messages.isEmpty() ? 0 : 1;
 }
 
 } // namespace shoot

@@ -33,32 +33,30 @@ concept ProgramWindow = std::derived_from<TForm, QWidget> && std::constructible_
 // clang-format on
 
 // The program's entry: one window of class TForm, shown until it is closed.
-// A window larger than its screen is drawn smaller, as far as it stays
-// readable: the application starts once more at the zoom that fits
-// (ZoomToFit).
+// A window larger than its screen is built once, drawn smaller as far as it
+// stays readable (ApplyDesign at the zoom ChooseZoom gives it), and opens
+// where its design says, inside the screen's free area (ShowOnScreen).
 // A failure while the window is made or run goes to the error box; the
 // program ends with exit code 0 either way.
 template <ProgramWindow TForm> int RunProgram(int argc, char** argv)
 {
     const QString& program = TForm::ProgramName;
     UseOwnFontConfig();
-    for (;;) {
-        QApplication app(argc, argv);
-        // Lets the desktop match the window to its menu entry and icon.
-        QGuiApplication::setDesktopFileName(QStringLiteral("tj.maktab.") + program.toLower());
-        InitApplication(TForm::Faces);
-        TSystemPlatform platform;
-        try {
-            TForm form(platform);
-            if (ZoomToFit(&form)) continue;
-            const auto reach = ShowWithinReach(&form);
-            QApplication::exec();
-        } catch (...) {
-            // Shows the exception being handled, whatever it is.
-            Guarded(platform, program, [] { throw; });
-        }
-        return 0;
+    QApplication app(argc, argv);
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tj.maktab.") + program.toLower());
+    InitApplication(TForm::Faces);
+    SetDesignZoom(kFitScreen);
+    TSystemPlatform platform;
+    try {
+        TForm form(platform);
+        const auto reach = ShowOnScreen(&form);
+        QApplication::exec();
+    } catch (...) {
+        // Shows the exception being handled, whatever it is.
+        Guarded(platform, program, [] { throw; });
     }
+    return 0;
 }
 
 } // namespace common

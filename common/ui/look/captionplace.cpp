@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "faces.h"
+#include "zoom.h"
 
 namespace common {
 
@@ -47,16 +48,22 @@ namespace {
 
 int GapAfter(const QWidget* before, int gap)
 {
-    return gap < 0 ? before->fontMetrics().horizontalAdvance(u' ') : gap;
+    return gap < 0 ? before->fontMetrics().horizontalAdvance(u' ') : Zoomed(gap, before);
+}
+
+// KeepAfter with a gap in the window's own pixels.
+void KeepClearAfter(QWidget* follower, const QWidget* before, int pixels)
+{
+    const QRect designed = DesignedGeometry(follower);
+    const int clear = before->geometry().right() + 1 + pixels;
+    follower->move(std::max(designed.x(), clear), designed.y());
 }
 
 } // namespace
 
 void KeepAfter(QWidget* follower, const QWidget* before, int gap)
 {
-    const QRect designed = DesignedGeometry(follower);
-    const int clear = before->geometry().right() + 1 + GapAfter(before, gap);
-    follower->move(std::max(designed.x(), clear), designed.y());
+    KeepClearAfter(follower, before, GapAfter(before, gap));
 }
 
 void KeepLineClear(std::span<QWidget* const> line, int gap)
@@ -71,7 +78,7 @@ void KeepLineClear(std::span<QWidget* const> line, int gap)
             while (end > 0 && text[end - 1].isSpace()) --end;
             blank = label->fontMetrics().horizontalAdvance(text.mid(end));
         }
-        KeepAfter(line[i], before, std::max(0, gap - blank));
+        KeepClearAfter(line[i], before, std::max(0, Zoomed(gap, before) - blank));
     }
 }
 
@@ -88,13 +95,13 @@ void KeepColumnAfter(std::span<const TColumnRow> rows, int gap)
 void KeepBefore(QWidget* leader, const QWidget* after, int gap)
 {
     const QRect designed = DesignedGeometry(leader);
-    const int last = after->x() - gap - leader->width();
+    const int last = after->x() - Zoomed(gap, leader) - leader->width();
     leader->move(std::min(designed.x(), last), designed.y());
 }
 
 void PlaceAfter(QWidget* follower, const QWidget* before, int gap)
 {
-    follower->move(before->geometry().right() + 1 + gap, before->y());
+    follower->move(before->geometry().right() + 1 + Zoomed(gap, follower), before->y());
 }
 
 void WidenToText(QLineEdit* box)

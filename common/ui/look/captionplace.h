@@ -27,6 +27,9 @@ void KeepCentred(QLabel* label);
 // A label keeps its designed place and width, its caption centred in it.
 void KeepDesignedWidth(QLabel* label);
 
+// The gaps below are the design's pixels, zoomed with the window
+// (ApplyDesign).
+
 // The least space the design leaves between two words of a line. A face
 // that draws a little wider (Windows' font engine) must not close it.
 inline constexpr int kTightGap = 2;

@@ -3,8 +3,10 @@
 
 #include <QLineEdit>
 #include <QPainter>
+#include <QWidget>
 
 #include "verdictview.h"
+#include "zoom.h"
 
 namespace common {
 
@@ -19,8 +21,10 @@ void TCornerSign::draw(QPainter* painter)
     const QRectF box = sourceBoundingRect(Qt::LogicalCoordinates);
     // Inside the corner, over the frame: Qt clips what an effect draws
     // beyond its widget.
-    const QPointF corner = box.bottomRight() - QPointF(kSide - 1, kSide - 1);
-    VerdictIcon(verdict_).paint(painter, QRectF(corner, QSizeF(kSide, kSide)).toRect());
+    const auto* owner = qobject_cast<const QWidget*>(parent());
+    const int side = owner ? Zoomed(kSide, owner) : kSide;
+    const QPointF corner = box.bottomRight() - QPointF(side - 1, side - 1);
+    VerdictIcon(verdict_).paint(painter, QRectF(corner, QSizeF(side, side)).toRect());
 }
 
 } // namespace common

@@ -15,7 +15,7 @@ namespace common {
 // and it moves, shows and hides with the box.
 class TCornerSign final : public QGraphicsEffect {
 public:
-    static constexpr int kSide = 13;
+    static constexpr int kSide = 13; // at the design's size
 
     TCornerSign(QLineEdit* box, TAnswerVerdict verdict);
     TAnswerVerdict Verdict() const { return verdict_; }

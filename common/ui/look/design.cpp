@@ -4,11 +4,14 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QVariant>
+#include <cmath>
 
 #include "captionplace.h"
 #include "designcolors.h"
 #include "widgetcolors.h"
+#include "zoom.h"
 
 namespace common {
 
@@ -23,14 +26,27 @@ QString StandIn(const QString& family)
     return QStringLiteral("Liberation Sans");
 }
 
-void ApplyFont(QWidget* w)
+void ApplyFont(QWidget* w, double zoom)
 {
     if (!w->testAttribute(Qt::WA_SetFont)) return;
     QFont f = w->font();
     const int pixels = f.pointSize() > 0 ? f.pointSize() : f.pixelSize();
     f.setFamily(StandIn(f.family()));
-    f.setPixelSize(pixels);
+    // A zoomed height keeps its fraction, so a line of text shrinks as much
+    // as the place it is laid out in; points are the way to give one.
+    if (zoom == 1)
+        f.setPixelSize(pixels);
+    else
+        f.setPointSizeF(pixels * zoom * 72 / w->logicalDpiY());
     w->setFont(f);
+}
+
+// Both edges zoomed, so controls that meet in the design still meet.
+QRect ZoomedRect(const QRect& r, const QWidget* form)
+{
+    const QPoint topLeft(Zoomed(r.x(), form), Zoomed(r.y(), form));
+    const QPoint end(Zoomed(r.x() + r.width(), form), Zoomed(r.y() + r.height(), form));
+    return {topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y())};
 }
 
 void ApplyColours(QWidget* w)
@@ -39,6 +55,16 @@ void ApplyColours(QWidget* w)
     if (fore.isValid()) SetFontColor(w, NamedColor(fore.toString()));
     const QVariant back = w->property("color");
     if (back.isValid()) SetBackColor(w, NamedColor(back.toString()));
+}
+
+// The style draws a box's frame and the line edit's own spacing inside it
+// (2 px) at full size; a zoomed box gives its text back the share of them
+// the zoom takes from the box, so the text keeps its room.
+void KeepTextRoom(QLineEdit* box, double zoom)
+{
+    const int spacing = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) + 2;
+    const int back = int(std::lround(spacing * (1 - zoom)));
+    box->setTextMargins(box->textMargins() - QMargins(back, 0, back, 0));
 }
 
 // A box's undo history keeps every paste whole: a box the design leaves at
@@ -53,16 +79,24 @@ void LimitLength(QLineEdit* box)
 
 void ApplyDesign(QWidget* form)
 {
-    ApplyFont(form);
-    ApplyColours(form);
+    const double zoom = ChooseZoom(form);
     const auto children = form->findChildren<QWidget*>();
+    if (zoom != 1) {
+        form->resize(Zoomed(form->width(), form), Zoomed(form->height(), form));
+        for (QWidget* w : children) w->setGeometry(ZoomedRect(w->geometry(), form));
+    }
+    ApplyFont(form, zoom);
+    ApplyColours(form);
     // Recorded before the captions size the labels.
     for (QWidget* w : children) DesignedGeometry(w);
     for (QWidget* w : children) {
-        ApplyFont(w);
+        ApplyFont(w, zoom);
         ApplyColours(w);
         if (auto* label = qobject_cast<QLabel*>(w)) label->adjustSize();
-        if (auto* box = qobject_cast<QLineEdit*>(w)) LimitLength(box);
+        if (auto* box = qobject_cast<QLineEdit*>(w)) {
+            LimitLength(box);
+            if (zoom != 1) KeepTextRoom(box, zoom);
+        }
     }
     for (QWidget* w : children)
         if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w)) w->raise();

@@ -14,7 +14,9 @@ constexpr int kMaxAnswerLength = 255;
 // by name in the dynamic properties "fontColor" and "color" (the
 // background). Labels size to their captions; edit boxes and buttons lie
 // above the labels they overlap; boxes take at most kMaxAnswerLength
-// characters.
+// characters. The whole design is drawn at the zoom ChooseZoom gives the
+// window (smaller where it must fit a small screen): places, sizes and
+// fonts together, once, before the window is shown.
 void ApplyDesign(QWidget* form);
 
 } // namespace common

@@ -3,9 +3,11 @@
 
 #include <QPainter>
 #include <QStyleOption>
+#include <algorithm>
 
 #include "designcolors.h"
 #include "widgetcolors.h"
+#include "zoom.h"
 
 namespace common {
 
@@ -23,7 +25,8 @@ void TFocusStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
     painter->setBrush(ToQColor(clWindowText));
     // Over the control's own outline, inside its rectangle, so it moves no text.
     const QRect outer = option->rect;
-    const QRect inner = outer.adjusted(kRingWidth, kRingWidth, -kRingWidth, -kRingWidth);
+    const int width = widget ? std::max(1, Zoomed(kRingWidth, widget)) : kRingWidth;
+    const QRect inner = outer.adjusted(width, width, -width, -width);
     QRegion ring(outer);
     ring -= QRegion(inner);
     for (const QRect& part : ring) painter->drawRect(part);

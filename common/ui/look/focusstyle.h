@@ -14,7 +14,7 @@ class TFocusStyle final : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
 
-    static constexpr int kRingWidth = 2;
+    static constexpr int kRingWidth = 2; // at the design's size, zoomed with the window
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;

@@ -10,6 +10,7 @@
 #include "cornersign.h"
 #include "describe.h"
 #include "widgetcolors.h"
+#include "zoom.h"
 
 namespace common {
 
@@ -22,11 +23,11 @@ constexpr char kSignName[] = "verdictSign";
 // tick or cross whose shape alone tells the verdict.
 class TSignEngine final : public QIconEngine {
 public:
-    explicit TSignEngine(TAnswerVerdict verdict) : verdict_(verdict) {}
+    TSignEngine(TAnswerVerdict verdict, double zoom) : verdict_(verdict), zoom_(zoom) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
     {
-        const qreal side = std::min(rect.width(), rect.height());
+        const qreal side = std::min(rect.width(), rect.height()) * zoom_;
         if (side <= 0) return;
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
@@ -71,10 +72,11 @@ public:
         return drawn;
     }
 
-    QIconEngine* clone() const override { return new TSignEngine(verdict_); }
+    QIconEngine* clone() const override { return new TSignEngine(verdict_, zoom_); }
 
 private:
     TAnswerVerdict verdict_;
+    double zoom_;
 };
 
 QString VerdictWord(TAnswerVerdict verdict)
@@ -84,10 +86,10 @@ QString VerdictWord(TAnswerVerdict verdict)
 
 } // namespace
 
-QIcon VerdictIcon(TAnswerVerdict verdict)
+QIcon VerdictIcon(TAnswerVerdict verdict, double zoom)
 {
     if (verdict == avNone) return {};
-    return QIcon(new TSignEngine(verdict));
+    return QIcon(new TSignEngine(verdict, zoom));
 }
 
 void DescribeVerdict(QLineEdit* box, TAnswerVerdict verdict, const QString& mark)
@@ -116,7 +118,9 @@ void SignInside(QLineEdit* box, TAnswerVerdict verdict)
         sign->setObjectName(kSignName);
         box->addAction(sign, QLineEdit::TrailingPosition);
     }
-    sign->setIcon(VerdictIcon(verdict));
+    // The box keeps the room of a sign at the design's size; the sign in it
+    // is drawn at the window's zoom.
+    sign->setIcon(VerdictIcon(verdict, ZoomOf(box)));
     sign->setText(VerdictWord(verdict));
     sign->setToolTip(VerdictWord(verdict));
 }

@@ -32,7 +32,8 @@ inline const QString kWrongWord = QStringLiteral("Нодуруст");
 
 // A tick for a right answer, a cross for a wrong one, drawn afresh at any
 // size, so it stays sharp in every box at every scale; no picture for avNone.
-QIcon VerdictIcon(TAnswerVerdict verdict);
+// At a zoom below 1 it is drawn that much smaller, centred in its place.
+QIcon VerdictIcon(TAnswerVerdict verdict, double zoom = 1);
 
 // Says a box's verdict to assistive technology: the verdict word in the
 // box's accessible description, after the given mark if any ("Н: нодуруст").

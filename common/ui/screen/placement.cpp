@@ -4,9 +4,11 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <optional>
 
 namespace common {
 
@@ -19,14 +21,41 @@ int PlaceAlong(int designed, int length, int start, int areaLength)
     return std::max(std::min(designed, start + areaLength - length), start);
 }
 
-QSize FrameSize(const QWidget* window)
+QSize FramedSize(const QWidget* window)
 {
-    const QWindow* handle = window->windowHandle();
-    const QMargins frame = handle ? handle->frameMargins() : QMargins();
-    return window->size().grownBy(frame);
+    return window->size().grownBy(FrameMargins(window));
+}
+
+// The designed place of the frame's top-left corner, where the design gives one.
+std::optional<QPoint> DesignedPlace(const QWidget* window)
+{
+    if (window->property("position").toString() != u"poDesigned") return std::nullopt;
+    return window->property("place").toPoint();
+}
+
+// Where the design opens the window's frame in an area, if anywhere.
+std::optional<QPoint> OpeningPlace(const QWidget* window, const QRect& area)
+{
+    if (window->property("position").toString() == u"poDesktopCenter")
+        return area.center() - QRect(QPoint(), FramedSize(window)).center();
+    return DesignedPlace(window);
 }
 
 } // namespace
+
+QMargins FrameMargins(const QWidget* window)
+{
+    const QWindow* handle = window->windowHandle();
+    if (handle && handle->isVisible()) return handle->frameMargins();
+    return {4, 30, 4, 4};
+}
+
+QScreen* OpeningScreen(const QWidget* window)
+{
+    if (const auto place = DesignedPlace(window))
+        if (QScreen* screen = QGuiApplication::screenAt(*place)) return screen;
+    return window->screen();
+}
 
 QPoint PlaceInside(QPoint designed, QSize frame, const QRect& available)
 {
@@ -39,7 +68,7 @@ void PlaceOnScreen(QWidget* window, QPoint designed)
     const QScreen* screen = QGuiApplication::screenAt(designed);
     if (!screen) screen = window->screen();
     if (!screen) return;
-    window->move(PlaceInside(designed, FrameSize(window), screen->availableGeometry()));
+    window->move(PlaceInside(designed, FramedSize(window), screen->availableGeometry()));
 }
 
 TReachFrame::TReachFrame(QWidget* window)
@@ -55,21 +84,23 @@ TReachFrame::~TReachFrame()
     takeWidget();
 }
 
-std::unique_ptr<TReachFrame> ShowWithinReach(QWidget* window)
+std::unique_ptr<TReachFrame> ShowOnScreen(QWidget* window)
 {
-    const QScreen* screen = window->screen();
+    const QScreen* screen = OpeningScreen(window);
     const QRect area = screen ? screen->availableGeometry() : QRect();
-    if (area.isEmpty() || area.size().expandedTo(FrameSize(window)) == area.size()) {
+    if (area.isEmpty() || area.size().expandedTo(FramedSize(window)) == area.size()) {
+        if (const auto place = OpeningPlace(window, area)) PlaceOnScreen(window, *place);
         window->show();
         return nullptr;
     }
     auto frame = std::make_unique<TReachFrame>(window);
     // The whole window where the area allows, a scroll bar where it does not.
+    const QSize room = area.size().shrunkBy(FrameMargins(frame.get()));
     const int bar = frame->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     QSize size = window->size() + QSize(2, 2) * frame->frameWidth();
-    if (size.width() > area.width()) size.rheight() += bar;
-    if (size.height() > area.height()) size.rwidth() += bar;
-    frame->resize(size.boundedTo(area.size()));
+    if (size.width() > room.width()) size.rheight() += bar;
+    if (size.height() > room.height()) size.rwidth() += bar;
+    frame->resize(size.boundedTo(room));
     frame->move(area.topLeft());
     frame->show();
     return frame;

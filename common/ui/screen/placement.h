@@ -1,15 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QScrollArea>
 #include <QSize>
 #include <memory>
 
+class QScreen;
 class QWidget;
 
 namespace common {
+
+// Where a window opens is part of its design, in its dynamic properties:
+// "position" "poDesigned" puts its frame's top-left corner at the point in
+// "place", "poDesktopCenter" centres it in the screen's free area, and
+// anything else ("poDefault") leaves the place to the desktop. Wherever it
+// opens, ShowOnScreen keeps it inside the screen's free area.
+
+// The title bar and borders the desktop draws around a window: its own
+// once shown, before then those of a usual desktop.
+QMargins FrameMargins(const QWidget* window);
+
+// The screen a window opens on: the one its designed place lies on, else
+// its own.
+QScreen* OpeningScreen(const QWidget* window);
 
 // Where a window whose frame has the given size goes in a screen's available
 // area: at its designed place wherever it fits there, otherwise moved just
@@ -17,9 +33,8 @@ namespace common {
 // it, so its title and its first button stay within reach.
 QPoint PlaceInside(QPoint designed, QSize frame, const QRect& available);
 
-// Puts a top-level window at its designed place, moved inside the available
-// area of the screen that place lies on, its frame and title bar included as
-// far as Qt knows them.
+// Puts a top-level window at a designed place, moved inside the available
+// area of the screen that place lies on, its frame and title bar included.
 void PlaceOnScreen(QWidget* window, QPoint designed);
 
 // A window that scrolls over a window larger than its screen, the size of
@@ -31,9 +46,11 @@ public:
     ~TReachFrame() override;
 };
 
-// Shows a window. One larger than its screen's available area is shown in a
-// TReachFrame, so every control stays within reach; keep what this returns
-// while the window is in use (nothing for a window that fits).
-std::unique_ptr<TReachFrame> ShowWithinReach(QWidget* window);
+// Shows a window where its design opens it, inside the screen's available
+// area. One larger than that area (even at the zoom ApplyDesign chose) is
+// shown in a TReachFrame at the area's top-left corner, so every control
+// stays within reach; keep what this returns while the window is in use
+// (nothing for a window that fits).
+std::unique_ptr<TReachFrame> ShowOnScreen(QWidget* window);
 
 } // namespace common

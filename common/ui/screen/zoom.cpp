@@ -2,16 +2,20 @@
 #include "zoom.h"
 
 #include <QScreen>
+#include <QVariant>
 #include <QWidget>
-#include <QWindow>
 #include <algorithm>
+#include <cmath>
+
+#include "placement.h"
 
 namespace common {
 
 namespace {
 
-// Set with the scale, so a restarted application zooms no further.
-constexpr char kZoomedVariable[] = "EXERCISES_ZOOMED";
+constexpr char kZoomProperty[] = "designZoom";
+
+double askedZoom = 1;
 
 } // namespace
 
@@ -23,27 +27,36 @@ double FitZoom(QSize frame, QSize available, double scale)
     return std::max(fits, std::min(1.0, kReadableZoom / scale));
 }
 
-bool ZoomToFit(const QWidget* window)
+void SetDesignZoom(double zoom)
 {
-    if (qEnvironmentVariableIsSet(kZoomedVariable)) return false;
-    const QScreen* screen = window->screen();
-    if (!screen) return false;
-    const QWindow* handle = window->windowHandle();
-    // A frame's title bar and borders are known once it is shown; until then
-    // those of a usual desktop.
-    const QMargins frame =
-        handle && !handle->frameMargins().isNull() ? handle->frameMargins() : QMargins(4, 30, 4, 4);
-    const double scale = screen->devicePixelRatio();
-    // The desktop draws the frame at its own size whatever the zoom: the
-    // window itself shrinks into what the frame leaves.
-    const double zoom =
-        FitZoom(window->size(), screen->availableGeometry().size().shrunkBy(frame), scale);
-    if (zoom >= 1) return false;
-    bool set = false;
-    const double asked = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&set);
-    qputenv("QT_SCALE_FACTOR", QByteArray::number((set && asked > 0 ? asked : 1.0) * zoom, 'g', 6));
-    qputenv(kZoomedVariable, "1");
-    return true;
+    askedZoom = zoom;
+}
+
+double ChooseZoom(QWidget* window)
+{
+    double zoom = askedZoom;
+    if (zoom == kFitScreen) {
+        const QScreen* screen = OpeningScreen(window);
+        // The desktop draws the frame at its own size whatever the zoom: the
+        // window itself shrinks into what the frame leaves.
+        zoom = screen ? FitZoom(window->size(),
+                                screen->availableGeometry().size().shrunkBy(FrameMargins(window)),
+                                screen->devicePixelRatio())
+                      : 1;
+    }
+    window->setProperty(kZoomProperty, zoom);
+    return zoom;
+}
+
+double ZoomOf(const QWidget* w)
+{
+    const QVariant zoom = w->window()->property(kZoomProperty);
+    return zoom.isValid() ? zoom.toDouble() : 1;
+}
+
+int Zoomed(int pixels, const QWidget* w)
+{
+    return int(std::lround(pixels * ZoomOf(w)));
 }
 
 } // namespace common
