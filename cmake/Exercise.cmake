@@ -43,7 +43,7 @@ function(exercise_piece variable program path what)
   set(file ${PROJECT_SOURCE_DIR}/${program}/${path})
   if(NOT EXISTS ${file})
     message(FATAL_ERROR "${program} has no ${what}: expected ${program}/${path} "
-                        "(docs/architecture.md, \"Adding a program\")")
+                        "(docs/architecture.md, \"Adding a fifth program\")")
   endif()
   set(${variable} ${file} PARENT_SCOPE)
 endfunction()
@@ -55,4 +55,55 @@ function(exercise_title variable program)
   string(SUBSTRING ${program} 1 -1 tail)
   string(TOUPPER ${head} head)
   set(${variable} ${head}${tail} PARENT_SCOPE)
+endfunction()
+
+# What every program brings in its folder, <program> standing for its name:
+# a path, then what it is. Only the first two where the build is LOGIC_ONLY.
+set(EXERCISE_PIECES
+    "CMakeLists.txt|build (one add_exercise(<program> LOGIC ... UI ...))"
+    "conformance/<program>.cpp|conformance adapter (conformance::Run<Program>)"
+    "main.cpp|main (common::RunProgram on its window)"
+    "<program>.svg|icon picture"
+    "<program>.png|window icon (tools/render-icons.sh)"
+    "tests/tst_<program>_logic.cpp|test of its logic"
+    "tests/tst_<program>_form.cpp|test of its window"
+    "tests/<program>window.cpp|description of its window for the shared tests (<program>::WindowDescription)"
+    "tests/<program>sweep.cpp|clock sweep (<program>::Sweep)"
+    "tests/screenreader.json|what a screen reader must hear (tools/screenreader.py)"
+    "fuzz/fuzz_<program>_check.cpp|fuzz target of its check"
+    "fuzz/corpus|seed corpus of its fuzz target"
+    "bench/compose_<program>.cpp|composition benchmark"
+    "shoot/<program>.cpp|screenshot program (shoot::Run)"
+    "data/tj.maktab.<program>.desktop|menu entry"
+    "data/tj.maktab.<program>.metainfo.xml.in|AppStream metadata"
+    "data/icons/hicolor/64x64/apps/tj.maktab.<program>.png|rendered icons (tools/render-icons.sh)"
+    "data/icons/windows/tj.maktab.<program>.ico|Windows icon (tools/render-icons.sh)")
+
+# exercise_check_pieces(<program>): stops the configuration with every
+# piece the program's folder lacks, each with where it is expected.
+function(exercise_check_pieces program)
+  set(missing "")
+  set(pieces ${EXERCISE_PIECES})
+  if(LOGIC_ONLY)
+    list(SUBLIST pieces 0 2 pieces)
+  endif()
+  foreach(piece IN LISTS pieces)
+    string(REPLACE "<program>" ${program} piece "${piece}")
+    exercise_title(title ${program})
+    string(REPLACE "<Program>" ${title} piece "${piece}")
+    string(FIND "${piece}" "|" bar)
+    string(SUBSTRING "${piece}" 0 ${bar} path)
+    math(EXPR bar "${bar} + 1")
+    string(SUBSTRING "${piece}" ${bar} -1 what)
+    if(NOT EXISTS ${PROJECT_SOURCE_DIR}/${program}/${path})
+      string(APPEND missing "\n  ${program}/${path}: ${what}")
+    endif()
+  endforeach()
+  if(NOT EXISTS ${PROJECT_SOURCE_DIR}/tests/data/golden/${program}.jsonl)
+    string(APPEND missing "\n  tests/data/golden/${program}.jsonl: its golden lines")
+  endif()
+  if(missing)
+    message(FATAL_ERROR "The file programs names ${program}, whose folder lacks:${missing}\n"
+                        "(docs/architecture.md, \"Adding a fifth program\")")
+  endif()
 endfunction()

@@ -83,9 +83,12 @@ void TestAccessibility::namesRead_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
     testing::TFakePlatform clock; // the fixture's clock, which the names may follow
-    for (const testing::TWindowDescription& w : testing::Windows())
+    for (const testing::TWindowDescription& w : testing::Windows()) {
+        if (!w.NamesRead)
+            qFatal("%s's window description gives no names to read", qPrintable(w.Name));
         for (const auto& [control, name] : w.NamesRead(clock))
             QTest::newRow(qPrintable(w.Name + " " + control)) << w.Name << control << name;
+    }
 }
 
 void TestAccessibility::namesRead()

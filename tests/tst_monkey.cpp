@@ -270,6 +270,9 @@ void TestMonkey::randomEvents()
 {
     QFETCH(QString, program);
     window = &testing::Window(program);
+    const testing::TWindowModel& model = window->Monkey;
+    QVERIFY2(model.ErrorAllowed && model.State && model.AfterCheck,
+             "the window's description has no model for the monkey");
     rng.seed(kSeed);
     errorsSeen = messagesSeen = 0;
     composed = false;

@@ -55,6 +55,7 @@ private slots:
     {
         QFETCH(int, index);
         const testing::TSweep& program = testing::Sweeps()[index];
+        QVERIFY2(program.Reading, "the sweep checks no reading");
         testing::TClockSweep sweep(kSeed + index);
         for (long long i = 0; i < kCount; ++i) {
             const QString failed = program.Reading(sweep, i, kCount);
