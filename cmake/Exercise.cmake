@@ -49,7 +49,7 @@ function(exercise_piece variable program path what)
 endfunction()
 
 # exercise_title(<variable> <program>): the name with a capital initial, as
-# the generated tables spell a program's functions (RunKorvent).
+# the generated tables spell a program's functions (Run<Program>).
 function(exercise_title variable program)
   string(SUBSTRING ${program} 0 1 head)
   string(SUBSTRING ${program} 1 -1 tail)
