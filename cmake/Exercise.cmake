@@ -21,15 +21,89 @@ function(add_exercise name)
   # The window's icon, added as object files so that every executable with
   # the window holds it: a resource compiled into the static library itself
   # is left out by the linker.
+  exercise_piece(icon ${name} ${name}.png "window icon (rendered from ${name}.svg by tools/render-icons.sh)")
   qt_add_resources(${name}_ui "${name}_icon" PREFIX "/${name}" FILES ${name}.png)
 
   set(windows_icon "")
   if(WIN32)
     # The icon Windows shows for the program file, its shortcuts and windows.
+    exercise_piece(ico ${name} data/icons/windows/tj.maktab.${name}.ico "Windows icon")
     set(windows_icon ${CMAKE_CURRENT_BINARY_DIR}/${name}.rc)
-    file(CONFIGURE OUTPUT ${windows_icon}
-         CONTENT "1 ICON \"${PROJECT_SOURCE_DIR}/data/icons/windows/tj.maktab.${name}.ico\"\n")
+    file(CONFIGURE OUTPUT ${windows_icon} CONTENT "1 ICON \"${ico}\"\n")
   endif()
   qt_add_executable(${name} WIN32 main.cpp ${windows_icon})
   target_link_libraries(${name} PRIVATE ${name}_ui)
+endfunction()
+
+# exercise_piece(<variable> <program> <path> <what>)
+# Sets <variable> to the absolute path of a piece every program must have,
+# <path> inside the program's folder; stops the configuration with a message
+# saying which piece is missing and where it belongs.
+function(exercise_piece variable program path what)
+  set(file ${PROJECT_SOURCE_DIR}/${program}/${path})
+  if(NOT EXISTS ${file})
+    message(FATAL_ERROR "${program} has no ${what}: expected ${program}/${path} "
+                        "(docs/architecture.md, \"Adding a fifth program\")")
+  endif()
+  set(${variable} ${file} PARENT_SCOPE)
+endfunction()
+
+# exercise_title(<variable> <program>): the name with a capital initial, as
+# the generated tables spell a program's functions (Run<Program>).
+function(exercise_title variable program)
+  string(SUBSTRING ${program} 0 1 head)
+  string(SUBSTRING ${program} 1 -1 tail)
+  string(TOUPPER ${head} head)
+  set(${variable} ${head}${tail} PARENT_SCOPE)
+endfunction()
+
+# What every program brings in its folder, <program> standing for its name:
+# a path, then what it is. Only the first two where the build is LOGIC_ONLY.
+set(EXERCISE_PIECES
+    "CMakeLists.txt|build (one add_exercise(<program> LOGIC ... UI ...))"
+    "conformance/<program>.cpp|conformance adapter (conformance::Run<Program>)"
+    "main.cpp|main (common::RunProgram on its window)"
+    "<program>.svg|icon picture"
+    "<program>.png|window icon (tools/render-icons.sh)"
+    "tests/tst_<program>_logic.cpp|test of its logic"
+    "tests/tst_<program>_form.cpp|test of its window"
+    "tests/<program>window.cpp|description of its window for the shared tests (<program>::WindowDescription)"
+    "tests/<program>sweep.cpp|clock sweep (<program>::Sweep)"
+    "tests/screenreader.json|what a screen reader must hear (tools/screenreader.py)"
+    "fuzz/fuzz_<program>_check.cpp|fuzz target of its check"
+    "fuzz/corpus|seed corpus of its fuzz target"
+    "bench/compose_<program>.cpp|composition benchmark"
+    "shoot/<program>.cpp|screenshot program (shoot::Run)"
+    "data/tj.maktab.<program>.desktop|menu entry"
+    "data/tj.maktab.<program>.metainfo.xml.in|AppStream metadata"
+    "data/icons/hicolor/64x64/apps/tj.maktab.<program>.png|rendered icons (tools/render-icons.sh)"
+    "data/icons/windows/tj.maktab.<program>.ico|Windows icon (tools/render-icons.sh)")
+
+# exercise_check_pieces(<program>): stops the configuration with every
+# piece the program's folder lacks, each with where it is expected.
+function(exercise_check_pieces program)
+  set(missing "")
+  set(pieces ${EXERCISE_PIECES})
+  if(LOGIC_ONLY)
+    list(SUBLIST pieces 0 2 pieces)
+  endif()
+  foreach(piece IN LISTS pieces)
+    string(REPLACE "<program>" ${program} piece "${piece}")
+    exercise_title(title ${program})
+    string(REPLACE "<Program>" ${title} piece "${piece}")
+    string(FIND "${piece}" "|" bar)
+    string(SUBSTRING "${piece}" 0 ${bar} path)
+    math(EXPR bar "${bar} + 1")
+    string(SUBSTRING "${piece}" ${bar} -1 what)
+    if(NOT EXISTS ${PROJECT_SOURCE_DIR}/${program}/${path})
+      string(APPEND missing "\n  ${program}/${path}: ${what}")
+    endif()
+  endforeach()
+  if(NOT EXISTS ${PROJECT_SOURCE_DIR}/tests/data/golden/${program}.jsonl)
+    string(APPEND missing "\n  tests/data/golden/${program}.jsonl: its golden lines")
+  endif()
+  if(missing)
+    message(FATAL_ERROR "The file programs names ${program}, whose folder lacks:${missing}\n"
+                        "(docs/architecture.md, \"Adding a fifth program\")")
+  endif()
 endfunction()

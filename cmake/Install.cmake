@@ -19,24 +19,45 @@ if(UNIX AND NOT APPLE)
   set(freedesktop ON)
 endif()
 
+# Each program's own: its menu entry, metadata and icons, in
+# <program>/data/ under their installed names, and the phrase its metadata
+# gives the package's description.
+set(icon_sizes 16 22 24 32 48 64 128 256)
+set(program_phrases "")
 foreach(program IN LISTS EXERCISE_PROGRAMS)
+  set(id ${EXERCISES_ID_PREFIX}.${program})
+  exercise_piece(desktop ${program} data/${id}.desktop "menu entry")
+  exercise_piece(metainfo ${program} data/${id}.metainfo.xml.in "AppStream metadata")
+  exercise_piece(svg ${program} ${program}.svg "icon picture")
+  set(icons "")
+  foreach(size IN LISTS icon_sizes)
+    exercise_piece(png ${program} data/icons/hicolor/${size}x${size}/apps/${id}.png
+                   "${size}x${size} icon (tools/render-icons.sh renders it)")
+    list(APPEND icons ${png})
+  endforeach()
+  file(STRINGS ${metainfo} phrase REGEX "<!-- In the package's description: .* -->" ENCODING UTF-8)
+  if(NOT phrase)
+    message(FATAL_ERROR "${program} has no phrase for the package's description: expected a line "
+                        "<!-- In the package's description: ${program} ... --> in ${program}/data/${id}.metainfo.xml.in")
+  endif()
+  string(REGEX REPLACE ".*<!-- In the package's description: (.*) -->.*" "\\1" phrase "${phrase}")
+  list(APPEND program_phrases "${phrase}")
+
   install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   if(NOT freedesktop)
     continue()
   endif()
-
-  set(id ${EXERCISES_ID_PREFIX}.${program})
-  install(FILES ${data_dir}/${id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-  configure_file(${data_dir}/${id}.metainfo.xml.in ${CMAKE_BINARY_DIR}/data/${id}.metainfo.xml @ONLY)
+  install(FILES ${desktop} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  # Installed without the line for the package's description.
+  file(READ ${metainfo} text)
+  string(REGEX REPLACE "\n[ ]*<!-- In the package's description: [^\n]* -->" "" text "${text}")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${metainfo})
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/data/${id}.metainfo.xml CONTENT "${text}" @ONLY)
   install(FILES ${CMAKE_BINARY_DIR}/data/${id}.metainfo.xml
           DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-
-  # The program's own picture, and the sizes rendered from it (data/render-icons.sh).
-  install(FILES ${CMAKE_SOURCE_DIR}/${program}/${program}.svg
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${id}.svg)
-  foreach(size IN ITEMS 16 22 24 32 48 64 128 256)
-    install(FILES ${data_dir}/icons/hicolor/${size}x${size}/apps/${id}.png
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+  install(FILES ${svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${id}.svg)
+  foreach(size png IN ZIP_LISTS icon_sizes icons)
+    install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
   endforeach()
 endforeach()
 
@@ -77,13 +98,37 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # are a package of their own that no library pulls in.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-# The long description under the summary; CPack indents it for the control file.
-set(CPACK_PACKAGE_DESCRIPTION "Four small exercise programs for school pupils, every text in Tajik. Each
-is one window: a press composes a fresh variant from the clock, the pupil
-types the answers, and a press checks them, colours the boxes and shows a
-school mark. mirvane is a grade-7 physics test on density, volume and
-speed; tolbrik drills the units of information, from bits to gigabytes;
-sendrow the derivative of a polynomial; korvent grade-4 one-step equations.")
+# The long description under the summary, the programs' phrases joined
+# into its last sentence, wrapped at 75 columns; CPack indents it for the
+# control file.
+list(LENGTH EXERCISE_PROGRAMS count)
+math(EXPR count "${count} - 1")
+set(count_words One Two Three Four Five Six Seven Eight Nine Ten)
+list(GET count_words ${count} count_word)
+# The phrases' semicolons would split a CMake list: "<semicolon>" until wrapped.
+list(JOIN program_phrases "<semicolon> " phrases)
+set(description "${count_word} small exercise programs for school pupils, every text in Tajik. Each \
+is one window: a press composes a fresh variant from the clock, the pupil types the answers, and a \
+press checks them, colours the boxes and shows a school mark. ${phrases}.")
+string(REPLACE " " ";" words "${description}")
+set(CPACK_PACKAGE_DESCRIPTION "")
+set(line "")
+foreach(word IN LISTS words)
+  if(line STREQUAL "")
+    set(line "${word}")
+  else()
+    string(REPLACE "<semicolon>" ";" joined "${line} ${word}")
+    string(LENGTH "${joined}" width)
+    if(width GREATER 75)
+      string(APPEND CPACK_PACKAGE_DESCRIPTION "${line}\n")
+      set(line "${word}")
+    else()
+      string(APPEND line " ${word}")
+    endif()
+  endif()
+endforeach()
+string(APPEND CPACK_PACKAGE_DESCRIPTION "${line}")
+string(REPLACE "<semicolon>" ";" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 if(WIN32)
   include(${CMAKE_CURRENT_LIST_DIR}/WindowsPackage.cmake)
 endif()

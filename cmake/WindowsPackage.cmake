@@ -38,7 +38,8 @@ set(CPACK_PACKAGE_FILE_NAME "${EXERCISES_PACKAGE}-${PROJECT_VERSION}-windows-x86
 # The Start menu calls each program by the name its menu entry has elsewhere.
 set(CPACK_PACKAGE_EXECUTABLES "")
 foreach(program IN LISTS EXERCISE_PROGRAMS)
-  file(STRINGS ${data_dir}/${EXERCISES_ID_PREFIX}.${program}.desktop names REGEX "^Name=" ENCODING UTF-8)
+  file(STRINGS ${CMAKE_SOURCE_DIR}/${program}/data/${EXERCISES_ID_PREFIX}.${program}.desktop names
+       REGEX "^Name=" ENCODING UTF-8)
   list(GET names 0 name)
   string(REGEX REPLACE "^Name=" "" name "${name}")
   list(APPEND CPACK_PACKAGE_EXECUTABLES ${program} "${name}")
@@ -47,8 +48,12 @@ set(CPACK_NSIS_EXECUTABLES_DIRECTORY ${runtime_dir})
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_DISPLAY_NAME "Tajik school exercises")
 set(CPACK_NSIS_PACKAGE_NAME "Tajik school exercises")
-set(CPACK_NSIS_MUI_ICON ${data_dir}/icons/windows/${EXERCISES_ID_PREFIX}.mirvane.ico)
-set(CPACK_NSIS_INSTALLED_ICON_NAME ${runtime_dir}/mirvane.exe)
+# The installer and its entry among installed programs wear the first
+# program's icon.
+list(GET EXERCISE_PROGRAMS 0 first_program)
+set(CPACK_NSIS_MUI_ICON
+    ${CMAKE_SOURCE_DIR}/${first_program}/data/icons/windows/${EXERCISES_ID_PREFIX}.${first_program}.ico)
+set(CPACK_NSIS_INSTALLED_ICON_NAME ${runtime_dir}/${first_program}.exe)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 # CPack's uninstaller removes the package's key under the vendor's and
 # leaves the vendor's, empty: both go first here.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Runs every line of the vector files through the logic of the four
-// programs, with no window. Prints each failure with the line's id, the
+// Runs every line of the vector files through the logic of every
+// program, with no window. Prints each failure with the line's id, the
 // field and both values, and ends with "N passed, N failed".
 //
 //   conformance [DIRECTORY]     (default: the project's tests/data/golden)
@@ -32,16 +32,8 @@ int main(int argc, char** argv)
 {
     using namespace conformance;
     const std::string dir = argc > 1 ? argv[1] : GOLDEN_DIR;
-    const struct {
-        const char* Name;
-        void (*Run)(const json&, TFindings&);
-    } programs[] = {{"mirvane", RunMirvane},
-                    {"tolbrik", RunTolbrik},
-                    {"sendrow", RunSendrow},
-                    {"korvent", RunKorvent}};
-
     long passed = 0, failed = 0;
-    for (const auto& program : programs) {
+    for (const TProgram& program : Programs()) {
         const std::string path = dir + "/" + program.Name + ".jsonl";
         std::ifstream file(path);
         if (!file) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <exception>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -60,10 +61,14 @@ inline common::TClockReading ClockOf(const json& c)
 std::string ErrorText(const std::exception& e);
 std::string ErrorText(const json& error);
 
-// One program's lines: the line, through that program's logic, into findings.
-void RunMirvane(const json& line, TFindings& findings);
-void RunTolbrik(const json& line, TFindings& findings);
-void RunSendrow(const json& line, TFindings& findings);
-void RunKorvent(const json& line, TFindings& findings);
+// One program's lines, <Name>.jsonl: each line, through that program's logic
+// (its adapter, Run<Program>), into findings.
+struct TProgram {
+    const char* Name;
+    void (*Run)(const json& line, TFindings& findings);
+};
+
+// Every program of the file "programs", in its order (written by the build).
+std::span<const TProgram> Programs();
 
 } // namespace conformance

@@ -2,18 +2,15 @@
 // Number texts: any double is written without a crash, in at most 15
 // significant digits; what is written reads back to a number that is
 // written the same way again, and a number of 15 digits or fewer reads
-// back exactly. The texts the generators write for the clock reading in
-// the input are read back and written again unchanged, never in exponent
-// form.
+// back exactly. (The texts a program's generator writes are checked so by
+// its own fuzz target.)
 #include <cmath>
 #include <cstring>
 #include <string>
 
 #include "exceptions.h"
 #include "fuzzinput.h"
-#include "mirvanegenerator.h"
 #include "numtext.h"
-#include "tolbrikgenerator.h"
 
 namespace {
 
@@ -44,13 +41,6 @@ void RoundTrip(double x, char sep)
     fuzz::Expect(common::NumberText(y, sep) == text, "written the same way again", text);
 }
 
-void Shown(const std::string& text, char sep)
-{
-    fuzz::Expect(text.find('E') == std::string::npos, "no exponent form", text);
-    fuzz::Expect(common::NumberText(common::ReadNumber(text, sep), sep) == text,
-                 "a shown number is written the same way again", text);
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -63,16 +53,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::memcpy(&x, data + i, sizeof x);
         RoundTrip(x, sep);
     }
-
-    // The draws come from the tick bytes, so every base of every quantity occurs.
-    std::vector<int> draws;
-    for (int i = 0; i < 9; ++i)
-        draws.push_back(static_cast<int>((in.Clock.Tick >> (i * 3)) * 2654435761u >> 17) & 0x7FFF);
-    common::TGivenDraws rand(draws);
-    const mirvane::TPhysicsVariant v = mirvane::ComposeVariant(in.Clock, rand, sep);
-    for (const std::string* t :
-         {&v.A, &v.B, &v.C, &v.V, &v.M, &v.Length, &v.Width, &v.Height, &v.Minutes, &v.Distance})
-        Shown(*t, sep);
-    Shown(tolbrik::ShownTexts(tolbrik::ComposeVariant(in.Clock), sep).Megabytes, sep);
     return 0;
 }

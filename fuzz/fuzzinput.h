@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "clock.h"
+#include "numtext.h"
 
 namespace fuzz {
 
@@ -23,6 +24,15 @@ namespace fuzz {
 inline void Expect(bool cond, const char* what, std::string_view detail = {})
 {
     if (!cond) Fail(what, detail);
+}
+
+// A number as a window shows it: never in exponent form, and read back and
+// written again unchanged.
+inline void ExpectShownNumber(const std::string& text, char separator)
+{
+    Expect(text.find('E') == std::string::npos, "no exponent form", text);
+    Expect(common::NumberText(common::ReadNumber(text, separator), separator) == text,
+           "a shown number is written the same way again", text);
 }
 
 // The check targets' input: a header of kHeader bytes choosing the clock

@@ -15,74 +15,12 @@
 #include "design.h"
 #include "designcolors.h"
 #include "fakeplatform.h"
-#include "korventgenerator.h"
-#include "sendrowgenerator.h"
 #include "spokenmath.h"
 #include "verdictview.h"
 #include "widgetcolors.h"
 #include "windows.h"
 
 namespace {
-
-using TNames = QList<std::pair<QString, QString>>; // control, expected name
-
-// The names a screen reader must read in each program's window, on the
-// fixture's clock, which the names may follow.
-TNames NamesRead(const QString& program, const testing::TFakePlatform& platform)
-{
-    // Each box with its problem's number and numbers, units in words; the
-    // first also says that the task is new.
-    if (program == "mirvane")
-        return {{"Edit1", "^Супориши нав\\. Масъалаи 1: масса [0-9.]+ грамм, андозаҳо [0-9.]+, "
-                          "[0-9.]+ ва [0-9.]+ сантиметр\\. Зичӣ бо килограмм дар метри мукааб$"},
-                {"Edit2", "^Масъалаи 2: дарозӣ [0-9.]+ метр, бар [0-9.]+ метр, баландии об [0-9.]+ "
-                          "метр\\. Ҳаҷм бо литр$"},
-                {"Edit3", "^Масъалаи 3: [0-9]+ дақиқа, [0-9]+ метр\\. Суръат бо метр дар сония$"},
-                {"BitBtn1", "Супориш"},
-                {"BitBtn2", "Санҷиш"},
-                {"BitBtn3", "Давомдиҳӣ"}};
-    if (program == "tolbrik")
-        return {
-            {"Edit1", "Шумораи рамзҳо"},
-            {"Edit3", "^Супориши нав\\. Масъалаи якум: матн аз [0-9]+ рамз\\. Ҷавоб бо бит$"},
-            {"Edit4", "Шумораи килобайтҳо"},
-            {"Edit6", "^Масъалаи дуюм: [0-9]+ килобайт\\. Ҷавоб, мегобайт$"},
-            {"Edit7", "^Масъалаи дуюм: [0-9]+ килобайт\\. Ҷавоб, килобайт$"},
-            {"Edit8", "Шумораи гигобайтҳо"},
-            {"Edit2", "Шумораи мегобайтҳо"},
-            {"Edit10", "^Масъалаи сеюм: [0-9]+ гигобайт ва [0-9.]+ мегобайт\\. Ҷавоб бо мегобайт$"},
-            // The mnemonic marks are not read out.
-            {"Button1", "Супориш"},
-            {"Button2", "Санҷиш"},
-            {"Button3", "Давомдиҳӣ"}};
-    if (program == "sendrow")
-        return {
-            {"Edit1", "^Мисоли нав: f аз x баробар [0-9]+ x дар дараҷаи [0-9]+ .+ x\\. Зариби 1$"},
-            {"Edit8", "Нишондиҳандаи 1"},
-            {"Edit5", "Аломати 1"},
-            {"Edit2", "Зариби 2"},
-            {"Edit9", "Нишондиҳандаи 2"},
-            {"Edit6", "Аломати 2"},
-            {"Edit3", "Зариби 3"},
-            {"Edit10", "Нишондиҳандаи 3"},
-            {"Edit7", "Аломати 3"},
-            {"Edit4", "Аъзои озод"},
-            {"Button1", "Мисол"},
-            {"Button2", "Натича"}};
-    // Korvent's boxes share one prompt, so each is named by the equation it
-    // answers, numbered as read row by row, its signs in words.
-    const korvent::TEquationVariant v = korvent::ComposeVariant(platform.Clock);
-    TNames names;
-    const int read[] = {1, 2, 5, 6, 3, 4, 7, 8}; // the number each box is read as
-    for (int k = 1; k <= 8; ++k)
-        names << std::pair(
-            QString("Edit%1").arg(k),
-            QString(k == 1 ? "Супориши нав. " : "") + QString("Муодилаи %1: ").arg(read[k - 1])
-                + common::SpokenMath(QString::fromStdString(v.Equations[k - 1].Text)));
-    names << std::pair<QString, QString>("BitBtn1", "Супориш")
-          << std::pair<QString, QString>("BitBtn2", "Санҷиш");
-    return names;
-}
 
 QString AccessibleName(QWidget* w)
 {
@@ -127,7 +65,6 @@ private slots:
     void enterWithTheCheckHidden();
     void verdictsSaidAndCleared_data();
     void verdictsSaidAndCleared();
-    void polynomialReadAsOneLine();
     void spokenMath_data();
     void spokenMath();
 };
@@ -146,9 +83,12 @@ void TestAccessibility::namesRead_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
     testing::TFakePlatform clock; // the fixture's clock, which the names may follow
-    for (const testing::TWindowDescription& w : testing::Windows())
-        for (const auto& [control, name] : NamesRead(w.Name, clock))
+    for (const testing::TWindowDescription& w : testing::Windows()) {
+        if (!w.NamesRead)
+            qFatal("%s's window description gives no names to read", qPrintable(w.Name));
+        for (const auto& [control, name] : w.NamesRead(clock))
             QTest::newRow(qPrintable(w.Name + " " + control)) << w.Name << control << name;
+    }
 }
 
 void TestAccessibility::namesRead()
@@ -302,18 +242,6 @@ void TestAccessibility::verdictsSaidAndCleared()
     }
     QCOMPARE(form->findChildren<QObject*>("verdictSign").size(), 0);
     QVERIFY(!markOn->accessibleDescription().startsWith("Баҳоятон"));
-}
-
-// Sendrow builds its polynomial from separate labels; the one at its head
-// reads the whole of it.
-void TestAccessibility::polynomialReadAsOneLine()
-{
-    Open("sendrow");
-    const common::TClockReading& m = platform->Clock;
-    const sendrow::TPolynomialExample example =
-        sendrow::ExampleAt({m.Year, m.Month, m.Day, m.Hour, m.Min, m.Sec});
-    QCOMPARE(AccessibleName(testing::Get<QLabel>(form.get(), "Label16")),
-             common::SpokenMath(QString::fromStdString(sendrow::PolynomialText(example))));
 }
 
 void TestAccessibility::spokenMath_data()

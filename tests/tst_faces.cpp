@@ -107,7 +107,7 @@ void TestFaces::bundledTexts_data()
         << QStringLiteral("кг/м³ • см² — «Баҳо: 5» № 3,5 ± 0,1 × ÷ ≤ ≥ ‰") << false;
     QTest::newRow("direction marks and joiners")
         << QStringLiteral("12\u200E3\u200D4\u00AD") << true;
-    QTest::newRow("latin and greek") << QStringLiteral("Mirvane ρ = m / V, Δt ≈ 0.5 ñ ç") << false;
+    QTest::newRow("latin and greek") << QStringLiteral("Mean ρ = m / V, Δt ≈ 0.5 ñ ç") << false;
 }
 
 void TestFaces::bundledTexts()

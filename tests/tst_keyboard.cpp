@@ -304,8 +304,7 @@ void TestKeyboard::focusAfterEachPress()
 
     PressWithEnter(form.get(), w.Task);
     QCOMPARE(FocusName(), first);
-    QVERIFY2(firstBox->accessibleName().startsWith(w.Name == "sendrow" ? "Мисоли нав: "
-                                                                       : "Супориши нав. "),
+    QVERIFY2(firstBox->accessibleName().startsWith(w.NewTaskWords),
              qPrintable(firstBox->accessibleName()));
     QTest::keyClicks(firstBox, "1");
     QTest::keyClick(firstBox, Qt::Key_Tab);

@@ -13,7 +13,6 @@
 // events (default 10000), MONKEY_SEED the random sequence (default 1).
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -25,11 +24,7 @@
 #include "design.h"
 #include "designcolors.h"
 #include "envnumber.h"
-#include "exceptions.h"
 #include "fakeplatform.h"
-#include "numtext.h"
-#include "sendrowcheck.h"
-#include "sendrowtajik.h"
 #include "widgetcolors.h"
 #include "windows.h"
 
@@ -74,168 +69,6 @@ void TypeText(QWidget* w, const QString& text)
     }
 }
 
-QString QuotedIn(const QString& message, const QString& tail)
-{
-    if (!message.startsWith(u'\'') || !message.endsWith(tail)) return QString();
-    return message.mid(1, message.size() - 1 - tail.size());
-}
-
-const QString kNotAFloat = QStringLiteral("' is not a valid floating point value");
-const QString kNotAnInteger = QStringLiteral("' is not a valid integer value");
-
-bool Shown(const QWidget* form, const char* name)
-{
-    return testing::Shown(form, name);
-}
-QString LabelText(const QWidget* form, const char* name)
-{
-    return testing::Get<QLabel>(form, name)->text();
-}
-
-// What the monkey sees of the window after an event.
-struct TView {
-    const QWidget* Form;
-    const testing::TFakePlatform& Platform;
-    bool Task, Check, Resume; // the buttons shown
-    bool Editable, ReadOnly;  // all answer boxes so
-};
-
-// What one program's window allows, beside its description.
-struct TWindowModel {
-    QString Name;
-    // Whether an error message is one the check may raise about the texts.
-    std::function<bool(const QString& message, QStringList texts)> ErrorAllowed;
-    // A notice other than an error it may show, once no variant was composed.
-    QString FirstPressNotice;
-    // What is wrong with the window's state, or nothing.
-    std::function<QString(const TView&)> State;
-    // After a press of the shown check button: what is wrong, or nothing.
-    std::function<QString(const TView&, bool failed)> AfterCheck;
-};
-
-// A message that quotes a text of a box as no floating point value, or the
-// range error of a text without a decimal mark to repair.
-bool QuotesABox(const QString& message, const QStringList& texts)
-{
-    return message == "Range check error" || texts.contains(QuotedIn(message, kNotAFloat));
-}
-
-const QList<TWindowModel> kModels{
-    {"mirvane", QuotesABox, QString(),
-     [](const TView& v) -> QString {
-         const bool mark = Shown(v.Form, "Label35") && Shown(v.Form, "Label36");
-         const bool noMark = !Shown(v.Form, "Label35") && !Shown(v.Form, "Label36");
-         if (Shown(v.Form, "Label25")) return "the volume label is shown";
-         const bool answering = v.Task && v.Check && !v.Resume && v.Editable && noMark;
-         const bool judged = !v.Task && !v.Check && v.Resume && v.ReadOnly && mark
-                             && QStringList{"2 (Бад)", "3 (миёна)", "4 (Хуб)", "5 (АЪЛО)"}.contains(
-                                 LabelText(v.Form, "Label36"));
-         if (!answering && !judged) return "neither answering nor judged";
-         for (const char* number : {"Label5", "Label6", "Label7", "Label25", "Label3", "Label17",
-                                    "Label19", "Label22", "Label28", "Label30"}) {
-             try {
-                 ReadNumber(LabelText(v.Form, number).toStdString(),
-                            v.Platform.Locale.DecimalSeparator);
-             } catch (const EConvertError&) {
-                 return QString("label %1 holds no number").arg(number);
-             }
-         }
-         return QString();
-     },
-     // A check that runs to the end is judged; one that stops is still answering.
-     [](const TView& v, bool failed) -> QString {
-         if (failed != v.Resume) return QString();
-         return failed ? "a check that stopped left the answering state"
-                       : "a check that ran to the end is not judged";
-     }},
-    {"tolbrik",
-     // The third answer is read after its decimal mark was repaired, which
-     // the box does not show: compare with both marks alike.
-     [](const QString& message, QStringList texts) {
-         for (QString& t : texts) t.replace(u',', u'.');
-         return QuotesABox(QString(message).replace(u',', u'.'), texts);
-     },
-     QString(),
-     [](const TView& v) -> QString {
-         const QWidget* f = v.Form;
-         const bool problems = Shown(f, "Edit1") && Shown(f, "Label1") && Shown(f, "Edit3");
-         const bool noMark = !Shown(f, "Label33") && !Shown(f, "Label34");
-         const bool start =
-             v.Task && !v.Check && !v.Resume && !Shown(f, "Edit1") && !Shown(f, "Edit3") && noMark;
-         const bool answering = v.Task && v.Check && !v.Resume && problems && v.Editable && noMark;
-         // A check that stops with an error leaves the window judged without a mark.
-         const bool judged =
-             !v.Task && !v.Check && v.Resume && problems && v.ReadOnly
-             && (noMark
-                 || (Shown(f, "Label33") && Shown(f, "Label34")
-                     && QStringList{"2 (Бад)", "3 (Миёна)", "4 (Хуб)", "5 (Аъло)"}.contains(
-                         LabelText(f, "Label34"))));
-         if (!start && !answering && !judged)
-             return QString("neither start, answering nor judged: buttons %1%2%3, boxes %4%5, mark "
-                            "%6%7 %8")
-                 .arg(v.Task)
-                 .arg(v.Check)
-                 .arg(v.Resume)
-                 .arg(v.Editable)
-                 .arg(v.ReadOnly)
-                 .arg(Shown(f, "Label33"))
-                 .arg(Shown(f, "Label34"))
-                 .arg(LabelText(f, "Label34"));
-         if (testing::Get<QLineEdit>(f, "Edit3")->text().size() > 8)
-             return "more than 8 characters in Edit3";
-         return QString();
-     },
-     // Judged either way; the mark only when the check ran to the end.
-     [](const TView& v, bool failed) -> QString {
-         if (v.Resume && failed != Shown(v.Form, "Label34")) return QString();
-         return failed ? "a check that stopped shows a mark or is not judged"
-                       : "a check that ran to the end shows no mark or is not judged";
-     }},
-    {"sendrow",
-     // A number box is read with a "0" in front.
-     [](const QString& message, const QStringList& texts) {
-         const QString quoted = QuotedIn(message, kNotAFloat);
-         return quoted.startsWith(u'0') && texts.contains(quoted.mid(1));
-     },
-     QString::fromStdString(sendrow::kFirstPressNotice),
-     [](const TView& v) -> QString {
-         if (!v.Task || !v.Check || v.Resume) return "a button is hidden";
-         if (!v.Editable) return "an answer box is read-only";
-         QStringList marks{""};
-         for (const auto& legacy :
-              {"Бањоятон 2 (ду)", "Бањоятон 3 (се)", "Бањоятон 4 (Чор)", "Бањоятон 5 (Панљ)"})
-             marks << QString::fromStdString(sendrow::TajikLetters(legacy));
-         if (!marks.contains(LabelText(v.Form, "Label33")))
-             return "unknown mark " + LabelText(v.Form, "Label33");
-         for (const char* verdict : {"Label22", "Label23", "Label24", "Label25", "Label26",
-                                     "Label27", "Label28", "Label29", "Label30", "Label31"})
-             if (!QStringList{"", "Д", "Н"}.contains(LabelText(v.Form, verdict)))
-                 return QString("verdict label %1 holds %2")
-                     .arg(verdict, LabelText(v.Form, verdict));
-         return QString();
-     },
-     [](const TView&, bool) { return QString(); }},
-    {"korvent",
-     [](const QString& message, const QStringList& texts) {
-         return texts.contains(QuotedIn(message, kNotAnInteger));
-     },
-     QString(),
-     [](const TView& v) -> QString {
-         const bool start = v.Task && !v.Check && !v.Resume && !Shown(v.Form, "Edit1")
-                            && !Shown(v.Form, "StaticText1");
-         const bool shown = v.Task && v.Check && !v.Resume && Shown(v.Form, "Edit1")
-                            && Shown(v.Form, "StaticText8") && v.Editable;
-         if (!start && !shown) return "neither start nor a variant shown";
-         if (Shown(v.Form, "Label28") != Shown(v.Form, "Label29")) return "half a mark shown";
-         return QString();
-     },
-     [](const TView& v, bool failed) -> QString {
-         if (failed != Shown(v.Form, "Label29")) return QString();
-         return failed ? "a check that stopped shows a mark"
-                       : "a check that ran to the end shows no mark";
-     }},
-};
-
 // Pieces the random texts are made of: mostly what an answer holds, and
 // whatever else a keyboard or a clipboard can bring.
 const QStringList kPieces{
@@ -253,7 +86,6 @@ class TestMonkey : public QObject {
 private:
     std::mt19937_64 rng{kSeed};
     std::unique_ptr<testing::TFakePlatform> platform;
-    const TWindowModel* model = nullptr;
     const testing::TWindowDescription* window = nullptr;
     std::unique_ptr<QWidget> form;
     QStringList counts;
@@ -301,7 +133,7 @@ private:
     QString Event();
     // What is wrong with the window now, or nothing.
     QString Problem();
-    TView View() const;
+    testing::TView View() const;
     QString ErrorProblem(const QString& message) const;
 
 private slots:
@@ -377,19 +209,19 @@ QString TestMonkey::ErrorProblem(const QString& message) const
 {
     QStringList texts;
     for (const QString& name : window->Answers) texts << AsRead(Box(name)->text());
-    if (model->ErrorAllowed(message, texts)) return QString();
+    if (window->Monkey.ErrorAllowed(message, texts)) return QString();
     return "unexpected error message: " + message.left(200);
 }
 
-TView TestMonkey::View() const
+testing::TView TestMonkey::View() const
 {
-    TView view{form.get(),
-               *platform,
-               Shown(window->Task),
-               Shown(window->Check),
-               !window->Continue.isEmpty() && Shown(window->Continue),
-               true,
-               true};
+    testing::TView view{form.get(),
+                        *platform,
+                        Shown(window->Task),
+                        Shown(window->Check),
+                        !window->Continue.isEmpty() && Shown(window->Continue),
+                        true,
+                        true};
     for (const QString& name : window->Answers)
         (Box(name)->isReadOnly() ? view.Editable : view.ReadOnly) = false;
     return view;
@@ -409,7 +241,8 @@ QString TestMonkey::Problem()
     }
     while (messagesSeen < platform->Messages.size()) {
         const QString message = platform->Messages[messagesSeen++];
-        if (message != model->FirstPressNotice || composed) return "unexpected message: " + message;
+        if (message != window->Monkey.FirstPressNotice || composed)
+            return "unexpected message: " + message;
     }
     for (const QString& title : platform->Titles)
         if (title != window->ProgramName) return "message titled " + title;
@@ -423,21 +256,23 @@ QString TestMonkey::Problem()
                 return name + " has a colour other than white, lime and red";
         }
     }
-    return model->State(View());
+    return window->Monkey.State(View());
 }
 
 void TestMonkey::randomEvents_data()
 {
     QTest::addColumn<QString>("program");
-    for (const TWindowModel& m : kModels) QTest::newRow(qPrintable(m.Name)) << m.Name;
+    for (const testing::TWindowDescription& w : testing::Windows())
+        QTest::newRow(qPrintable(w.Name)) << w.Name;
 }
 
 void TestMonkey::randomEvents()
 {
     QFETCH(QString, program);
-    for (const TWindowModel& m : kModels)
-        if (m.Name == program) model = &m;
     window = &testing::Window(program);
+    const testing::TWindowModel& model = window->Monkey;
+    QVERIFY2(model.ErrorAllowed && model.State && model.AfterCheck,
+             "the window's description has no model for the monkey");
     rng.seed(kSeed);
     errorsSeen = messagesSeen = 0;
     composed = false;
@@ -499,7 +334,7 @@ void TestMonkey::randomEvents()
         }
         const bool checked = event == "click " + window->Check && checkShown;
         const bool failed = platform->Errors.size() > errorsBefore;
-        if (problem.isEmpty() && checked) problem = model->AfterCheck(View(), failed);
+        if (problem.isEmpty() && checked) problem = window->Monkey.AfterCheck(View(), failed);
         if (problem.isEmpty() && !window->Continue.isEmpty()
             && event == "click " + window->Continue) {
             for (const QString& name : window->Answers)

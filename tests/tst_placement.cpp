@@ -204,7 +204,7 @@ void TestPlacement::longTextInTheErrorBox()
 {
     const QString number = QString("1234567890").repeated(25) + "98765";
     const QString message = "'" + number + "' is not a valid integer value";
-    const auto box = ErrorBox(nullptr, "Korvent", message);
+    const auto box = ErrorBox(nullptr, "Exercise", message);
     box->show();
     QVERIFY(QTest::qWaitForWindowExposed(box.get()));
     const QRect screen = box->screen()->availableGeometry();

@@ -82,7 +82,8 @@ def main():
         for _ in range(boxes):
             key(TAB, 1.0)
         pump(2)
-        if program in ("mirvane", "tolbrik"):
+        # A check that leaves the focus on a continue button.
+        if PROGRAM_FOCUS[program] != PROGRAM_CHECK[program]:
             say("Enter to continue")
             key(RETURN, 3)
         task = find(app, Atspi.Role.PUSH_BUTTON, PROGRAM_TASK[program])
@@ -101,6 +102,7 @@ def main():
 
 PROGRAM_CHECK = {p: w["check"] for p, w in screenreader.PROGRAMS.items()}
 PROGRAM_TASK = {p: w["first"] for p, w in screenreader.PROGRAMS.items()}
+PROGRAM_FOCUS = {p: w["focus"] for p, w in screenreader.PROGRAMS.items()}
 
 if __name__ == "__main__":
     main()

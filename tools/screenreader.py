@@ -25,6 +25,7 @@ left corner and its first button lie on the screen, the whole window wherever
 it fits, and that a window larger than the screen scrolls to every box and
 button beyond the screen's edge.
 """
+import json
 import os
 import re
 import subprocess
@@ -44,37 +45,31 @@ RIGHT, WRONG = "Дуруст", "Нодуруст"
 READABLE = 0.75  # the least zoom of the design a window is drawn at (common/ui/screen/zoom.h)
 VERDICTS = (RIGHT, WRONG, "Д: дуруст", "Н: нодуруст")
 
-# Per program: the first button, the check button, the control the focus
-# lands on after a check, the verdict each box's description must say (in
-# the order the program lists its boxes, whose names carry the variant's
-# numbers), and the mark. The screenshot programs answer one box (one
-# problem) wrong.
-PROGRAMS = {
-    "mirvane": {
-        "first": "Супориш", "check": "Санҷиш", "focus": "Давомдиҳӣ",
-        "verdicts": [RIGHT, WRONG, RIGHT],
-        "mark": "Баҳоятон: 4 (Хуб)",
-    },
-    "tolbrik": {
-        "first": "Супориш", "check": "Санҷиш", "focus": "Давомдиҳӣ",
-        "verdicts": [RIGHT, WRONG, WRONG, RIGHT],
-        "mark": "Баҳоятон 3 (Миёна)",
-    },
-    "sendrow": {
-        "first": "Мисол", "check": "Натича", "focus": "Натича",
-        "verdicts": {**{f"{kind} {n}": "Д: дуруст" for kind in ("Зариби", "Аломати")
-                        for n in (1, 2, 3)},
-                     "Нишондиҳандаи 1": "Д: дуруст", "Нишондиҳандаи 2": "Д: дуруст",
-                     "Нишондиҳандаи 3": "Н: нодуруст", "Аъзои озод": "Д: дуруст"},
-        "mark": "Баҳоятон 4 (Чор)",
-        "row": "Label16",
-    },
-    "korvent": {
-        "first": "Супориш", "check": "Санҷиш", "focus": "Санҷиш",
-        "verdicts": None,  # named by their equations: all right but the sixth
-        "mark": "Баҳоятон: 4 (Хуб)",
-    },
-}
+# Per program, from <program>/tests/screenreader.json: "first", the first
+# button; "check", the check button; "focus", the control the focus lands on
+# after a check; "verdicts", the verdict each box's description must say (a
+# list in the order the program lists its boxes, or by the name the box
+# says, whose start may carry the variant's numbers); "mark", the mark; and
+# where a label reads a whole line of separate labels, "row", the pattern of
+# what it reads. The screenshot programs answer one box (one problem) wrong.
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+
+
+def programs():
+    with open(os.path.join(ROOT, "programs"), encoding="utf-8") as f:
+        return f.read().split()
+
+
+def expected(program):
+    path = os.path.join(ROOT, program, "tests", "screenreader.json")
+    if not os.path.exists(path):
+        raise SystemExit(f"{program} has no {program}/tests/screenreader.json: what a screen "
+                         "reader must be told in its window")
+    with open(path, encoding="utf-8") as f:
+        return json.load(f)
+
+
+PROGRAMS = {program: expected(program) for program in programs()}
 
 failures = []
 
@@ -168,9 +163,7 @@ def check(build, program):
             if box.get_description() in VERDICTS:
                 fail(program, f"{name!r} says {box.get_description()!r} before any check")
             Atspi.EditableText.set_text_contents(box, text)
-        expected = want.get("verdicts")
-        if expected is None:  # the equations' boxes: the sixth answered wrong
-            expected = [WRONG if i == 5 else RIGHT for i in range(len(answers))]
+        expected = want["verdicts"]
         if isinstance(expected, list):
             if len(expected) != len(answers):
                 fail(program, f"{len(answers)} answer boxes, expected {len(expected)}")
@@ -181,12 +174,10 @@ def check(build, program):
         if set(expected) != set(boxes):
             fail(program, f"answer boxes {sorted(boxes)}, expected {sorted(expected)}")
         if "row" in want:
-            power = r"\d+ \w дар дараҷаи \d+"
             row = [n.get_name() for n in walk(app) if n.get_role() == Atspi.Role.LABEL
-                   and re.fullmatch(rf"\w аз \w баробар {power}( (ҷамъ|тарҳ) {power}){{2}} "
-                                    rf"(ҷамъ|тарҳ) \d+ \w", n.get_name())]
+                   and re.fullmatch(want["row"], n.get_name())]
             if len(row) != 1:
-                fail(program, f"no one label reads the polynomial in words: {row}")
+                fail(program, f"no one label reads the whole line in words: {row}")
         for name, box in boxes.items():
             held = Atspi.Text.get_text(box, 0, -1)
             if held != dict(answers)[name]:
@@ -406,12 +397,7 @@ def place(build, program, width, height, scale):
 
 def main():
     build, mode = sys.argv[1], sys.argv[2]
-    with open(os.path.join(os.path.dirname(__file__), "..", "programs"), encoding="utf-8") as f:
-        programs = f.read().split()
-    unknown = [p for p in programs if p not in PROGRAMS]
-    if unknown:
-        raise SystemExit(f"tools/screenreader.py knows nothing of {unknown}: add them to PROGRAMS")
-    for program in programs:
+    for program in PROGRAMS:
         if mode == "check":
             check(build, program)
         elif mode == "keyboard":

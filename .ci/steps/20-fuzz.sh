@@ -23,9 +23,14 @@ cmake --build "$build" --target fuzz --parallel "$(nproc)"
 seconds=${FUZZ_SECONDS:-15}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# Each target with its seed corpus: the shared ones' in fuzz/corpus/, each
+# program's in <program>/fuzz/corpus/.
+declare -A corpus
+for dir in fuzz/corpus/*/; do corpus[$(basename "$dir")]=$root/$dir; done
+mapfile -t programs < programs
+for p in "${programs[@]}"; do corpus[fuzz_${p}_check]=$root/$p/fuzz/corpus; done
 targets=()
-for corpus in fuzz/corpus/*/; do
-  t=$(basename "$corpus")
+for t in "${!corpus[@]}"; do
   [ -x "$build/fuzz/$t" ] && targets+=("$t")
 done
 
@@ -35,7 +40,7 @@ run() {
   # New inputs go to the scratch folder named first; crashes into $work.
   if (cd "$work" && "$root/$build/fuzz/$t" -max_total_time="$seconds" -timeout=10 \
         -rss_limit_mb=2048 -max_len=8192 -print_final_stats=1 \
-        "$work/$t" "$root/fuzz/corpus/$t" >"$work/$t.log" 2>&1); then
+        "$work/$t" "${corpus[$t]}" >"$work/$t.log" 2>&1); then
     echo "$t: $(grep -a 'stat::number_of_executed_units' "$work/$t.log" | awk '{print $2}') executions, no finding"
   else
     echo "$t: FINDING" >&2

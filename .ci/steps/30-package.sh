@@ -30,7 +30,7 @@ echo "$deb"
 
 step "validating the menu entries and the metadata"
 for p in "${programs[@]}"; do
-  desktop-file-validate "data/tj.maktab.$p.desktop"
+  desktop-file-validate "$p/data/tj.maktab.$p.desktop"
   appstreamcli validate --no-net "build/data/tj.maktab.$p.metainfo.xml"
 done
 changelog_version=$(dpkg-parsechangelog -l data/debian/changelog -S Version)

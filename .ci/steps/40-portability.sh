@@ -33,6 +33,7 @@ target() {
 }
 
 # check <name> <command...>: runs the runner over the golden lines.
+lines=$(tools/golden-lines)
 failed=0
 check() {
   local name=$1; shift
@@ -40,7 +41,7 @@ check() {
   local out
   out=$("$@" 2>&1 | tr -d '\r') || true
   echo "$out" | tail -n 20
-  if [ "$(echo "$out" | tail -n 1)" != "6000 passed, 0 failed" ]; then
+  if [ "$(echo "$out" | tail -n 1)" != "$lines passed, 0 failed" ]; then
     echo "$name: not every golden line passed" >&2
     failed=1
   fi

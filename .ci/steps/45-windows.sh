@@ -64,7 +64,7 @@ install_and_start() {
     tr -d '\r' | grep -E 'DisplayName|UninstallString'
   local failed=0 p link title
   for p in $programs_list; do
-    link=$(sed -n 's/^Name=//p' "$root/data/tj.maktab.$p.desktop").lnk
+    link=$(sed -n 's/^Name=//p' "$root/$p/data/tj.maktab.$p.desktop").lnk
     title=$(sed -n '/name="windowTitle"/,/<\/string>/s/.*<string>\(.*\)<\/string>.*/\1/p' "$root/$p/${p}form.ui")
     [ -f "$menu/$link" ] || { echo "no Start-menu shortcut $link"; failed=1; continue; }
     "$wine" start /unix "$menu/$link"
@@ -84,9 +84,12 @@ step "installing, starting each program from the Start menu, uninstalling"
 on_display install_and_start title_of
 
 step "checking that nothing is left behind"
-left=$( { find "$WINEPREFIX/drive_c" \( -iname '*tajik school*' -o -iname '*mirvane*' -o -iname '*korvent*' \
-               -o -iname '*tolbrik*' -o -iname '*sendrow*' \) -print
-          grep -il -e 'tajik school' -e 'mirvane' "$WINEPREFIX"/*.reg || true; } )
+# Files named after the suite or a program; registry keys of the suite or
+# naming the program whose icon the uninstaller's entry wears, the first.
+names=(-iname '*tajik school*')
+for p in "${programs[@]}"; do names+=(-o -iname "*$p*"); done
+left=$( { find "$WINEPREFIX/drive_c" \( "${names[@]}" \) -print
+          grep -il -e 'tajik school' -e "${programs[0]}" "$WINEPREFIX"/*.reg || true; } )
 if [ -n "$left" ]; then
   echo "the uninstaller left behind:" >&2
   echo "$left" >&2
@@ -99,7 +102,7 @@ cmake --build build-windows --parallel "$(nproc)" >/dev/null
 step "the conformance runner on every golden line"
 out=$("$wine" build-windows/conformance.exe "Z:$root/tests/data/golden" 2>&1 | tr -d '\r') || true
 echo "$out" | tail -n 5
-[ "$(echo "$out" | tail -n 1)" = "6000 passed, 0 failed" ] || {
+[ "$(echo "$out" | tail -n 1)" = "$(tools/golden-lines) passed, 0 failed" ] || {
   echo "not every golden line passed on Windows" >&2; exit 1; }
 
 # The window tests on the windows platform: Windows' font engine and text

@@ -10,9 +10,11 @@
 #include <memory>
 #include <optional>
 
+#include "checkrecorder.h"
 #include "clock.h"
 #include "controls.h"
 #include "fakeplatform.h"
+#include "widgetcolors.h"
 
 namespace testing {
 
@@ -46,6 +48,32 @@ protected:
     QString Text(const QString& label) const { return Label(label)->text(); }
     bool Shown(const QString& name) const { return testing::Shown(form.get(), name); }
     void Press(const QString& button) const { Button(button)->click(); }
+
+    // Each box as "text colour", and " ro" after a read-only one where asked.
+    QStringList BoxStates(const QStringList& boxes, bool readOnly = false) const
+    {
+        QStringList out;
+        for (const QString& name : boxes)
+            out << QString("%1 %2%3").arg(Box(name)->text(),
+                                          ColourName(common::BackColor(Box(name))),
+                                          readOnly && Box(name)->isReadOnly() ? " ro" : "");
+        return out;
+    }
+    // The mark as its labels show it, their texts and the last one's colour,
+    // or "hidden".
+    QString MarkShown(const QStringList& labels) const
+    {
+        QString texts;
+        for (const QString& name : labels) {
+            if (!Shown(name)) return "hidden";
+            texts += Text(name);
+        }
+        const QColor c = Label(labels.last())->palette().color(QPalette::WindowText);
+        return texts + " "
+               + ColourName({static_cast<std::uint8_t>(c.red()),
+                             static_cast<std::uint8_t>(c.green()),
+                             static_cast<std::uint8_t>(c.blue())});
+    }
 
     // Types each answer into its box from the keyboard, the box emptied first.
     void Type(const QStringList& boxes, const QStringList& answers) const

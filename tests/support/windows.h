@@ -2,21 +2,45 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <utility>
 
-#include "korventform.h"
+#include "fakeplatform.h"
 #include "layoutcheck.h"
-#include "mirvaneform.h"
 #include "platform.h"
-#include "sendrowform.h"
-#include "tolbrikform.h"
 
 namespace testing {
 
-// One program's window as every test that takes all four sees it.
+// Control, and the name a screen reader must read for it; a name that
+// carries numbers of the variant is given as a pattern, starting with ^.
+using TNames = QList<std::pair<QString, QString>>;
+
+// What the monkey sees of the window after an event.
+struct TView {
+    const QWidget* Form;
+    const TFakePlatform& Platform;
+    bool Task, Check, Resume; // the buttons shown
+    bool Editable, ReadOnly;  // all answer boxes so
+};
+
+// What a window allows a monkey to find, beside the rest of its description.
+struct TWindowModel {
+    // Whether an error message is one the check may raise about the texts.
+    std::function<bool(const QString& message, QStringList texts)> ErrorAllowed{};
+    // A notice other than an error it may show, once no variant was composed.
+    QString FirstPressNotice{};
+    // What is wrong with the window's state, or nothing.
+    std::function<QString(const TView&)> State{};
+    // After a press of the shown check button: what is wrong, or nothing.
+    std::function<QString(const TView&, bool failed)> AfterCheck{};
+};
+
+// One program's window as every test that takes all of them sees it. Each
+// program describes its own, in <program>/tests/<program>window.cpp.
 struct TWindowDescription {
     QString Name{};        // the program's folder
     QString ProgramName{}; // the title of its message boxes
@@ -24,6 +48,7 @@ struct TWindowDescription {
     QString Task{}, Check{}, Continue{}; // the buttons; no continue button in some
     QStringList Answers{};               // the answer boxes in reading order
     QStringList DigitsOnly{};            // boxes that take digits from the keyboard
+    QStringList Mark{};                  // the labels that show the mark, the last in its colour
     bool OpensWithVariant = false;       // the first variant on show from the start
     bool HidesCheck = false;             // the check button hides after a check
     // Verdicts shown as box colours with a drawn sign; else as letters
@@ -32,10 +57,15 @@ struct TWindowDescription {
     QString ColouredButton{}; // a button with a coloured caption
     // The order Tab takes through what the window shows once a task is on
     // show: the answers as they are read, then the check button, then the
-    // rest (Tolbrik and Sendrow keep their designed order, the task button
-    // first).
+    // rest (some windows keep their designed order, the task button first).
     QStringList TabOrder{};
     TTouching Touching{}; // the controls its design sets touching
+    // How the first answer box's name begins right after a new variant.
+    QString NewTaskWords = QStringLiteral("Супориши нав. ");
+    // The names a screen reader must read, on the fixture's clock (the
+    // platform's), which the names may follow.
+    std::function<TNames(const TFakePlatform&)> NamesRead{};
+    TWindowModel Monkey{};
 
     // The control a check leaves the focus and the mark on, and the button
     // that takes the verdicts away again.
@@ -48,78 +78,9 @@ template <typename TForm> std::unique_ptr<QWidget> Make(common::TPlatform& platf
     return std::make_unique<TForm>(platform);
 }
 
-inline const QList<TWindowDescription>& Windows()
-{
-    static const QList<TWindowDescription> windows{
-        {.Name = "mirvane",
-         .ProgramName = mirvane::TForm1::ProgramName,
-         .Make = Make<mirvane::TForm1>,
-         .Task = "BitBtn1",
-         .Check = "BitBtn2",
-         .Continue = "BitBtn3",
-         .Answers = {"Edit1", "Edit2", "Edit3"},
-         .OpensWithVariant = true,
-         .HidesCheck = true,
-         .ColoursBoxes = true,
-         .ColouredButton = "BitBtn2",
-         .TabOrder = {"Edit1", "Edit2", "Edit3", "BitBtn2", "BitBtn1"},
-         // The raised 3 of m³ after its prompt; the prompt's colon under the box.
-         .Touching = {{"Label8", "Label14"},
-                      {"Label14", "Label15"},
-                      {"Label15", "Edit1"},
-                      {"Label14", "Edit1"}}},
-        {.Name = "tolbrik",
-         .ProgramName = tolbrik::TForm1::ProgramName,
-         .Make = Make<tolbrik::TForm1>,
-         .Task = "Button1",
-         .Check = "Button2",
-         .Continue = "Button3",
-         .Answers = {"Edit3", "Edit6", "Edit7", "Edit10"},
-         .DigitsOnly = {"Edit3", "Edit6", "Edit7"},
-         .HidesCheck = true,
-         .ColoursBoxes = true,
-         .ColouredButton = "Button1",
-         .TabOrder = {"Button1", "Edit3", "Edit6", "Edit7", "Edit10", "Button2"},
-         // The heading's two lines.
-         .Touching = {{"Label6", "Label7"}}},
-        {.Name = "sendrow",
-         .ProgramName = sendrow::TForm1::ProgramName,
-         .Make = Make<sendrow::TForm1>,
-         .Task = "Button1",
-         .Check = "Button2",
-         .Answers = {"Edit1", "Edit8", "Edit5", "Edit2", "Edit9", "Edit6", "Edit3", "Edit10",
-                     "Edit7", "Edit4"},
-         .ColouredButton = "Button1",
-         .TabOrder = {"Button1", "Edit1", "Edit8", "Edit5", "Edit2", "Edit9", "Edit6", "Edit3",
-                      "Edit10", "Edit7", "Edit4", "Button2"},
-         // Each letter with its exponent raised beside it, and the boxes of
-         // the derivative: a coefficient, its letter, its exponent, the sign.
-         .Touching = {{"Label12", "Label6"},
-                      {"Label13", "Label4"},
-                      {"Label14", "Label17"},
-                      {"Label18", "Edit1"},
-                      {"Label19", "Edit2"},
-                      {"Label20", "Edit3"},
-                      {"Edit8", "Edit5"},
-                      {"Edit9", "Edit6"},
-                      {"Edit10", "Edit7"},
-                      {"Label18", "Edit8"},
-                      {"Label19", "Edit9"},
-                      {"Label20", "Edit10"}}},
-        {.Name = "korvent",
-         .ProgramName = korvent::TForm1::ProgramName,
-         .Make = Make<korvent::TForm1>,
-         .Task = "BitBtn1",
-         .Check = "BitBtn2",
-         .Answers = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8"},
-         .DigitsOnly = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8"},
-         .ColoursBoxes = true,
-         .ColouredButton = "BitBtn2",
-         .TabOrder = {"Edit1", "Edit2", "Edit5", "Edit6", "Edit3", "Edit4", "Edit7", "Edit8",
-                      "BitBtn2", "BitBtn1"}},
-    };
-    return windows;
-}
+// Every program's window, in the order of the file "programs" (the list is
+// written by tests/CMakeLists.txt).
+const QList<TWindowDescription>& Windows();
 
 // The window of that program; a test that names another stops at once.
 inline const TWindowDescription& Window(const QString& name)
