@@ -109,16 +109,17 @@ void TestPlacement::opensWhereDesigned_data()
 {
     QTest::addColumn<QString>("position");
     QTest::addColumn<QPoint>("place");
-    QTest::addColumn<QPoint>("opens"); // where the frame's corner goes; none: left alone
+    // Where the frame's corner goes, on the screen's free area: the place
+    // itself, moved in at the lower right, centred, or left alone.
+    QTest::addColumn<QString>("opens");
 
-    // A window of 400x300 on the test platform's 800x800 screen, framed
-    // before it is shown as on a usual desktop: 408x334.
+    // A window of 400x300, framed before it is shown as on a usual desktop.
     QTest::newRow("at its designed place, where it fits")
-        << "poDesigned" << QPoint(20, 30) << QPoint(20, 30);
+        << "poDesigned" << QPoint(20, 30) << "at the place";
     QTest::newRow("at a place it does not fit: moved in, frame included")
-        << "poDesigned" << QPoint(700, 700) << QPoint(800 - 408, 800 - 334);
-    QTest::newRow("centred in the free area") << "poDesktopCenter" << QPoint() << QPoint(196, 233);
-    QTest::newRow("where the desktop puts it") << "poDefault" << QPoint(20, 30) << QPoint();
+        << "poDesigned" << QPoint(5000, 5000) << "lower right";
+    QTest::newRow("centred in the free area") << "poDesktopCenter" << QPoint() << "centred";
+    QTest::newRow("where the desktop puts it") << "poDefault" << QPoint(20, 30) << "left alone";
 }
 
 // Where the window opens is read from its design, and kept on the screen.
@@ -126,17 +127,27 @@ void TestPlacement::opensWhereDesigned()
 {
     QFETCH(QString, position);
     QFETCH(QPoint, place);
-    QFETCH(QPoint, opens);
+    QFETCH(QString, opens);
     QWidget window;
     window.resize(400, 300);
     window.setProperty("position", position);
     window.setProperty("place", place);
     const QPoint before = window.pos();
+    const QRect area = window.screen()->availableGeometry();
+    const QSize framed = window.size().grownBy(FrameMargins(&window));
     const auto reach = ShowOnScreen(&window);
     QVERIFY(!reach);
     QVERIFY(window.isVisible());
-    QCOMPARE(window.pos(), opens.isNull() ? before : opens);
-    QVERIFY(window.screen()->availableGeometry().contains(window.frameGeometry()));
+    const QPoint expected =
+        opens == "at the place" ? place
+        : opens == "lower right"
+            ? area.bottomRight() - QPoint(framed.width(), framed.height()) + QPoint(1, 1)
+        : opens == "centred" ? area.center() - QRect(QPoint(), framed).center()
+                             : before;
+    // A window left alone is placed by the window system where there is one.
+    if (opens != "left alone" || QGuiApplication::platformName() == u"offscreen")
+        QCOMPARE(window.pos(), expected);
+    QVERIFY(area.contains(window.frameGeometry()));
 }
 
 // A window larger than the screen even at the least readable zoom scrolls in
