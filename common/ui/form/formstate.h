@@ -60,16 +60,16 @@ private:
 
 // The controls given, each alone or in a list, as one list in that order:
 // for a state that shows many.
-template <typename... Parts> std::vector<QWidget*> Widgets(const Parts&... parts)
+template <typename... TItems> std::vector<QWidget*> Widgets(const TItems&... items)
 {
     std::vector<QWidget*> all;
-    const auto add = [&all](const auto& part) {
-        if constexpr (std::is_pointer_v<std::remove_cvref_t<decltype(part)>>)
-            all.push_back(part);
+    const auto add = [&all](const auto& item) {
+        if constexpr (std::is_pointer_v<std::remove_cvref_t<decltype(item)>>)
+            all.push_back(item);
         else
-            all.insert(all.end(), std::begin(part), std::end(part));
+            all.insert(all.end(), std::begin(item), std::end(item));
     };
-    (add(parts), ...);
+    (add(items), ...);
     return all;
 }
 
