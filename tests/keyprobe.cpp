@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A program's window on a real window system, one answer box given the
-// keyboard: after each key a keyboard sends (pressed and released), prints
-// what landed in the box as "typed:<text>" and empties the box again.
+// keyboard: after each key that types (pressed and released), prints what
+// landed in the box and what the layout gave the key, as
+// "typed:<text>\tgave:<text>", and empties the box again.
 // tools/layoutkeys.sh sends the keys under the layouts it tries.
 //
 //   keyprobe PROGRAM BOX [SEPARATOR]   prints "ready" once the box has the keyboard
@@ -26,43 +27,35 @@ void Say(const QString& line)
     std::fflush(stdout);
 }
 
-bool IsModifier(int key)
-{
-    switch (key) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Meta:
-    case Qt::Key_NumLock:
-    case Qt::Key_CapsLock:
-    case Qt::Key_Mode_switch:
-        return true;
-    default:
-        return false;
-    }
-}
-
 class TReport final : public QObject {
 public:
     explicit TReport(QLineEdit* box) : box_(box) {}
 
 protected:
+    // Installed last, so it sees each key before the box's own filters (and
+    // then again what they pass on, which it leaves).
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // Each key's release, after the box has had its press.
-        if (watched == box_ && event->type() == QEvent::KeyRelease) {
+        if (watched != box_) return false;
+        if (event->type() == QEvent::KeyPress && gave_.isNull()) {
+            // A key that types: what the layout gave it, and whether from the keypad.
             const auto* key = static_cast<QKeyEvent*>(event);
-            if (!key->isAutoRepeat() && !IsModifier(key->key())) {
-                Say("typed:" + box_->text());
-                box_->clear();
-            }
+            if (key->text().isEmpty()) return false;
+            gave_ = key->text();
+            if (key->modifiers() & Qt::KeypadModifier) gave_ += " (keypad)";
+        } else if (event->type() == QEvent::KeyRelease && !gave_.isNull()
+                   && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+            // At its release the box has had the press.
+            Say("typed:" + box_->text() + "\tgave:" + gave_);
+            gave_ = QString();
+            box_->clear();
         }
-        return QObject::eventFilter(watched, event);
+        return false;
     }
 
 private:
     QLineEdit* box_;
+    QString gave_;
 };
 
 } // namespace

@@ -18,11 +18,16 @@ int KeyOf(QChar c)
 {
     if (c.isDigit()) return Qt::Key_0 + c.digitValue();
     switch (c.unicode()) {
-    case u'+': return Qt::Key_Plus;
-    case u'-': return Qt::Key_Minus;
-    case u'.': return Qt::Key_Period;
-    case u',': return Qt::Key_Comma;
-    default: return c.toUpper().unicode();
+    case u'+':
+        return Qt::Key_Plus;
+    case u'-':
+        return Qt::Key_Minus;
+    case u'.':
+        return Qt::Key_Period;
+    case u',':
+        return Qt::Key_Comma;
+    default:
+        return c.toUpper().unicode();
     }
 }
 
@@ -62,13 +67,13 @@ void TestAnswerKeys::typed_data()
                                                   << "-+";
     QTest::newRow("sign box: AltGr's minus and plus") << int(bkSigns) << '.' << altGr << "-+"
                                                       << "-+";
-    QTest::newRow("sign box: the other Tajik letters")
-        << int(bkSigns) << '.' << none << "қҳҷӣгуёъ"
-        << "қҳҷӣгуёъ";
+    QTest::newRow("sign box: the other Tajik letters") << int(bkSigns) << '.' << none << "қҳҷӣгуёъ"
+                                                       << "қҳҷӣгуёъ";
     QTest::newRow("sign box: capitals") << int(bkSigns) << '.' << shift << "ҚҲҶӢГУ"
                                         << "ҚҲҶӢГУ";
-    QTest::newRow("sign box: digits, separators, Latin") << int(bkSigns) << '.' << none
-                                                         << "12.5,e=_" << "12.5,e=_";
+    QTest::newRow("sign box: digits, separators, Latin")
+        << int(bkSigns) << '.' << none << "12.5,e=_"
+        << "12.5,e=_";
     QTest::newRow("box without signs: ғ and ӯ stay") << int(bkPlain) << '.' << none << "ғӯҒӮ"
                                                      << "ғӯҒӮ";
     QTest::newRow("digits-only box: ғ and ӯ typed nothing")
@@ -81,8 +86,9 @@ void TestAnswerKeys::typed_data()
     QTest::newRow("keypad digits and signs, digits-only box")
         << int(bkDigitsOnly) << ',' << keypad << "0123456789+-.,"
         << "0123456789";
-    QTest::newRow("keypad comma (Russian, Tajik), point read") << int(bkPlain) << '.' << keypad
-                                                               << "7,5" << "7.5";
+    QTest::newRow("keypad comma (Russian, Tajik), point read")
+        << int(bkPlain) << '.' << keypad << "7,5"
+        << "7.5";
     QTest::newRow("keypad point, comma read") << int(bkPlain) << ',' << keypad << "7.5"
                                               << "7,5";
     QTest::newRow("keypad comma, comma read") << int(bkSigns) << ',' << keypad << "7,5"

@@ -19,7 +19,7 @@ probe=("$@")
 read -r -a tail <<<"${PROBE_TAIL:-}"
 
 passed=0 failed=0
-printf '%-6s %-8s %-7s %-3s %-20s %-8s %s\n' layout program box sep key expected typed
+printf '%-6s %-8s %-7s %-3s %-20s %-14s %-8s %s\n' layout program box sep key "layout gave" expected typed
 
 # run_box LAYOUT PROGRAM BOX SEPARATOR KEY... EXPECTED...: one probe, its keys.
 run_box() {
@@ -32,15 +32,18 @@ run_box() {
     [ "${line%$'\r'}" = ready ] && break
   done
   [ "${line%$'\r'}" = ready ] || { echo "$program $box: the probe never got ready" >&2; exit 1; }
-  local i typed mark
+  local i typed gave mark
   for ((i = 0; i < n; i++)); do
     xdotool key "${keys[i]}"
-    typed="(no answer)"
-    if read -r -t 20 line <&"$out"; then line=${line%$'\r'}; typed=${line#typed:}; fi
+    typed="(no answer)" gave=""
+    if read -r -t 20 line <&"$out"; then
+      line=${line%$'\r'}
+      typed=${line%%$'\t'gave:*} typed=${typed#typed:} gave=${line#*$'\t'gave:}
+    fi
     if [ "$typed" = "${expected[i]}" ]; then mark=""; passed=$((passed + 1))
     else mark="  <-- expected"; failed=$((failed + 1)); fi
-    printf '%-6s %-8s %-7s %-3s %-20s %-8s %s%s\n' "$layout" "$program" "$box" "$sep" \
-      "${keys[i]}" "\"${expected[i]}\"" "\"$typed\"" "$mark"
+    printf '%-6s %-8s %-7s %-3s %-20s %-14s %-8s %s%s\n' "$layout" "$program" "$box" "$sep" \
+      "${keys[i]}" "\"$gave\"" "\"${expected[i]}\"" "\"$typed\"" "$mark"
   done
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true

@@ -25,9 +25,8 @@ protected:
             // read-only state, length and undo hold as for any key; where the
             // box does not take it, the key goes on as it came.
             QKeyEvent mapped(QEvent::KeyPress, KeyOf(typed), key->modifiers(),
-                             key->nativeScanCode(), key->nativeVirtualKey(),
-                             key->nativeModifiers(), typed, key->isAutoRepeat(), key->count(),
-                             key->device());
+                             key->nativeScanCode(), key->nativeVirtualKey(), key->nativeModifiers(),
+                             typed, key->isAutoRepeat(), key->count(), key->device());
             QCoreApplication::sendEvent(watched, &mapped);
             return mapped.isAccepted();
         }
@@ -55,8 +54,10 @@ private:
     static QString WithSigns(QString text)
     {
         for (QChar& c : text) {
-            if (c == u'ғ' || c == u'Ғ') c = u'-';
-            else if (c == u'ӯ' || c == u'Ӯ') c = u'+';
+            if (c == u'ғ' || c == u'Ғ')
+                c = u'-';
+            else if (c == u'ӯ' || c == u'Ӯ')
+                c = u'+';
         }
         return text;
     }
