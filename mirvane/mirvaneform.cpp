@@ -63,6 +63,7 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
          .CheckButton = c.Check,
          .ContinueButton = c.Continue,
          .Answers = answers,
+         .TakesSigns = answers, // a sign before the number or its exponent
          .ShowsRepairs = true,
          .Mark = {.Caption = c.MarkCaption, .Value = c.Mark, .Coloured = true}},
         // A check that stops on an error leaves the boxes open.

@@ -72,6 +72,8 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
     Build({.TaskButton = c.Task,
            .CheckButton = c.Check,
            .Answers = answers,
+           // The sign boxes, and the numbers' exponents.
+           .TakesSigns = answers,
            .Judged = judged,
            .Mark = {.Value = c.Mark}},
           {}, TSizing::Resizable);

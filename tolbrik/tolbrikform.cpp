@@ -59,6 +59,7 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
          .ContinueButton = c.Continue,
          .Answers = answers,
          .DigitsOnly = {a.Bits, a.Megabytes, a.Kilobytes},
+         .TakesSigns = {a.TotalMegabytes}, // a sign before the number or its exponent
          .Judged = {{a.Bits}, {a.Megabytes, a.Kilobytes}, {a.TotalMegabytes}},
          .Mark = {.Caption = c.MarkCaption, .Value = c.Mark}},
         // A check that stops on an error leaves the window judged, without a mark.

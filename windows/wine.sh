@@ -23,10 +23,11 @@ wine_prefix() {
 
 # Wine's display driver binds to the display its server starts on: each
 # call gets a screen of its own and waits for the server to end with it.
-# The functions see the caller's exported variables.
+# The functions see the caller's exported variables. The screen does not
+# reset between programs, which would drop a keyboard layout set on it.
 on_display() {
   local status=0
-  xvfb-run -a -s "-screen 0 1366x768x24 -nolisten tcp" \
+  xvfb-run -a -s "-screen 0 1366x768x24 -nolisten tcp -noreset" \
     bash -c "set -euo pipefail; $(declare -f "$@"); $1" || status=$?
   "$wineserver" -w
   return "$status"

@@ -5,14 +5,15 @@
 # silently, each program started from its Start-menu shortcut and its
 # window's title read off the display, uninstalled, and nothing of it left
 # behind; then everything else built with warnings as errors, every golden
-# line through the conformance runner, and the window tests on Qt's windows
-# platform (Windows' own font engine).
+# line through the conformance runner, the window tests on Qt's windows
+# platform (Windows' own font engine), and the keys of the Tajik and Russian
+# keyboard layouts.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 started=$SECONDS
 step() { echo "-- $* ($((SECONDS - started)) s)"; }
 
-tools/need-packages wine64 xvfb xauth x11-utils
+tools/need-packages wine64 xvfb xauth x11-utils xdotool x11-xkb-utils x11-xserver-utils
 mapfile -t programs < programs
 root=$PWD
 
@@ -113,7 +114,8 @@ window_tests() {
   # tst_common opens no window: it takes no platform.
   echo "- tst_common"
   "$wine" build-windows/tst_common.exe -silent 2>&1 | tr -d '\r' | tail -n 30 || failed=1
-  for t in tst_placement tst_captionplace tst_verdictsign tst_digitsonly tst_accessibility tst_keyboard \
+  for t in tst_placement tst_captionplace tst_verdictsign tst_digitsonly tst_answerkeys tst_accessibility \
+           tst_keyboard tst_verdictfollows \
            tst_look tst_layout \
            $(for p in $programs_list; do echo "tst_${p}_form"; done); do
     echo "- $t"
@@ -125,5 +127,13 @@ window_tests() {
 }
 step "the window tests under wine"
 on_display window_tests
+
+# The keys of the Tajik and Russian layouts at the real windows, as natively
+# (35-layoutkeys.sh): wine turns the X keys into Windows' key messages.
+layout_keys() {
+  PROBE_TAIL="-platform windows" "$root/tools/layoutkeys.sh" "$wine" "$root/build-windows/keyprobe.exe"
+}
+step "the keyboard layouts under wine"
+on_display layout_keys
 
 step "done"

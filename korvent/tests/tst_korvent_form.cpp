@@ -73,6 +73,7 @@ private slots:
     void judgedThenEmptiedTurnsWhite();
     void errorInSlot3KeepsEarlierColoursAndShowsNoMark();
     void pastedLettersStopTheCheck();
+    void rightAnswerPastedOverLosesItsLime();
     void newVariantResetsAnswersColoursAndMark();
     void boxesTakeDigitsOnly();
     void keyboardOrder();
@@ -220,6 +221,22 @@ void TestKorventForm::pastedLettersStopTheCheck()
     QCOMPARE(platform->Errors, QStringList{"'12x' is not a valid integer value"});
     QCOMPARE(BoxStates(Slots()).mid(0, 2), (QStringList{"12x clWhite", "262295 clWhite"}));
     QCOMPARE(MarkShown(MarkLabels()), QString("hidden"));
+}
+
+void TestKorventForm::rightAnswerPastedOverLosesItsLime()
+{
+    Button(1)->click();
+    Type(kWorkedSolutions);
+    Button(2)->click();
+    QCOMPARE(BoxStates(Slots()).mid(0, 2), (QStringList{"214418 clLime", "262295 clLime"}));
+    Edit(1)->selectAll();
+    Edit(1)->insert("12x"); // as a paste puts it in
+    // Lime beside a text the check never judged would say it is right.
+    QCOMPARE(BoxStates(Slots()).mid(0, 2), (QStringList{"12x clWhite", "262295 clLime"}));
+    QCOMPARE(Edit(1)->accessibleDescription(), QString());
+    Button(2)->click();
+    QCOMPARE(platform->Errors, QStringList{"'12x' is not a valid integer value"});
+    QCOMPARE(BoxStates(Slots()).mid(0, 2), (QStringList{"12x clWhite", "262295 clWhite"}));
 }
 
 void TestKorventForm::newVariantResetsAnswersColoursAndMark()

@@ -3,9 +3,11 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <algorithm>
 #include <utility>
 
 #include "announce.h"
+#include "answerkeys.h"
 #include "design.h"
 #include "enterkey.h"
 #include "guard.h"
@@ -34,6 +36,12 @@ void TExerciseForm::Build(TFormRoles roles, TStateTable states, TSizing sizing)
     if (roles_.Judged.empty())
         for (QLineEdit* box : roles_.Answers) roles_.Judged.push_back({box});
     for (QLineEdit* box : roles_.DigitsOnly) SetNumbersOnly(box);
+    for (QLineEdit* box : roles_.Answers) {
+        const bool signs = std::ranges::find(roles_.TakesSigns, box) != roles_.TakesSigns.end();
+        SetAnswerKeys(box, {.Signs = signs, .DecimalSeparator = platform_.Locale.DecimalSeparator});
+        // Typing, a paste, a cut, an undo: what the pupil does, not the window.
+        connect(box, &QLineEdit::textEdited, this, [this, box] { AnswerEdited(box); });
+    }
     connect(roles_.TaskButton, &QAbstractButton::clicked, this, &TExerciseForm::TaskPressed);
     connect(roles_.CheckButton, &QAbstractButton::clicked, this, &TExerciseForm::CheckPressed);
     if (roles_.ContinueButton)
@@ -120,6 +128,16 @@ void TExerciseForm::ShowResult(const TMark& mark)
 {
     Enter(stMarked);
     ShowMark(roles_.Mark, QtText(mark.Text), mark.Colour, MarkSaidOn());
+}
+
+void TExerciseForm::AnswerEdited(const QLineEdit* box)
+{
+    for (const std::vector<QLineEdit*>& judged : roles_.Judged) {
+        if (std::ranges::find(judged, box) == judged.end()) continue;
+        // Only a box that says a verdict: a screen reader hears of each change.
+        for (QLineEdit* b : judged)
+            if (SaidVerdict(b) != avNone) ShowBoxVerdict(b, avNone);
+    }
 }
 
 void TExerciseForm::ClearVerdicts()

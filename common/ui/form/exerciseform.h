@@ -27,6 +27,9 @@ struct TFormRoles {
     std::vector<QLineEdit*> Answers{};
     // The answer boxes that take only the digits 0 to 9 from the keyboard.
     std::vector<QLineEdit*> DigitsOnly{};
+    // The answer boxes where a sign is part of an answer the check reads: the
+    // Tajik layout's ғ and ӯ type "-" and "+" there (answerkeys.h).
+    std::vector<QLineEdit*> TakesSigns{};
     // The boxes each box index of the check stands for, box 1 first; left
     // empty, each answer box in reading order is one index.
     TJudgedBoxes Judged{};
@@ -61,8 +64,9 @@ protected:
     // Called once from the window's constructor, after setupUi. In this
     // order: the program's icon (":/<program>/<program>.png"), the design
     // (ApplyDesign), the window's own rules (FinishDesign), the size fixed
-    // unless resizable; then the digits-only boxes, the buttons connected,
-    // Enter in an answer box pressing the check button.
+    // unless resizable; then what keys type into the answer boxes, the
+    // buttons connected, Enter in an answer box pressing the check button,
+    // and a box's verdict going when the pupil changes its text.
     void Build(TFormRoles roles, TStateTable states, TSizing sizing = TSizing::Fixed);
 
     // What the window adds to its design once ApplyDesign has sized the
@@ -90,6 +94,9 @@ private:
     void ShowResult(const TMark& mark);
     // Every answer box's verdict taken off, and the mark with them.
     void ClearVerdicts();
+    // A verdict belongs to the text it judged: once the pupil changes a box,
+    // its verdict goes, with those of the boxes judged together with it.
+    void AnswerEdited(const QLineEdit* box);
     // The control a check leaves the focus and the mark on.
     QWidget* MarkSaidOn() const;
     bool Shown(const QAbstractButton* button) const;
