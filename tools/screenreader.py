@@ -2,10 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Reads each window as a screen reader does, through the AT-SPI bus.
 
-    tools/screenreader.py BUILD check
     tools/screenreader.py BUILD SCREEN_WIDTH SCREEN_HEIGHT STEP=SCALE[,SCALE...]...
 
-with STEP keyboard, place or frame, each run at every scale given
+with STEP check, keyboard, place or frame, each run at every scale given
 (QT_SCALE_FACTOR, as a desktop sets it) on the screen of that size.
 
 Runs under an X display and a D-Bus session (see .ci/steps/50-screenreader.sh).
@@ -28,8 +27,8 @@ window shows.
 "place" asserts that the window's top left corner and its first button lie
 on the screen as drawn (the X server's window, the controls at the scale),
 the whole window wherever it fits, that a window larger than the screen
-scrolls to every box and button beyond the screen's edge, and at scale 1
-that the screen reader is told where the window is drawn.
+scrolls to every box and button beyond the screen's edge, and that the
+screen reader is told where the window is drawn.
 "frame" runs openbox on the display, with its usual frame and with a title
 bar taller than the one a window is placed for, and asserts that the frame
 it draws around each window lies on the screen (a frame longer than the
@@ -154,9 +153,9 @@ def find(app, role, name):
     return None
 
 
-def check(build, program):
+def check(build, program, scale="1"):
     want = PROGRAMS[program]
-    process, app, answers, _, _ = start(build, program)
+    process, app, answers, _, _ = start(build, program, scale)
     try:
         events = []
 
@@ -243,8 +242,8 @@ def check(build, program):
             fail(program, f"no event announced the mark on {want['focus']!r}: {events}")
         listener.deregister("object:property-change:accessible-description")
         listener.deregister("object:state-changed:focused")
-        print(f"{program}: {len(boxes)} boxes named, verdicts said, the mark read on "
-              f"{want['focus']!r}; focus events {[e[2] for e in focused]}", flush=True)
+        print(f"{program} at scale {scale}: {len(boxes)} boxes named, verdicts said, the mark "
+              f"read on {want['focus']!r}; focus events {[e[2] for e in focused]}", flush=True)
     finally:
         process.terminate()
         process.wait()
@@ -359,6 +358,14 @@ def our_box(program, where, box):
                       f"(read-only {read_only}, editable {editable}, attributes {start}-{end} "
                       f"of {text!r})")
         return False
+    # Its characters are told where they are drawn, as the box is.
+    b = box.get_extents(Atspi.CoordType.SCREEN)
+    c = Atspi.Text.get_character_extents(box, 0, Atspi.CoordType.SCREEN)
+    if not (b.x <= c.x and c.x + c.width <= b.x + b.width and b.y <= c.y and
+            c.y + c.height <= b.y + b.height):
+        fail(program, f"{where}: the first character of {box.get_name()!r} is told at "
+                      f"{c.x},{c.y} {c.width}x{c.height}, outside the box at {b.x},{b.y} "
+                      f"{b.width}x{b.height}")
     return True
 
 
@@ -466,20 +473,17 @@ def place(build, program, width, height, scale):
         if window is None or first is None:
             fail(program, f"{where}: no window or first button in the tree")
             return
-        # What is drawn, in the screen's pixels: the window as the X server
-        # has it, each control where the window draws it, at the scale. The
-        # screen reader is told the places in the window's own pixels (Qt
-        # 6.4 leaves them unscaled), which are right relative to the window.
+        # The screen reader is told the places in the screen's pixels, where
+        # they are drawn: the window's as the X server has it.
         reported = window.get_extents(Atspi.CoordType.SCREEN)
         (x, y, w, h), _ = x_geometry(WINDOWS[process.pid])
 
         def on_screen(node):
             e = node.get_extents(Atspi.CoordType.SCREEN)
-            return (x + round((e.x - reported.x) * drawn), y + round((e.y - reported.y) * drawn),
-                    round(e.width * drawn), round(e.height * drawn))
+            return e.x, e.y, e.width, e.height
 
-        told = (reported.x, reported.y, reported.width, reported.height)
-        if drawn == 1 and told != (x, y, w, h):
+        told = on_screen(window)
+        if told != (x, y, w, h):
             fail(program, f"{where}: the window is drawn at {x},{y} {w}x{h} but the screen "
                           f"reader is told {told}")
         bx, by, bw, bh = on_screen(first)
@@ -604,7 +608,9 @@ def run_step(build, step, width, height, scales):
     else:
         for scale in scales:
             for program in PROGRAMS:
-                if step == "keyboard":
+                if step == "check":
+                    check(build, program, scale)
+                elif step == "keyboard":
                     keyboard(build, program, f"{width}x{height}", scale)
                 else:
                     place(build, program, width, height, scale)
@@ -613,17 +619,12 @@ def run_step(build, step, width, height, scales):
 
 
 def main():
-    build = sys.argv[1]
-    if sys.argv[2] == "check":
-        for program in PROGRAMS:
-            check(build, program)
-    else:
-        width, height = int(sys.argv[2]), int(sys.argv[3])
-        for step in sys.argv[4:]:
-            name, _, scales = step.partition("=")
-            if name not in ("keyboard", "place", "frame"):
-                raise SystemExit(f"no step {name!r}: keyboard, place or frame")
-            run_step(build, name, width, height, scales.split(","))
+    build, width, height = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+    for step in sys.argv[4:]:
+        name, _, scales = step.partition("=")
+        if name not in ("check", "keyboard", "place", "frame") or not scales:
+            raise SystemExit(f"no step {step!r}: check, keyboard, place or frame, =SCALE,...")
+        run_step(build, name, width, height, scales.split(","))
     if failures:
         raise SystemExit(f"{len(failures)} failures:\n" + "\n".join(failures))
 

@@ -3,8 +3,9 @@
 # What a screen reader gets from each window, through the AT-SPI bus: a
 # client types the answers and presses the check button through the
 # accessibility interface, and every box's name and verdict and the mark
-# must reach it (tools/screenreader.py). Then on screens of 800x600,
-# 1366x768 and 1920x1080, at scale 1, 1.5, 2 and 3 as a desktop sets it:
+# must reach it (tools/screenreader.py), at scale 1 and 2. Then on screens
+# of 800x600, 1366x768 and 1920x1080, at scale 1, 1.5, 2 and 3 as a
+# desktop sets it:
 # every text query at every offset of every box must be answered in time (a
 # window that stops answering fails the step as a hang) and Enter must press
 # every button; where each window is drawn and at which zoom it was built to
@@ -36,7 +37,6 @@ read_windows() { # screen size, then the arguments of tools/screenreader.py
   return "$status"
 }
 scales=1,1.5,2,3
-read_windows 1366x768 check
 read_windows 800x600 800 600 keyboard=$scales place=$scales frame=1
-read_windows 1366x768 1366 768 keyboard=$scales place=$scales frame=1.5,2,3
+read_windows 1366x768 1366 768 check=1,2 keyboard=$scales place=$scales frame=1.5,2,3
 read_windows 1920x1080 1920 1080 keyboard=$scales place=$scales frame=2,3
