@@ -425,8 +425,9 @@ def keyboard(build, program, screen="", scale="1"):
     process, app, answers, drawn, zoom = start(build, program, scale)
     where = f"{screen} at scale {scale} (zoom {zoom:.3g})".strip()
     try:
-        # A frozen window fails the call, instead of the run hanging.
-        Atspi.set_timeout(ANSWER_TIME * 1000, 30000)
+        # A frozen window fails the call, instead of the run hanging; the window
+        # is up by now, so it gets no longer than any other.
+        Atspi.set_timeout(ANSWER_TIME * 1000, ANSWER_TIME * 1000)
         queries = 0
         named = [(n, n.get_name()) for n in walk(app) if n.get_role() == Atspi.Role.TEXT]
         for name, _ in answers:
