@@ -32,6 +32,8 @@ private slots:
     void placeInside_data();
     void placeInside();
     void placeOnScreen();
+    void frameKeptInside_data();
+    void frameKeptInside();
     void opensWhereDesigned_data();
     void opensWhereDesigned();
     void scrollsWhereEvenTheLeastZoomDoesNotFit();
@@ -89,6 +91,45 @@ void TestPlacement::placeInside()
     QFETCH(QRect, available);
     QFETCH(QPoint, placed);
     QCOMPARE(PlaceInside(designed, frame, available), placed);
+}
+
+void TestPlacement::frameKeptInside_data()
+{
+    QTest::addColumn<QRect>("frame"); // as the window manager drew it
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<bool>("scrolls");
+    QTest::addColumn<QRect>("kept");
+
+    const QRect sendrow(156, 164, 638, 459); // placed for a 30 px title bar, given 52
+    QTest::newRow("inside: left where it is") << QRect(156, 141, 638, 459) << Screen(800, 600, 1)
+                                              << 1.0 << false << QRect(156, 141, 638, 459);
+    QTest::newRow("a taller frame than placed for, below the screen: moved up")
+        << sendrow << Screen(800, 600, 1) << 1.0 << false << QRect(156, 141, 638, 459);
+    QTest::newRow("at scale 1.5, touching the last pixel: one more for the rounding")
+        << QRect(267, 73, 637, 439) << Screen(1366, 768, 1.5) << 1.5 << false
+        << QRect(267, 72, 637, 439);
+    QTest::newRow("at scale 2 nothing is rounded")
+        << QRect(121, 0, 555, 384) << Screen(1366, 768, 2) << 2.0 << false
+        << QRect(121, 0, 555, 384);
+    QTest::newRow("taller than the screen: the title bar kept on it")
+        << QRect(57, 0, 677, 602) << Screen(800, 600, 1) << 1.0 << false << QRect(57, 0, 677, 602);
+    QTest::newRow("a scrolling frame taller than the screen: made as high")
+        << QRect(0, 0, 800, 622) << Screen(800, 600, 1) << 1.0 << true << QRect(0, 0, 800, 600);
+    QTest::newRow("past the left edge of a second screen: moved right")
+        << QRect(1360, 100, 400, 300) << QRect(1366, 0, 1280, 1024) << 1.0 << false
+        << QRect(1366, 100, 400, 300);
+}
+
+// Once the window manager has drawn the frame, the frame is kept inside.
+void TestPlacement::frameKeptInside()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QRect, available);
+    QFETCH(double, scale);
+    QFETCH(bool, scrolls);
+    QFETCH(QRect, kept);
+    QCOMPARE(FrameKeptInside(frame, available, scale, scrolls), kept);
 }
 
 // The window takes the place on its screen, wherever that screen is.

@@ -82,8 +82,10 @@ int Run(int argc, char** argv, const QString& program, const std::function<void(
                 QAccessible::queryAccessibleInterface(testing::Get<QLineEdit>(&form, box));
             std::printf("%s\t%s\n", qPrintable(face->text(QAccessible::Name)), qPrintable(text));
         }
-        // The scale the screen draws at, and the zoom the window was built at.
-        std::printf("#scale\t%g\n#zoom\t%g\n\n", form.devicePixelRatioF(), common::ZoomOf(&form));
+        // The scale the screen draws at, the zoom the window was built at,
+        // and the window the desktop shows (the scrolling frame, if any).
+        std::printf("#scale\t%g\n#zoom\t%g\n#window\t%llu\n\n", form.devicePixelRatioF(),
+                    common::ZoomOf(&form), static_cast<unsigned long long>(form.window()->winId()));
         std::fflush(stdout);
         return QApplication::exec();
     }

@@ -5,6 +5,7 @@
 #include <QStyleFactory>
 
 #include "boxaccessible.h"
+#include "drawnplaces.h"
 #include "enterkey.h"
 #include "focusstyle.h"
 #include "palette.h"
@@ -23,6 +24,7 @@ void InitApplication(TFaceList faces)
     InstallQtTranslation();
     UseBoxAccessibility();
     PressFocusedButtonOnEnter();
+    TellDrawnPlaces();
 }
 
 } // namespace common

@@ -18,8 +18,9 @@ namespace common {
 // fonts the machine has, and sets the style with its plain focus frame, the
 // application font (message boxes use it, so the list holds Liberation Sans
 // Regular), the design's palette, Qt's texts in Tajik, the boxes' screen
-// reader interface and Enter on a focused button. Call once, after the
-// application object exists.
+// reader interface, Enter on a focused button, and the places a screen
+// reader is told as they are drawn at the desktop's scale. Call once, after
+// the application object exists.
 void InitApplication(TFaceList faces);
 
 // What the program's entry needs of a window: made on the platform, its

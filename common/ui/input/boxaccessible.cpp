@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "drawnplaces.h"
+
 namespace common {
 
 QList<int> TextBoundaries(const QString& text, QAccessible::TextBoundaryType type)
@@ -201,12 +203,12 @@ QRect TBoxAccessible::characterRect(int offset) const
     const int x = qRound(origin + metrics.horizontalAdvance(shown.left(offset)));
     const QRect cell(x, qRound(caret.top()), metrics.horizontalAdvance(shown.mid(offset, 1)),
                      metrics.height());
-    return QRect(Box()->mapToGlobal(cell.topLeft()), cell.size());
+    return DrawnOnScreen(QRect(Box()->mapToGlobal(cell.topLeft()), cell.size()), Box());
 }
 
 int TBoxAccessible::offsetAtPoint(const QPoint& point) const
 {
-    const QPoint inside = Box()->mapFromGlobal(point);
+    const QPoint inside = Box()->mapFromGlobal(OwnPixel(point, Box()));
     return Box()->rect().contains(inside) ? Box()->cursorPositionAt(inside) : -1;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "placement.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
@@ -8,6 +9,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace common {
@@ -41,6 +43,46 @@ std::optional<QPoint> OpeningPlace(const QWidget* window, const QRect& area)
     return DesignedPlace(window);
 }
 
+// Keeps a window's drawn frame inside its screen's free area. Until the
+// window manager has framed the window its frame is only anticipated
+// (FrameMargins), and a desktop that draws a larger one would leave the
+// frame's far edge off the screen: once the window is first exposed, framed
+// by then, the frame is moved in, and a scrolling frame made smaller.
+class TFrameKeeper final : public QObject {
+public:
+    // A window that scrolls (a TReachFrame) may also be made smaller.
+    TFrameKeeper(QWidget* window, bool scrolls) : QObject(window), Window(window), Scrolls(scrolls)
+    {
+        window->windowHandle()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && Window->windowHandle()->isExposed()) {
+            KeepInside();
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    void KeepInside() const
+    {
+        const QScreen* screen = Window->screen();
+        if (!screen) return;
+        const QRect frame = Window->frameGeometry();
+        const QRect kept = FrameKeptInside(frame, screen->availableGeometry(),
+                                           screen->devicePixelRatio(), Scrolls);
+        if (kept == frame) return;
+        Window->resize(Window->size() + kept.size() - frame.size());
+        Window->move(kept.topLeft());
+    }
+
+    QWidget* Window;
+    bool Scrolls;
+};
+
 } // namespace
 
 QMargins FrameMargins(const QWidget* window)
@@ -61,6 +103,17 @@ QPoint PlaceInside(QPoint designed, QSize frame, const QRect& available)
 {
     return {PlaceAlong(designed.x(), frame.width(), available.x(), available.width()),
             PlaceAlong(designed.y(), frame.height(), available.y(), available.height())};
+}
+
+QRect FrameKeptInside(const QRect& frame, const QRect& available, double scale, bool shrinks)
+{
+    // At a fractional scale the frame's edges are rounded to the window's
+    // pixels: one more keeps the screen's last pixel for it.
+    const QSize rounding = scale != std::floor(scale) ? QSize(1, 1) : QSize(0, 0);
+    const QSize size = frame.size() + rounding;
+    if (available.contains(QRect(frame.topLeft(), size))) return frame;
+    const QSize kept = shrinks ? size.boundedTo(available.size()) : size;
+    return {PlaceInside(frame.topLeft(), kept, available), kept - rounding};
 }
 
 void PlaceOnScreen(QWidget* window, QPoint designed)
@@ -91,6 +144,7 @@ std::unique_ptr<TReachFrame> ShowOnScreen(QWidget* window)
     if (area.isEmpty() || area.size().expandedTo(FramedSize(window)) == area.size()) {
         if (const auto place = OpeningPlace(window, area)) PlaceOnScreen(window, *place);
         window->show();
+        new TFrameKeeper(window, false);
         return nullptr;
     }
     auto frame = std::make_unique<TReachFrame>(window);
@@ -103,6 +157,7 @@ std::unique_ptr<TReachFrame> ShowOnScreen(QWidget* window)
     frame->resize(size.boundedTo(room));
     frame->move(area.topLeft());
     frame->show();
+    new TFrameKeeper(frame.get(), true);
     return frame;
 }
 

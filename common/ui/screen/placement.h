@@ -33,6 +33,13 @@ QScreen* OpeningScreen(const QWidget* window);
 // it, so its title and its first button stay within reach.
 QPoint PlaceInside(QPoint designed, QSize frame, const QRect& available);
 
+// Where a window's frame goes once the window manager has drawn it, at the
+// device's scale: where it is, if inside the available area; else moved
+// just enough to fit (PlaceInside), and for a window that scrolls (shrinks)
+// made as small as it must be. ShowOnScreen places a window before its
+// frame is known and corrects it with this once the window is first exposed.
+QRect FrameKeptInside(const QRect& frame, const QRect& available, double scale, bool shrinks);
+
 // Puts a top-level window at a designed place, moved inside the available
 // area of the screen that place lies on, its frame and title bar included.
 void PlaceOnScreen(QWidget* window, QPoint designed);
@@ -47,10 +54,10 @@ public:
 };
 
 // Shows a window where its design opens it, inside the screen's available
-// area. One larger than that area (even at the zoom ApplyDesign chose) is
-// shown in a TReachFrame at the area's top-left corner, so every control
-// stays within reach; keep what this returns while the window is in use
-// (nothing for a window that fits).
+// area, its frame kept inside once the window manager has drawn it. One larger than that area (even
+// at the zoom ApplyDesign chose) is shown in a TReachFrame at the area's top-left corner, so every
+// control stays within reach; keep what this returns while the window is in use (nothing for a
+// window that fits).
 std::unique_ptr<TReachFrame> ShowOnScreen(QWidget* window);
 
 } // namespace common
