@@ -138,7 +138,9 @@ std::optional<TMark> TForm1::RunCheck(TCheckListener& listener)
                             LogicText(n.Megabytes)};
     const TAnswers answers{LogicText(a.Bits), LogicText(a.Megabytes), LogicText(a.Kilobytes),
                            LogicText(a.TotalMegabytes)};
-    return CheckAnswers(shown, answers, platform_.Locale.DecimalSeparator, listener).Mark;
+    return CheckAnswers(shown, answers, platform_.Locale.DecimalSeparator, listener,
+                        platform_.MarkScale)
+        .Mark;
 }
 
 } // namespace tolbrik
