@@ -44,13 +44,13 @@ void TestMarkScale::userWinsOverSystem_data()
     QTest::newRow("system 10") << QByteArray("MarkScale=10\n") << none << 10;
     QTest::newRow("system 5") << QByteArray("MarkScale=5\n") << none << 5;
     QTest::newRow("user 10") << none << QByteArray("MarkScale=10\n") << 10;
-    QTest::newRow("user 10 under [General]") << none << QByteArray("[General]\nMarkScale=10\n")
-                                             << 10;
+    QTest::newRow("user 10 under [General]")
+        << none << QByteArray("[General]\nMarkScale=10\n") << 10;
     QTest::newRow("user 10 in blanks") << none << QByteArray("MarkScale =  10 \r\n") << 10;
-    QTest::newRow("system 10, user 5") << QByteArray("MarkScale=10") << QByteArray("MarkScale=5")
-                                       << 5;
-    QTest::newRow("system 5, user 10") << QByteArray("MarkScale=5") << QByteArray("MarkScale=10")
-                                       << 10;
+    QTest::newRow("system 10, user 5")
+        << QByteArray("MarkScale=10") << QByteArray("MarkScale=5") << 5;
+    QTest::newRow("system 5, user 10")
+        << QByteArray("MarkScale=5") << QByteArray("MarkScale=10") << 10;
     QTest::newRow("system 10, user's file without it")
         << QByteArray("MarkScale=10") << QByteArray("[Other]\nMarkScale=5\n") << 10;
     QTest::newRow("system 10, user's file not settings")
@@ -61,12 +61,12 @@ void TestMarkScale::userWinsOverSystem_data()
     QTest::newRow("system +10") << QByteArray("MarkScale=+10") << none << 5;
     QTest::newRow("system 10, 0") << QByteArray("MarkScale=10, 0") << none << 5;
     // A value the user set, even a wrong one, is the user's: 5, not the system's.
-    QTest::newRow("system 10, user garbage") << QByteArray("MarkScale=10")
-                                             << QByteArray("MarkScale=x") << 5;
-    QTest::newRow("system 10, user empty") << QByteArray("MarkScale=10")
-                                           << QByteArray("MarkScale=") << 5;
-    QTest::newRow("system 10, user 7") << QByteArray("MarkScale=10") << QByteArray("MarkScale=7")
-                                       << 5;
+    QTest::newRow("system 10, user garbage")
+        << QByteArray("MarkScale=10") << QByteArray("MarkScale=x") << 5;
+    QTest::newRow("system 10, user empty")
+        << QByteArray("MarkScale=10") << QByteArray("MarkScale=") << 5;
+    QTest::newRow("system 10, user 7")
+        << QByteArray("MarkScale=10") << QByteArray("MarkScale=7") << 5;
 }
 
 void TestMarkScale::userWinsOverSystem()
