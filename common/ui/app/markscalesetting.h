@@ -7,13 +7,11 @@
 
 namespace common {
 
-// Where the suite's settings live: on Windows the registry keys
-// Software\tj.maktab\exercises of the machine (HKLM) and of the user
-// (HKCU); elsewhere the file tj.maktab/exercises.conf in each of the XDG
-// configuration folders, the user's ($XDG_CONFIG_HOME, ~/.config) and the
-// system's ($XDG_CONFIG_DIRS, /etc/xdg).
-inline const QString kSettingsOrganisation = QStringLiteral("tj.maktab");
-inline const QString kSettingsApplication = QStringLiteral("exercises");
+// Where the suite's settings live. On Windows, the registry key below in
+// the user's hive (HKCU) and the machine's (HKLM); elsewhere the file below
+// in each XDG configuration folder, the user's ($XDG_CONFIG_HOME, else
+// ~/.config) and the system's ($XDG_CONFIG_DIRS, else /etc/xdg).
+inline const QString kSettingsKey = QStringLiteral("Software\\tj.maktab\\exercises");
 inline const QString kSettingsFile = QStringLiteral("tj.maktab/exercises.conf");
 // The value: 5 or 10.
 inline const QString kMarkScaleKey = QStringLiteral("MarkScale");
