@@ -79,6 +79,8 @@ void TForm1::FinishDesign()
     // Where the sentences draw wider than the design (Windows' font engine),
     // the answers' captions keep a blank after them, still in one column.
     KeepColumnAfter(controls_.AnswerColumn);
+    // A 10-point mark's longest word runs up to the continue button.
+    KeepAfterAlways(controls_.Continue, controls_.Mark);
 }
 
 TForm1::~TForm1() = default;
