@@ -60,9 +60,16 @@ set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS
     "DeleteRegKey SHCTX \"Software\\${CPACK_PACKAGE_VENDOR}\\${CPACK_PACKAGE_INSTALL_DIRECTORY}\"
-DeleteRegKey /ifempty SHCTX \"Software\\${CPACK_PACKAGE_VENDOR}\"")
+DeleteRegKey /ifempty SHCTX \"Software\\${CPACK_PACKAGE_VENDOR}\"
+!insertmacro REMOVE_MARK_SCALE")
+# The mark scale (windows/markscale.nsh): its page after the licence, its
+# value written with the files.
+set(CPACK_NSIS_LICENSE_PAGE "!insertmacro MUI_PAGE_LICENSE \"${CPACK_RESOURCE_FILE_LICENSE}\"
+  Page custom MarkScalePage MarkScaleLeave")
+set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "Call WriteMarkScale")
 # A 64-bit installer writes the uninstaller's entry where 64-bit Windows
 # lists programs; the script CPack writes is UTF-8 (the Tajik names).
-set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+set(CPACK_NSIS_DEFINES "Target amd64-unicode
+!include \"${CMAKE_SOURCE_DIR}/windows/markscale.nsh\"")
 set(CPACK_NSIS_EXECUTABLE_PRE_ARGUMENTS "-INPUTCHARSET UTF8")
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")

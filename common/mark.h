@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "colors.h"
 
@@ -31,5 +33,32 @@ inline TMark MarkFor(int score, std::span<const TMarkRow> rows)
         if (score >= row.MinScore) best = &row;
     return {best->Text, best->Colour};
 }
+
+// The scale marks are given on: the design's 2 to 5, or the 10-point scale
+// of today's schools.
+enum class TMarkScale { Five = 5, Ten = 10 };
+
+// The scale a setting's text names: "5" or "10"; anything else is the
+// design's 5.
+TMarkScale MarkScaleFrom(std::string_view text);
+
+// 10 × score ÷ most, rounded half up, and never below 1; exact.
+int TenPointMark(int score, int most);
+
+// The 2-5 mark whose band holds a 10-point mark: 10-8 is 5, 7-6 is 4, 5-3
+// is 3, 2-1 is 2.
+int FivePointBand(int tenPoint);
+
+// A program's marks on both scales. The 10-point mark is written as the
+// program writes its 2-5 marks, Before, the number, then the band's word in
+// brackets, and shown in the colour of the 2-5 mark of its band.
+struct TMarkScheme {
+    std::span<const TMarkRow> FivePoint; // the marks 2, 3, 4 and 5, in this order
+    int MostPoints;
+    std::string_view Before;               // what comes before the number
+    std::array<std::string_view, 4> Words; // the bands of 2, 3, 4 and 5, in the program's case
+};
+
+TMark MarkFor(int score, const TMarkScheme& scheme, TMarkScale scale);
 
 } // namespace common

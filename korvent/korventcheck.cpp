@@ -17,6 +17,10 @@ constexpr TMarkRow kMarks[] = {
     {8, "5 (Аъло)", clGreen},
 };
 
+constexpr int kSlots = std::tuple_size_v<TAnswers>;
+
+constexpr TMarkScheme kScheme{kMarks, kSlots, "", {"Ғайриқаноатбахш", "Қаноатбахш", "Хуб", "Аъло"}};
+
 } // namespace
 
 std::int32_t Solution(int slot, TInt32 a, TInt32 b)
@@ -36,11 +40,16 @@ std::int32_t Solution(int slot, TInt32 a, TInt32 b)
     }
 }
 
+TMark MarkOf(int score, TMarkScale scale)
+{
+    return MarkFor(score, kScheme, scale);
+}
+
 TCheckResult CheckAnswers(const TShownTexts& shown, const TAnswers& answers,
-                          TCheckListener& listener)
+                          TCheckListener& listener, TMarkScale scale)
 {
     TCheckResult result;
-    for (int slot = 1; slot <= 8; ++slot) {
+    for (int slot = 1; slot <= kSlots; ++slot) {
         const std::string& answer = answers[slot - 1];
         if (answer.empty()) {
             listener.Judged(slot, avNone);
@@ -54,7 +63,7 @@ TCheckResult CheckAnswers(const TShownTexts& shown, const TAnswers& answers,
         if (right) ++result.Score;
         listener.Judged(slot, right ? avRight : avWrong);
     }
-    result.Mark = MarkFor(result.Score, kMarks);
+    result.Mark = MarkOf(result.Score, scale);
     return result;
 }
 

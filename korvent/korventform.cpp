@@ -113,7 +113,7 @@ std::optional<TMark> TForm1::RunCheck(TCheckListener& listener)
         shown[i] = {LogicText(s.A), LogicText(s.B)};
         answers[i] = LogicText(s.Answer);
     }
-    return CheckAnswers(shown, answers, listener).Mark;
+    return CheckAnswers(shown, answers, listener, platform_.MarkScale).Mark;
 }
 
 } // namespace korvent

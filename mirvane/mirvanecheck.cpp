@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mirvanecheck.h"
 
+#include <numeric>
+
 #include "numtext.h"
 
 namespace mirvane {
@@ -17,6 +19,12 @@ constexpr TMarkRow kMarks[] = {
     {6, "4 (Хуб)", clBlue},
     {12, "5 (АЪЛО)", clGreen},
 };
+
+// Each band's word in the case of the 2-5 mark of that band.
+constexpr TMarkScheme kScheme{kMarks,
+                              std::accumulate(kPoints.begin(), kPoints.end(), 0),
+                              "",
+                              {"Ғайриқаноатбахш", "қаноатбахш", "Хуб", "АЪЛО"}};
 
 double Expected(int box, const TShownTexts& s, char sep)
 {
@@ -42,8 +50,13 @@ std::string ExpectedText(const TShownTexts& shown, int box, char separator)
     return NumberText(Expected(box, shown, separator), separator);
 }
 
+TMark MarkOf(int score, TMarkScale scale)
+{
+    return MarkFor(score, kScheme, scale);
+}
+
 TCheckResult CheckAnswers(const TShownTexts& shown, const TAnswers& answers, char separator,
-                          TCheckListener& listener)
+                          TCheckListener& listener, TMarkScale scale)
 {
     TCheckResult result;
     for (int box = 1; box <= 3; ++box) {
@@ -62,7 +75,7 @@ TCheckResult CheckAnswers(const TShownTexts& shown, const TAnswers& answers, cha
         if (right) result.Score += kPoints[box - 1];
         listener.Judged(box, right ? avRight : avWrong);
     }
-    result.Mark = MarkFor(result.Score, kMarks);
+    result.Mark = MarkOf(result.Score, scale);
     return result;
 }
 

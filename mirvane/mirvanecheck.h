@@ -21,10 +21,14 @@ using TAnswers = std::array<std::string, 3>;
 // of the value the shown texts give.
 std::string ExpectedText(const TShownTexts& shown, int box, char separator);
 
+// The mark a score earns on the scale (the most points are 12).
+common::TMark MarkOf(int score, common::TMarkScale scale);
+
 // Judges the three answers in order; box 1 to 3 is Edit1 to Edit3 (density,
 // volume, speed). A repaired decimal mark is told before the box's verdict.
 // Raises ERangeError or EConvertError on an answer that cannot be read.
 common::TCheckResult CheckAnswers(const TShownTexts& shown, const TAnswers& answers, char separator,
-                                  common::TCheckListener& listener);
+                                  common::TCheckListener& listener,
+                                  common::TMarkScale scale = common::TMarkScale::Five);
 
 } // namespace mirvane

@@ -127,7 +127,9 @@ std::optional<TMark> TForm1::RunCheck(TCheckListener& listener)
                             LogicText(c.Width),       LogicText(c.Height), LogicText(c.Minutes),
                             LogicText(c.Distance)};
     const TAnswers answers{LogicText(c.Density), LogicText(c.Volume), LogicText(c.Speed)};
-    return CheckAnswers(shown, answers, platform_.Locale.DecimalSeparator, listener).Mark;
+    return CheckAnswers(shown, answers, platform_.Locale.DecimalSeparator, listener,
+                        platform_.MarkScale)
+        .Mark;
 }
 
 } // namespace mirvane

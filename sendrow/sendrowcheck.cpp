@@ -18,6 +18,9 @@ constexpr TMarkRow kMarks[] = {
     {10, "Бањоятон 5 (Панљ)", clTeal},
 };
 
+constexpr TMarkScheme kScheme{
+    kMarks, kBoxCount, "Бањоятон ", {"ѓайриќаноатбахш", "ќаноатбахш", "Хуб", "Аъло"}};
+
 bool IsRight(const TPolynomialExample& example, int box, const std::string& answer, char separator)
 {
     if (IsSignBox(box)) return answer == ExpectedAnswer(example, box);
@@ -28,9 +31,14 @@ bool IsRight(const TPolynomialExample& example, int box, const std::string& answ
 
 } // namespace
 
+TMark MarkOf(int score, TMarkScale scale)
+{
+    return MarkFor(score, kScheme, scale);
+}
+
 std::optional<TCheckResult> CheckAnswers(const std::optional<TPolynomialExample>& example,
                                          const TAnswers& answers, char separator,
-                                         TCheckListener& listener)
+                                         TCheckListener& listener, TMarkScale scale)
 {
     if (!example) return std::nullopt;
     TCheckResult result;
@@ -39,7 +47,7 @@ std::optional<TCheckResult> CheckAnswers(const std::optional<TPolynomialExample>
         if (right) ++result.Score;
         listener.Judged(box, right ? avRight : avWrong);
     }
-    result.Mark = MarkFor(result.Score, kMarks);
+    result.Mark = MarkOf(result.Score, scale);
     return result;
 }
 

@@ -142,8 +142,8 @@ std::optional<TMark> TForm1::RunCheck(TCheckListener& listener)
     TAnswers answers;
     for (std::size_t i = 0; i < controls_.Row.size(); ++i)
         answers[kRowOrder[i] - 1] = LogicText(controls_.Row[i].Box);
-    const auto result =
-        CheckAnswers(example_, answers, platform_.Locale.DecimalSeparator, listener);
+    const auto result = CheckAnswers(example_, answers, platform_.Locale.DecimalSeparator, listener,
+                                     platform_.MarkScale);
     if (!result) {
         platform_.ShowMessage(ProgramName, QtText(kFirstPressNotice));
         return std::nullopt;

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tolbrikcheck.h"
 
+#include <iterator>
+#include <numeric>
+
 #include "numtext.h"
 
 namespace tolbrik {
@@ -19,10 +22,20 @@ constexpr TMarkRow kMarks[] = {
     {9, "5 (Аъло)", clMaroon},
 };
 
+constexpr TMarkScheme kScheme{kMarks,
+                              std::accumulate(std::begin(kPoints), std::end(kPoints), 0),
+                              "",
+                              {"Ғайриқаноатбахш", "Қаноатбахш", "Хуб", "Аъло"}};
+
 } // namespace
 
+TMark MarkOf(int score, TMarkScale scale)
+{
+    return MarkFor(score, kScheme, scale);
+}
+
 TCheckResult CheckAnswers(const TShownTexts& shown, const TAnswers& answers, char separator,
-                          TCheckListener& listener)
+                          TCheckListener& listener, TMarkScale scale)
 {
     auto n = [separator](const std::string& text) { return ReadNumber(text, separator); };
     TCheckResult result;
@@ -62,7 +75,7 @@ TCheckResult CheckAnswers(const TShownTexts& shown, const TAnswers& answers, cha
         judge(3, n(total) * 100 == expected ? avRight : avWrong);
     }
 
-    result.Mark = MarkFor(result.Score, kMarks);
+    result.Mark = MarkOf(result.Score, scale);
     return result;
 }
 

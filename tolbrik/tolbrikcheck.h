@@ -22,6 +22,9 @@ struct TAnswers {
     std::string TotalMegabytes; // problem 3, with "." or "," before the fraction
 };
 
+// The mark a score earns on the scale (the most points are 9).
+common::TMark MarkOf(int score, common::TMarkScale scale);
+
 // Judges problems 1, 2 and 3 in that order; box k is problem k, whose
 // verdict holds for all its boxes (problem 2 has two). The third answer is
 // read with its decimal mark repaired, told as box 3's text before its
@@ -29,6 +32,7 @@ struct TAnswers {
 // on a third answer that is no number and has no decimal mark to repair;
 // the verdicts told before that stand.
 common::TCheckResult CheckAnswers(const TShownTexts& shown, const TAnswers& answers, char separator,
-                                  common::TCheckListener& listener);
+                                  common::TCheckListener& listener,
+                                  common::TMarkScale scale = common::TMarkScale::Five);
 
 } // namespace tolbrik

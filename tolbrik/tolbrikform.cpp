@@ -80,6 +80,8 @@ void TForm1::FinishDesign()
     // Where the sentences draw wider than the design (Windows' font engine),
     // the answers' captions keep a blank after them, still in one column.
     KeepColumnAfter(controls_.AnswerColumn);
+    // A 10-point mark's longest word runs up to the continue button.
+    KeepAfterAlways(controls_.Continue, controls_.Mark);
 }
 
 TForm1::~TForm1() = default;
@@ -139,7 +141,9 @@ std::optional<TMark> TForm1::RunCheck(TCheckListener& listener)
                             LogicText(n.Megabytes)};
     const TAnswers answers{LogicText(a.Bits), LogicText(a.Megabytes), LogicText(a.Kilobytes),
                            LogicText(a.TotalMegabytes)};
-    return CheckAnswers(shown, answers, platform_.Locale.DecimalSeparator, listener).Mark;
+    return CheckAnswers(shown, answers, platform_.Locale.DecimalSeparator, listener,
+                        platform_.MarkScale)
+        .Mark;
 }
 
 } // namespace tolbrik

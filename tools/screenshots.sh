@@ -24,9 +24,11 @@ cmake --build "$build" --parallel "$(nproc)" --target "${programs[@]/#/shoot_}"
 mkdir -p "$out"
 runtime=$(mktemp -d); chmod 0700 "$runtime"
 trap 'rm -rf "$runtime"' EXIT
-# A pinned locale and zone, so the date and time texts are the same everywhere.
+# A pinned locale and zone, so the date and time texts are the same
+# everywhere, and no settings: the marks on the design's scale.
 for p in "${programs[@]}"; do
-  XDG_RUNTIME_DIR="$runtime" LANG=C.UTF-8 LC_ALL=C.UTF-8 TZ=UTC QT_QPA_PLATFORM=xcb \
+  XDG_RUNTIME_DIR="$runtime" XDG_CONFIG_HOME="$runtime" XDG_CONFIG_DIRS="$runtime" \
+    LANG=C.UTF-8 LC_ALL=C.UTF-8 TZ=UTC QT_QPA_PLATFORM=xcb \
     xvfb-run -a -s "-screen 0 ${SCREEN:-1024x768x24} -nolisten tcp" \
     "$build/tools/shoot/shoot_$p" "$out"
 done

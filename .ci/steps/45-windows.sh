@@ -50,20 +50,22 @@ title_of() {
   return 1
 }
 
-# Installs silently, starts each program from its Start-menu shortcut and
-# reads its window's title, then uninstalls silently. The installed programs
-# get no path to the build's libraries: they run on what the installer put
-# beside them.
+# Installs silently, on the 10-point mark scale, starts each program from
+# its Start-menu shortcut and reads its window's title, then uninstalls
+# silently. The installed programs get no path to the build's libraries:
+# they run on what the installer put beside them.
 install_and_start() {
   unset WINEPATH
   local target="$WINEPREFIX/drive_c/Program Files/Tajik school exercises"
   local menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Tajik school exercises"
-  "$wine" "$installer" /S
+  "$wine" "$installer" /S /MARKSCALE=10
   "$wineserver" -w
   ls "$target/bin"
   "$wine" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tajik school exercises' |
     tr -d '\r' | grep -E 'DisplayName|UninstallString'
   local failed=0 p link title
+  "$wine" reg query 'HKLM\Software\tj.maktab\exercises' /v MarkScale | tr -d '\r' |
+    grep -E 'MarkScale +REG_SZ +10$' || { echo "no mark scale of 10 in the registry"; failed=1; }
   for p in $programs_list; do
     link=$(sed -n 's/^Name=//p' "$root/$p/data/tj.maktab.$p.desktop").lnk
     title=$(sed -n '/name="windowTitle"/,/<\/string>/s/.*<string>\(.*\)<\/string>.*/\1/p' "$root/$p/${p}form.ui")
@@ -85,12 +87,13 @@ step "installing, starting each program from the Start menu, uninstalling"
 on_display install_and_start title_of
 
 step "checking that nothing is left behind"
-# Files named after the suite or a program; registry keys of the suite or
-# naming the program whose icon the uninstaller's entry wears, the first.
+# Files named after the suite or a program; registry keys of the suite (its
+# settings' too) or naming the program whose icon the uninstaller's entry
+# wears, the first.
 names=(-iname '*tajik school*')
 for p in "${programs[@]}"; do names+=(-o -iname "*$p*"); done
 left=$( { find "$WINEPREFIX/drive_c" \( "${names[@]}" \) -print
-          grep -il -e 'tajik school' -e "${programs[0]}" "$WINEPREFIX"/*.reg || true; } )
+          grep -il -e 'tajik school' -e 'tj\.maktab' -e "${programs[0]}" "$WINEPREFIX"/*.reg || true; } )
 if [ -n "$left" ]; then
   echo "the uninstaller left behind:" >&2
   echo "$left" >&2

@@ -70,6 +70,7 @@ private slots:
     void taskShowsTheVariant();
     void allRightGivesFive();
     void wrongAndEmptyBoxes();
+    void tenPointMarkShownAndSaid();
     void judgedThenEmptiedTurnsWhite();
     void errorInSlot3KeepsEarlierColoursAndShowsNoMark();
     void pastedLettersStopTheCheck();
@@ -166,6 +167,18 @@ void TestKorventForm::wrongAndEmptyBoxes()
                           "453499 clLime", "412130 clLime", " clWhite", "459900 clLime"}));
     QCOMPARE(MarkShown(MarkLabels()), QString("Баҳоятон: 4 (Хуб) clBlue"));
     QVERIFY(platform->Errors.isEmpty());
+}
+
+// 3 right of 8 on the 10-point scale: 10 x 3 / 8 = 3.75, so 4, in 3's maroon.
+void TestKorventForm::tenPointMarkShownAndSaid()
+{
+    platform->MarkScale = TMarkScale::Ten;
+    Button(1)->click();
+    Type(kWorkedSolutions.mid(0, 3));
+    Button(2)->click();
+    QCOMPARE(MarkShown(MarkLabels()), QString("Баҳоятон: 4 (Қаноатбахш) clMaroon"));
+    QVERIFY2(Button(2)->accessibleDescription().endsWith(" 4 (Қаноатбахш)"),
+             qPrintable(Button(2)->accessibleDescription()));
 }
 
 void TestKorventForm::judgedThenEmptiedTurnsWhite()

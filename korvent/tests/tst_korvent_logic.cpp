@@ -6,6 +6,7 @@
 #include "golden.h"
 #include "korventcheck.h"
 #include "korventgenerator.h"
+#include "marktable.h"
 #include "metatypes.h"
 
 using namespace common;
@@ -59,6 +60,8 @@ private slots:
     void workedExampleSwapsOnTheDraws();
     void check_data();
     void check();
+    void marks_data();
+    void marks();
 };
 
 void TestKorventLogic::workedExample()
@@ -190,6 +193,36 @@ void TestKorventLogic::check()
     QFETCH(QStringList, answers);
     QFETCH(QStringList, outcome);
     QCOMPARE(Outcome(shown, answers), outcome);
+}
+
+// Every count of right answers, 0 to 8. 10 x 2 / 8 and 10 x 6 / 8 are halves,
+// rounded up.
+void TestKorventLogic::marks_data()
+{
+    testing::AddMarkColumns();
+    QTest::newRow("0") << 0 << "2 (Бад) clRed"
+                       << "1 (Ғайриқаноатбахш) clRed";
+    QTest::newRow("1") << 1 << "2 (Бад) clRed"
+                       << "1 (Ғайриқаноатбахш) clRed";
+    QTest::newRow("2") << 2 << "2 (Бад) clRed"
+                       << "3 (Қаноатбахш) clMaroon";
+    QTest::newRow("3") << 3 << "2 (Бад) clRed"
+                       << "4 (Қаноатбахш) clMaroon";
+    QTest::newRow("4") << 4 << "3 (Миёна) clMaroon"
+                       << "5 (Қаноатбахш) clMaroon";
+    QTest::newRow("5") << 5 << "3 (Миёна) clMaroon"
+                       << "6 (Хуб) clBlue";
+    QTest::newRow("6") << 6 << "4 (Хуб) clBlue"
+                       << "8 (Аъло) clGreen";
+    QTest::newRow("7") << 7 << "4 (Хуб) clBlue"
+                       << "9 (Аъло) clGreen";
+    QTest::newRow("8") << 8 << "5 (Аъло) clGreen"
+                       << "10 (Аъло) clGreen";
+}
+
+void TestKorventLogic::marks()
+{
+    testing::CompareMarkRow(MarkOf);
 }
 
 QTEST_GUILESS_MAIN(TestKorventLogic)

@@ -60,6 +60,7 @@ private slots:
     void checkOfEmptyBoxes();
     void rightAnswersThenContinueAndCheckAgain();
     void newVariantTakesTheNextDraws();
+    void tenPointMarkShownAndSaid();
     void errorStopsTheCheck_data();
     void errorStopsTheCheck();
     void keyboardOrder();
@@ -134,6 +135,18 @@ void TestMirvaneForm::newVariantTakesTheNextDraws()
     const auto second = mirvane::ComposeVariant(platform->Clock, rand, '.');
     QCOMPARE(Label("Label5")->text(), QString::fromStdString(second.A));
     QCOMPARE(Label("Label30")->text(), QString::fromStdString(second.Distance));
+}
+
+// 8 points of 12 on the 10-point scale: 7, the band of 4, in 4's blue.
+void TestMirvaneForm::tenPointMarkShownAndSaid()
+{
+    platform->MarkScale = TMarkScale::Ten;
+    Type({"2700", "", "6.1"});
+    Button(2)->click();
+    QCOMPARE(Label("Label36")->text(), "7 (Хуб)");
+    QCOMPARE(Label("Label36")->palette().color(QPalette::WindowText), ToQColor(clBlue));
+    QVERIFY2(Button(3)->accessibleDescription().endsWith(" 7 (Хуб)"),
+             qPrintable(Button(3)->accessibleDescription()));
 }
 
 void TestMirvaneForm::errorStopsTheCheck_data()

@@ -4,6 +4,7 @@
 #include "checkrecorder.h"
 #include "exceptions.h"
 #include "golden.h"
+#include "marktable.h"
 #include "mirvanecheck.h"
 #include "mirvanegenerator.h"
 
@@ -54,6 +55,8 @@ private slots:
     void laterCompositionsTakeLaterDraws();
     void check_data();
     void check();
+    void marks_data();
+    void marks();
 };
 
 void TestMirvaneLogic::workedExample_data()
@@ -141,6 +144,44 @@ void TestMirvaneLogic::check()
     QFETCH(QStringList, answers);
     QFETCH(QStringList, outcome);
     QCOMPARE(Outcome(WorkedTexts(separator), answers, separator), outcome);
+}
+
+// Every score from none to all 12 points; those a check can give are 0, 3, 4,
+// 5, 7, 8, 9 and 12. 10 x 3 / 12 and 10 x 9 / 12 are halves, rounded up.
+void TestMirvaneLogic::marks_data()
+{
+    testing::AddMarkColumns();
+    QTest::newRow("0") << 0 << "2 (Бад) clRed"
+                       << "1 (Ғайриқаноатбахш) clRed";
+    QTest::newRow("1") << 1 << "2 (Бад) clRed"
+                       << "1 (Ғайриқаноатбахш) clRed";
+    QTest::newRow("2") << 2 << "2 (Бад) clRed"
+                       << "2 (Ғайриқаноатбахш) clRed";
+    QTest::newRow("3") << 3 << "3 (миёна) clMaroon"
+                       << "3 (қаноатбахш) clMaroon";
+    QTest::newRow("4") << 4 << "3 (миёна) clMaroon"
+                       << "3 (қаноатбахш) clMaroon";
+    QTest::newRow("5") << 5 << "3 (миёна) clMaroon"
+                       << "4 (қаноатбахш) clMaroon";
+    QTest::newRow("6") << 6 << "4 (Хуб) clBlue"
+                       << "5 (қаноатбахш) clMaroon";
+    QTest::newRow("7") << 7 << "4 (Хуб) clBlue"
+                       << "6 (Хуб) clBlue";
+    QTest::newRow("8") << 8 << "4 (Хуб) clBlue"
+                       << "7 (Хуб) clBlue";
+    QTest::newRow("9") << 9 << "4 (Хуб) clBlue"
+                       << "8 (АЪЛО) clGreen";
+    QTest::newRow("10") << 10 << "4 (Хуб) clBlue"
+                        << "8 (АЪЛО) clGreen";
+    QTest::newRow("11") << 11 << "4 (Хуб) clBlue"
+                        << "9 (АЪЛО) clGreen";
+    QTest::newRow("12") << 12 << "5 (АЪЛО) clGreen"
+                        << "10 (АЪЛО) clGreen";
+}
+
+void TestMirvaneLogic::marks()
+{
+    testing::CompareMarkRow(MarkOf);
 }
 
 QTEST_GUILESS_MAIN(TestMirvaneLogic)

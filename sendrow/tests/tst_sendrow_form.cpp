@@ -78,6 +78,7 @@ private slots:
     void example_data();
     void example();
     void tenRightAnswers();
+    void tenPointMarkShownAndSaid();
     void newExampleClears();
     void unreadableBoxKeepsEarlierVerdicts();
     void stoppedCheckShowsNothingOfTheLast();
@@ -170,6 +171,19 @@ void TestSendrowForm::tenRightAnswers()
     QCOMPARE(Texts(kVerdictLabels),
              (QStringList{"Д", "Д", "Д", "Д", "Д", "Н", "Д", "Д", "Д", "Д"}));
     QCOMPARE(Text("Label33"), "Баҳоятон 4 (Чор)");
+}
+
+// 9 right of 10 on the 10-point scale, in Tajik letters.
+void TestSendrowForm::tenPointMarkShownAndSaid()
+{
+    Open();
+    platform->MarkScale = common::TMarkScale::Ten;
+    Press("Button1");
+    Type(kRightRow);
+    Box("Edit6")->setText("-");
+    Press("Button2");
+    QCOMPARE(Text("Label33"), "Баҳоятон 9 (Аъло)");
+    QCOMPARE(Button("Button2")->accessibleDescription(), "Баҳоятон 9 (Аъло)");
 }
 
 void TestSendrowForm::newExampleClears()

@@ -5,6 +5,7 @@
 #include "exceptions.h"
 #include "golden.h"
 #include "logictext.h"
+#include "marktable.h"
 #include "sendrowcheck.h"
 #include "sendrowgenerator.h"
 #include "sendrowtajik.h"
@@ -106,6 +107,8 @@ private slots:
     void check_data();
     void check();
     void checkWithoutExample();
+    void marks_data();
+    void marks();
 };
 
 void TestSendrowLogic::workedExamples_data()
@@ -406,6 +409,40 @@ void TestSendrowLogic::checkWithoutExample()
     testing::TCheckRecorder rec(BoxName);
     QVERIFY(!CheckAnswers(std::nullopt, FromRow(kRightRow), '.', rec).has_value());
     QVERIFY(rec.Events.isEmpty());
+}
+
+// Every count of right answers, 0 to 10, in the legacy letters (ѓ for ғ, ќ
+// for қ) the window turns into Tajik ones.
+void TestSendrowLogic::marks_data()
+{
+    testing::AddMarkColumns();
+    QTest::newRow("0") << 0 << "Бањоятон 2 (ду) clTeal"
+                       << "Бањоятон 1 (ѓайриќаноатбахш) clTeal";
+    QTest::newRow("1") << 1 << "Бањоятон 2 (ду) clTeal"
+                       << "Бањоятон 1 (ѓайриќаноатбахш) clTeal";
+    QTest::newRow("2") << 2 << "Бањоятон 2 (ду) clTeal"
+                       << "Бањоятон 2 (ѓайриќаноатбахш) clTeal";
+    QTest::newRow("3") << 3 << "Бањоятон 3 (се) clTeal"
+                       << "Бањоятон 3 (ќаноатбахш) clTeal";
+    QTest::newRow("4") << 4 << "Бањоятон 3 (се) clTeal"
+                       << "Бањоятон 4 (ќаноатбахш) clTeal";
+    QTest::newRow("5") << 5 << "Бањоятон 3 (се) clTeal"
+                       << "Бањоятон 5 (ќаноатбахш) clTeal";
+    QTest::newRow("6") << 6 << "Бањоятон 3 (се) clTeal"
+                       << "Бањоятон 6 (Хуб) clTeal";
+    QTest::newRow("7") << 7 << "Бањоятон 4 (Чор) clTeal"
+                       << "Бањоятон 7 (Хуб) clTeal";
+    QTest::newRow("8") << 8 << "Бањоятон 4 (Чор) clTeal"
+                       << "Бањоятон 8 (Аъло) clTeal";
+    QTest::newRow("9") << 9 << "Бањоятон 4 (Чор) clTeal"
+                       << "Бањоятон 9 (Аъло) clTeal";
+    QTest::newRow("10") << 10 << "Бањоятон 5 (Панљ) clTeal"
+                        << "Бањоятон 10 (Аъло) clTeal";
+}
+
+void TestSendrowLogic::marks()
+{
+    testing::CompareMarkRow(MarkOf);
 }
 
 QTEST_GUILESS_MAIN(TestSendrowLogic)

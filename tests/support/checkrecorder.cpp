@@ -30,11 +30,14 @@ void TCheckRecorder::Judged(int box, TAnswerVerdict verdict)
     Events << boxName_(box) + " " + VerdictName(verdict);
 }
 
+QString MarkLine(const TMark& mark)
+{
+    return QString("%1 %2").arg(QString::fromStdString(mark.Text), ColourName(mark.Colour));
+}
+
 QString ResultLine(const TCheckResult& result)
 {
-    return QString("%1 %2 %3")
-        .arg(result.Score)
-        .arg(QString::fromStdString(result.Mark.Text), ColourName(result.Mark.Colour));
+    return QString("%1 %2").arg(result.Score).arg(MarkLine(result.Mark));
 }
 
 } // namespace testing

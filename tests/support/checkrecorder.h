@@ -37,6 +37,9 @@ struct TIgnoreChecks final : common::TCheckListener {
     void Judged(int, common::TAnswerVerdict) override {}
 };
 
+// "mark colour".
+QString MarkLine(const common::TMark& mark);
+
 // "score mark colour", as a result line of Outcome.
 QString ResultLine(const common::TCheckResult& result);
 

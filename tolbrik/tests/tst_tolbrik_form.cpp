@@ -85,6 +85,7 @@ private slots:
     void taskShowsTheVariant();
     void checkThenContinueKeepsTheAnswers();
     void secondTaskPressComposesAnew();
+    void tenPointMarkShownAndSaid();
     void answerBoxesTakeDigitsOnly();
     void errorStopsTheCheck_data();
     void errorStopsTheCheck();
@@ -187,6 +188,18 @@ void TestTolbrikForm::checkThenContinueKeepsTheAnswers()
                                      "86460,690 clLime ro"}));
     QCOMPARE(Text("Label34"), "5 (Аъло)");
     QVERIFY(platform->Errors.isEmpty());
+}
+
+// 2 points of 9 on the 10-point scale: 2, the band of 2.
+void TestTolbrikForm::tenPointMarkShownAndSaid()
+{
+    platform->MarkScale = TMarkScale::Ten;
+    Button(1)->click();
+    Type({"3672", "7", "888", ""});
+    Button(2)->click();
+    QCOMPARE(MarkShown({"Label33", "Label34"}), "Баҳоятон2 (Ғайриқаноатбахш) clMaroon");
+    QVERIFY2(Button(3)->accessibleDescription().endsWith(" 2 (Ғайриқаноатбахш)"),
+             qPrintable(Button(3)->accessibleDescription()));
 }
 
 void TestTolbrikForm::secondTaskPressComposesAnew()

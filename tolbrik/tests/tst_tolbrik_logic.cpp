@@ -4,6 +4,7 @@
 #include "checkrecorder.h"
 #include "exceptions.h"
 #include "golden.h"
+#include "marktable.h"
 #include "metatypes.h"
 #include "tolbrikcheck.h"
 #include "tolbrikgenerator.h"
@@ -53,6 +54,8 @@ private slots:
     void check_data();
     void check();
     void everyRightTotalIsJudgedRight();
+    void marks_data();
+    void marks();
 };
 
 void TestTolbrikLogic::workedVariants_data()
@@ -277,6 +280,38 @@ void TestTolbrikLogic::everyRightTotalIsJudgedRight()
                                                       .arg(count.Right)
                                                       .arg(asked)));
     }
+}
+
+// Every score from none to all 9 points; those a check can give are 0, 2 to 7
+// and 9. The label shows every mark in its own maroon.
+void TestTolbrikLogic::marks_data()
+{
+    testing::AddMarkColumns();
+    QTest::newRow("0") << 0 << "2 (Бад) clMaroon"
+                       << "1 (Ғайриқаноатбахш) clMaroon";
+    QTest::newRow("1") << 1 << "2 (Бад) clMaroon"
+                       << "1 (Ғайриқаноатбахш) clMaroon";
+    QTest::newRow("2") << 2 << "3 (Миёна) clMaroon"
+                       << "2 (Ғайриқаноатбахш) clMaroon";
+    QTest::newRow("3") << 3 << "3 (Миёна) clMaroon"
+                       << "3 (Қаноатбахш) clMaroon";
+    QTest::newRow("4") << 4 << "3 (Миёна) clMaroon"
+                       << "4 (Қаноатбахш) clMaroon";
+    QTest::newRow("5") << 5 << "3 (Миёна) clMaroon"
+                       << "6 (Хуб) clMaroon";
+    QTest::newRow("6") << 6 << "4 (Хуб) clMaroon"
+                       << "7 (Хуб) clMaroon";
+    QTest::newRow("7") << 7 << "4 (Хуб) clMaroon"
+                       << "8 (Аъло) clMaroon";
+    QTest::newRow("8") << 8 << "4 (Хуб) clMaroon"
+                       << "9 (Аъло) clMaroon";
+    QTest::newRow("9") << 9 << "5 (Аъло) clMaroon"
+                       << "10 (Аъло) clMaroon";
+}
+
+void TestTolbrikLogic::marks()
+{
+    testing::CompareMarkRow(MarkOf);
 }
 
 QTEST_GUILESS_MAIN(TestTolbrikLogic)

@@ -16,6 +16,7 @@
 #include "app.h"
 #include "controls.h"
 #include "fakeplatform.h"
+#include "markscalesetting.h"
 #include "placement.h"
 
 namespace shoot {
@@ -69,6 +70,9 @@ int Run(int argc, char** argv, const QString& program, const std::function<void(
                                     {12345, 2718, 31415, 16180, 4242, 27182, 1414, 1732, 22360});
     platform.UseSystemRand = false;
     platform.Clock = kMoment;
+    // The machine's mark scale, as the program reads it: a settings file in
+    // the XDG folders given to a run shows its 10-point marks.
+    platform.MarkScale = common::SystemMarkScale();
     TForm form(platform);
     task(form);
     if (qstrcmp(argv[1], "--serve") == 0) {

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 
 #include "errorbox.h"
+#include "markscalesetting.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -17,6 +18,7 @@ namespace common {
 TSystemPlatform::TSystemPlatform()
 {
     Locale = TLocaleSettings::System();
+    MarkScale = SystemMarkScale();
 }
 
 std::uint32_t TSystemPlatform::TickCount()

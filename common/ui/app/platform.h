@@ -6,12 +6,14 @@
 
 #include "clock.h"
 #include "localesettings.h"
+#include "mark.h"
 #include "randsource.h"
 
 namespace common {
 
 // Everything a window takes from the machine: the clock, the user's
-// settings, the pseudo-random source of the run and the error box. The
+// settings and mark scale, the pseudo-random source of the run and the
+// error box. The
 // windows take it as a reference so tests can hand them a fixed one.
 class TPlatform {
 public:
@@ -28,10 +30,12 @@ public:
     virtual void ShowMessage(const QString& title, const QString& message) = 0;
 
     TLocaleSettings Locale;
+    TMarkScale MarkScale = TMarkScale::Five;
 };
 
 // The real machine: milliseconds since boot for the tick count, the local
-// clock, the user's locale and a modal message box.
+// clock, the user's locale, the mark scale its settings choose
+// (SystemMarkScale) and a modal message box.
 class TSystemPlatform final : public TPlatform {
 public:
     TSystemPlatform();

@@ -142,7 +142,35 @@ private:
     QList<std::pair<QWidget*, int>> anchored_; // the control, and its margin from the right edge
 };
 
+// Keeps a control after a text whenever the text is resized.
+class TKeepAfter final : public QObject {
+public:
+    TKeepAfter(QWidget* follower, QWidget* before, int gap)
+        : QObject(before), follower_(follower), before_(before), gap_(gap)
+    {
+        before->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == before_ && event->type() == QEvent::Resize)
+            KeepAfter(follower_, before_, gap_);
+        return false;
+    }
+
+private:
+    QWidget* follower_;
+    QWidget* before_;
+    int gap_;
+};
+
 } // namespace
+
+void KeepAfterAlways(QWidget* follower, QWidget* before, int gap)
+{
+    KeepAfter(follower, before, gap);
+    new TKeepAfter(follower, before, gap);
+}
 
 void KeepRightAnchored(QWidget* form)
 {

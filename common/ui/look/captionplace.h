@@ -39,6 +39,11 @@ inline constexpr int kTightGap = 2;
 // (a blank's width when none is given).
 void KeepAfter(QWidget* follower, const QWidget* before, int gap = -1);
 
+// KeepAfter each time the text before is resized: a caption set while the
+// window runs (a mark) that grows into the control after it moves it along,
+// and the control goes back to its designed place when the caption shrinks.
+void KeepAfterAlways(QWidget* follower, QWidget* before, int gap = -1);
+
 // KeepAfter down a line of captions in reading order: a caption that grows
 // pushes those after it along, each gap pixels after the one before (a
 // caption's trailing blank counts as part of its gap).
