@@ -86,8 +86,9 @@ protected:
     const QString programName_;
 
 private:
-    // After a check that ran to the end: the marked state, then the mark.
-    void ShowResult(const TMark& mark);
+    // After a check that ran to the end: the marked state, then the mark;
+    // focusThere: the control that says it had the focus before the check.
+    void ShowResult(const TMark& mark, bool focusThere);
     // Every answer box's verdict taken off, and the mark with them.
     void ClearVerdicts();
     // The control a check leaves the focus and the mark on.
