@@ -92,6 +92,8 @@ private slots:
     void enterPressesTheCheck();
     void enterWithTheCheckHidden_data();
     void enterWithTheCheckHidden();
+    void reviewReadsWords_data();
+    void reviewReadsWords();
     void markHeardOnce_data();
     void markHeardOnce();
     void verdictsSaidAndCleared_data();
@@ -204,6 +206,46 @@ void TestAccessibility::enterWithTheCheckHidden()
     for (const QString& box : window.Answers)
         QTest::keyClick(testing::Get<QLineEdit>(form.get(), box), Qt::Key_Return);
     QCOMPARE(pressed.count(), 0);
+}
+
+void TestAccessibility::reviewReadsWords_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("read");    // what one label reads
+    QTest::addColumn<QString>("notRead"); // what no label reads (a pattern)
+    QTest::newRow("korvent, signs in words") << "korvent"
+                                             << "^\\d+ зарб X баробар \\d+$"
+                                             << "[•=+]|\\s[:-]\\s";
+    QTest::newRow("mirvane, the unit and its power") << "mirvane"
+                                                     << "Ҷавоб бо килограмм дар метри мукааб"
+                                                     << "кг/м|^3$";
+    QTest::newRow("tolbrik, the heading whole")
+        << "tolbrik"
+        << "Кори мустақилона аз фанни технологияҳои иттилоотӣ оид ба воҳидҳои ченаки иттилоот"
+        << "^иттилоотӣ";
+    QTest::newRow("sendrow, the polynomial in one line")
+        << "sendrow"
+        << "^\\w аз \\w баробар \\d+ \\w дар дараҷаи \\d+ "
+        << "^([+-]|\\d+)$";
+}
+
+// A screen reader's review of the window reads each label shown by its name
+// (Qt's labels give it no text of their own): signs in words, a text shown
+// in pieces as one.
+void TestAccessibility::reviewReadsWords()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, read);
+    QFETCH(QString, notRead);
+    Open(program);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QStringList names;
+    for (QLabel* label : form->findChildren<QLabel*>())
+        if (label->isVisible() && !label->text().isEmpty()) names << AccessibleName(label);
+    const QRegularExpression wanted(read.startsWith('^') ? read : QRegularExpression::escape(read));
+    QVERIFY2(!names.filter(wanted).isEmpty(), qPrintable(names.join(" | ")));
+    QCOMPARE(names.filter(QRegularExpression(notRead)), QStringList());
 }
 
 void TestAccessibility::markHeardOnce_data()

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "markview.h"
 
-#include <QAccessibleWidget>
 #include <QLabel>
 
+#include "accessiblerole.h"
 #include "captionplace.h"
 #include "describe.h"
 #include "widgetcolors.h"
@@ -14,16 +14,6 @@ namespace {
 
 constexpr char kNoticeName[] = "markNotice";
 
-// A screen reader reads a control of the notification role out the moment
-// it shows, wherever the focus is.
-QAccessibleInterface* NoticeFactory(const QString& className, QObject* object)
-{
-    if (className == u"QWidget" && object && object->isWidgetType()
-        && object->objectName() == QLatin1String(kNoticeName))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
-    return nullptr;
-}
-
 // The window's notice of the mark: it draws nothing and takes no room, at
 // the mark's place; made the first time the window needs it.
 QWidget* Notice(QLabel* markLabel, bool make)
@@ -31,10 +21,11 @@ QWidget* Notice(QLabel* markLabel, bool make)
     QWidget* window = markLabel->parentWidget();
     auto* notice = window->findChild<QWidget*>(kNoticeName, Qt::FindDirectChildrenOnly);
     if (notice || !make) return notice;
-    // Each application object starts with no factories: installed with the
-    // notice (a second install of the same factory is none).
-    QAccessible::installFactory(NoticeFactory);
-    notice = new QWidget(window);
+    // A screen reader reads a control of the notification role out the
+    // moment it shows, wherever the focus is. Given before the window has it.
+    notice = new QWidget;
+    SetAccessibleRole(notice, QAccessible::Notification);
+    notice->setParent(window);
     notice->setObjectName(kNoticeName);
     notice->setAttribute(Qt::WA_TransparentForMouseEvents);
     notice->setFocusPolicy(Qt::NoFocus);
