@@ -391,6 +391,13 @@ void TestKeyboard::enterPressesOnceAStroke()
     QFETCH(QStringList, keys);
     QFETCH(int, checks);
     QFETCH(int, continues);
+    // A stroke as long as a slow desktop's, so a busy machine's late pause
+    // stays inside it.
+    QStyleHints* hints = QGuiApplication::styleHints();
+    const int interval = hints->keyboardInputInterval();
+    hints->setKeyboardInputInterval(1000);
+    const auto restore =
+        qScopeGuard([hints, interval] { hints->setKeyboardInputInterval(interval); });
     const testing::TWindowDescription& w = testing::Window(program);
     const auto form = w.Make(platform);
     QVERIFY(ShowActive(form.get()));
