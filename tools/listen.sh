@@ -97,7 +97,7 @@ env -u DBUS_SESSION_BUS_ADDRESS -u AT_SPI_BUS_ADDRESS -u WAYLAND_DISPLAY \
   XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" GSETTINGS_BACKEND=memory \
   LANG=C.UTF-8 LC_ALL=C.UTF-8 TZ=UTC \
   xvfb-run -a -s "-screen 0 ${screen}x24 -nolisten tcp -noreset" dbus-run-session -- "$work/session.sh" \
-  2> >(grep -v -e 'dbus-daemon' -e 'SpiRegistry' >&2) || echo "the session ended with an error" >&2
+  2> >(grep -v -e 'dbus-daemon' -e 'SpiRegistry' -e '^XIO:' -e 'requests (.* known processed)' >&2) || echo "the session ended with an error" >&2
 
 echo "# $program${shoot:+ (screenshot program)}, scale $scale, screen $screen"
 # The steps and the speech, in the order they happened.
