@@ -98,9 +98,10 @@ void TForm1::ShowVariant()
         SetCaption(s.B, QString::number(e.B));
         SetCaption(s.Equation, QtText(e.Text));
         // A screen reader names each box by its equation's number and the
-        // equation in words, its signs included.
+        // equation in words, its signs included, and reads the equation so.
+        s.Equation->setAccessibleName(SpokenMath(s.Equation->text()));
         s.Answer->setAccessibleName(QStringLiteral("Муодилаи %1: ").arg(read)
-                                    + SpokenMath(s.Equation->text()));
+                                    + s.Equation->accessibleName());
     }
 }
 

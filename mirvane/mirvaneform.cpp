@@ -9,6 +9,7 @@
 #include "logictext.h"
 #include "mirvanecheck.h"
 #include "mirvanegenerator.h"
+#include "readasone.h"
 
 namespace mirvane {
 
@@ -72,6 +73,8 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
           {.Shown = Widgets(c.Continue, mark), .Hidden = {c.Task, c.Check}, .ReadOnly = answers}},
          {stAnswering,
           {.Shown = {c.Task, c.Check}, .Hidden = Widgets(c.Continue, mark), .Editable = answers}}});
+    // The unit and its raised power read as the box's name says them.
+    ReadAsOne(QStringLiteral("Ҷавоб бо килограмм дар метри мукааб"), ui->Label8, {ui->Label14});
     // The window opens with the first variant on show.
     c.Task->click();
 }

@@ -9,7 +9,9 @@
 #include <algorithm>
 
 #include "captionplace.h"
+#include "describe.h"
 #include "logictext.h"
+#include "readasone.h"
 #include "sendrowcheck.h"
 #include "sendrowtajik.h"
 #include "spokenmath.h"
@@ -77,6 +79,13 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
            .Judged = judged,
            .Mark = {.Value = c.Mark}},
           {}, TSizing::Resizable);
+    // The example button tells what to press first while the window says so,
+    // then the example on show; the polynomial's labels read as one line.
+    Describe(c.Task, c.Notice->text());
+    ReadAsOne(QString(), c.FunctionHead,
+              {c.Coefficients[0], c.Coefficients[1], c.Coefficients[2], c.Coefficients[3],
+               c.Exponents[0], c.Exponents[1], c.Exponents[2], c.Signs[0], c.Signs[1], c.Signs[2],
+               c.Variables[0], c.Variables[1], c.Variables[2], c.Variables[3]});
 }
 
 void TForm1::FinishDesign()
@@ -127,8 +136,11 @@ void TForm1::ShowExample(const TPolynomialExample& ex)
     // A wide head (or a face that draws wider) stays clear of the first box.
     KeepBefore(c.DerivativeHead, c.Row[0].Box, kTightGap);
     for (QLabel* label : c.DerivativeVariables) SetCaption(label, v);
-    // The row of labels read as one line of mathematics in words, at its head.
-    c.FunctionHead->setAccessibleName(SpokenMath(QtText(PolynomialText(ex))));
+    // The row of labels read as one line of mathematics in words, at its head,
+    // and heard again on the example button.
+    const QString said = SpokenMath(QtText(PolynomialText(ex)));
+    c.FunctionHead->setAccessibleName(said);
+    Describe(c.Task, said + QStringLiteral(". Барои мисоли нав ин тугмаро пахш кунед."));
 }
 
 QString TForm1::NewTaskWords() const

@@ -14,6 +14,7 @@
 #include "controls.h"
 #include "design.h"
 #include "designcolors.h"
+#include "enterkey.h"
 #include "fakeplatform.h"
 #include "spokenmath.h"
 #include "verdictview.h"
@@ -27,6 +28,33 @@ QString AccessibleName(QWidget* w)
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
     return face ? face->text(QAccessible::Name) : QString();
 }
+
+// What a screen reader hears of while it lives: the controls the focus goes
+// to, and the notices shown (controls of the notification role), by name.
+// Off a desktop's accessibility bus Qt sends a reader no events, so they
+// are taken from the widgets' own.
+class TReaderEvents final : public QObject {
+public:
+    TReaderEvents()
+    {
+        connect(qApp, &QApplication::focusChanged, this,
+                [this](QWidget*, QWidget* now) { Focused << now; });
+        qApp->installEventFilter(this);
+    }
+
+    QList<QWidget*> Focused;
+    QStringList Notices;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(watched);
+        if (face && face->role() == QAccessible::Notification)
+            Notices << face->text(QAccessible::Name);
+        return false;
+    }
+};
 
 } // namespace
 
@@ -49,6 +77,7 @@ private:
     }
 
 private slots:
+    void initTestCase() { common::PressFocusedButtonOnEnter(); }
     void cleanup()
     {
         form.reset();
@@ -63,6 +92,10 @@ private slots:
     void enterPressesTheCheck();
     void enterWithTheCheckHidden_data();
     void enterWithTheCheckHidden();
+    void reviewReadsWords_data();
+    void reviewReadsWords();
+    void markHeardOnce_data();
+    void markHeardOnce();
     void verdictsSaidAndCleared_data();
     void verdictsSaidAndCleared();
     void spokenMath_data();
@@ -173,6 +206,95 @@ void TestAccessibility::enterWithTheCheckHidden()
     for (const QString& box : window.Answers)
         QTest::keyClick(testing::Get<QLineEdit>(form.get(), box), Qt::Key_Return);
     QCOMPARE(pressed.count(), 0);
+}
+
+void TestAccessibility::reviewReadsWords_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("read");    // what one label reads
+    QTest::addColumn<QString>("notRead"); // what no label reads (a pattern)
+    QTest::newRow("korvent, signs in words") << "korvent"
+                                             << "^\\d+ зарб X баробар \\d+$"
+                                             << "[•=+]|\\s[:-]\\s";
+    QTest::newRow("mirvane, the unit and its power") << "mirvane"
+                                                     << "Ҷавоб бо килограмм дар метри мукааб"
+                                                     << "кг/м|^3$";
+    QTest::newRow("tolbrik, the heading whole")
+        << "tolbrik"
+        << "Кори мустақилона аз фанни технологияҳои иттилоотӣ оид ба воҳидҳои ченаки иттилоот"
+        << "^иттилоотӣ";
+    QTest::newRow("sendrow, the polynomial in one line")
+        << "sendrow"
+        << "^\\w аз \\w баробар \\d+ \\w дар дараҷаи \\d+ "
+        << "^([+-]|\\d+)$";
+}
+
+// A screen reader's review of the window reads each label shown by its name
+// (Qt's labels give it no text of their own): signs in words, a text shown
+// in pieces as one.
+void TestAccessibility::reviewReadsWords()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, read);
+    QFETCH(QString, notRead);
+    Open(program);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QStringList names;
+    for (QLabel* label : form->findChildren<QLabel*>())
+        if (label->isVisible() && !label->text().isEmpty()) names << AccessibleName(label);
+    const QRegularExpression wanted(read.startsWith('^') ? read : QRegularExpression::escape(read));
+    QVERIFY2(!names.filter(wanted).isEmpty(), qPrintable(names.join(" | ")));
+    QCOMPARE(names.filter(QRegularExpression(notRead)), QStringList());
+}
+
+void TestAccessibility::markHeardOnce_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<bool>("fromBox"); // Enter in the last box, else on the check button
+    for (const testing::TWindowDescription& w : testing::Windows()) {
+        QTest::newRow(qPrintable(w.Name + ", Enter in a box")) << w.Name << true;
+        QTest::newRow(qPrintable(w.Name + ", Enter on the check button")) << w.Name << false;
+    }
+}
+
+// A check's mark reaches a screen reader the moment it shows, once: with
+// the focus where the check moves it onto the control that carries the
+// mark, else (the focus there already) by a notice of the notification
+// role; the notice goes with the mark.
+void TestAccessibility::markHeardOnce()
+{
+    QFETCH(QString, program);
+    QFETCH(bool, fromBox);
+    const testing::TWindowDescription& window = Open(program);
+    form->show();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    auto* last = testing::Get<QLineEdit>(form.get(), window.Answers.last());
+    QTest::keyClicks(last, "1");
+    auto* markOn = testing::Get<QWidget>(form.get(), window.MarkOn());
+    QWidget* pressed =
+        fromBox ? static_cast<QWidget*>(last) : testing::Get<QWidget>(form.get(), window.Check);
+    pressed->setFocus();
+    const bool focusMoves = pressed != markOn;
+    QStringList notices;
+    {
+        TReaderEvents events;
+        QTest::keyClick(form->windowHandle(), Qt::Key_Return);
+        QCOMPARE(events.Focused.contains(markOn), focusMoves);
+        notices = events.Notices;
+    }
+    const QString mark = markOn->accessibleDescription();
+    QVERIFY2(mark.startsWith("Баҳоятон"), qPrintable(mark));
+    QCOMPARE(notices, focusMoves ? QStringList() : QStringList{mark});
+    QCOMPARE(QApplication::focusWidget(), markOn);
+
+    // Taken away with the mark, and said anew with the next.
+    auto* notice = form->findChild<QWidget*>("markNotice");
+    QCOMPARE(notice && notice->isVisible(), !focusMoves);
+    testing::Get<QAbstractButton>(form.get(), window.Clears())->click();
+    QVERIFY(!notice || !notice->isVisible());
+    QCOMPARE(platform->Errors, QStringList());
 }
 
 void TestAccessibility::verdictsSaidAndCleared_data()

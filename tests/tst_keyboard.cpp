@@ -5,9 +5,11 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyleFactory>
+#include <QStyleHints>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -37,10 +39,18 @@ QString FocusName()
     return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
 }
 
-// Enter on the button, with the focus on it, as a keyboard pupil presses it.
+// Longer than one stroke of a key lasts (the keyboard's input interval).
+int StrokeOver()
+{
+    return QGuiApplication::styleHints()->keyboardInputInterval() + 100;
+}
+
+// Enter on the button, with the focus on it, as a keyboard pupil presses it:
+// on a button a press put the focus on, once its stroke is over.
 void PressWithEnter(QWidget* form, const QString& button)
 {
     auto* b = testing::Get<QAbstractButton>(form, button);
+    if (b->hasFocus()) QTest::qWait(StrokeOver());
     b->setFocus();
     QTest::keyClick(b, Qt::Key_Return);
 }
@@ -85,6 +95,10 @@ private slots:
     void tabOrder();
     void focusAfterEachPress_data();
     void focusAfterEachPress();
+    void enterPressesOnceAStroke_data();
+    void enterPressesOnceAStroke();
+    void newTaskLeavesNothingToUndo_data();
+    void newTaskLeavesNothingToUndo();
 };
 
 void TestKeyboard::boundaries_data()
@@ -328,6 +342,133 @@ void TestKeyboard::focusAfterEachPress()
     PressWithEnter(form.get(), w.Task);
     QCOMPARE(FocusName(), first);
     QCOMPARE(firstBox->text(), QString());
+    QCOMPARE(platform.Errors, QStringList());
+}
+
+void TestKeyboard::enterPressesOnceAStroke_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("on"); // the button the keys begin on
+    // What the keyboard does, through the window as the display sends it:
+    // E Enter, K the keypad's Enter (press and release), P Enter pressed,
+    // R its auto-repeat, U released, t a digit typed, a number a pause in ms,
+    // S a pause past the stroke.
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<int>("checks");    // presses of the check button
+    QTest::addColumn<int>("continues"); // and of the continue button
+    for (const testing::TWindowDescription& w : testing::Windows()) {
+        const auto row = [&w](const char* what, const char* on, const QStringList& keys, int checks,
+                              int continues) {
+            QTest::newRow(qPrintable(w.Name + ", " + what))
+                << w.Name << on << keys << checks << continues;
+        };
+        // The task button puts the focus into the first box, empty.
+        row("task, Enter twice", "task", {"E", "E"}, 0, 0);
+        row("task, Enter twice 300 ms apart", "task", {"E", "300", "E"}, 0, 0);
+        row("task, keypad Enter twice 150 ms apart", "task", {"K", "150", "K"}, 0, 0);
+        row("task, Enter held", "task", {"P", "R", "R", "R", "U"}, 0, 0);
+        row("task, Enter held, then again", "task", {"P", "R", "R", "U", "200", "E"}, 0, 0);
+        row("task, typed at once, then Enter", "task", {"E", "t", "E"}, 1, 0);
+        row("task, Enter again after the stroke", "task", {"E", "S", "E"}, 1, 0);
+        // The check leaves the focus on the continue button, or keeps it.
+        const bool moves = !w.Continue.isEmpty();
+        row("check, Enter twice", "check", {"E", "E"}, moves ? 1 : 2, 0);
+        row("check, Enter twice 300 ms apart", "check", {"E", "300", "E"}, moves ? 1 : 2, 0);
+        row("check, Enter held", "check", {"P", "R", "R", "R", "U"}, 1, 0);
+        row("check, Enter again after the stroke", "check", {"E", "S", "E"}, moves ? 1 : 2,
+            moves ? 1 : 0);
+    }
+}
+
+// A press of Enter presses once: not also the control it put the focus on,
+// by the key's auto-repeat or a quick second press (so a new task is not
+// checked empty, a mark not taken away before it is heard); a press after
+// the stroke, or after typing, is the pupil's own.
+void TestKeyboard::enterPressesOnceAStroke()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, on);
+    QFETCH(QStringList, keys);
+    QFETCH(int, checks);
+    QFETCH(int, continues);
+    // A stroke as long as a slow desktop's, so a busy machine's late pause
+    // stays inside it.
+    QStyleHints* hints = QGuiApplication::styleHints();
+    const int interval = hints->keyboardInputInterval();
+    hints->setKeyboardInputInterval(1000);
+    const auto restore =
+        qScopeGuard([hints, interval] { hints->setKeyboardInputInterval(interval); });
+    const testing::TWindowDescription& w = testing::Window(program);
+    const auto form = w.Make(platform);
+    QVERIFY(ShowActive(form.get()));
+    QWindow* window = form->windowHandle();
+    if (on == "check") {
+        PressWithEnter(form.get(), w.Task);
+        QTest::keyClicks(testing::Get<QLineEdit>(form.get(), w.Answers.first()), "1");
+    }
+    auto* start = testing::Get<QAbstractButton>(form.get(), on == "task" ? w.Task : w.Check);
+    start->setFocus();
+    QSignalSpy checked(testing::Get<QAbstractButton>(form.get(), w.Check),
+                       &QAbstractButton::clicked);
+    std::unique_ptr<QSignalSpy> continued;
+    if (!w.Continue.isEmpty())
+        continued = std::make_unique<QSignalSpy>(
+            testing::Get<QAbstractButton>(form.get(), w.Continue), &QAbstractButton::clicked);
+    for (const QString& k : keys) {
+        if (k == "E") QTest::keyClick(window, Qt::Key_Return);
+        if (k == "K") QTest::keyClick(window, Qt::Key_Enter, Qt::KeypadModifier);
+        if (k == "P") QTest::keyPress(window, Qt::Key_Return);
+        if (k == "R") QTest::simulateEvent(window, true, Qt::Key_Return, {}, "\r", true);
+        if (k == "U") QTest::keyRelease(window, Qt::Key_Return);
+        if (k == "t") QTest::keyClick(window, Qt::Key_5);
+        if (k == "S") QTest::qWait(StrokeOver());
+        if (k.front().isDigit()) QTest::qWait(k.toInt());
+    }
+    QCOMPARE(checked.count(), checks);
+    QCOMPARE(continued ? continued->count() : 0, continues);
+    // A mark not taken away is still on show.
+    if (on == "check" && continues == 0)
+        QVERIFY(!testing::Get<QLabel>(form.get(), w.Mark.last())->text().isEmpty());
+    QCOMPARE(platform.Errors, QStringList());
+}
+
+void TestKeyboard::newTaskLeavesNothingToUndo_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<bool>("checked"); // a check (and continuing) before the new task
+    for (const testing::TWindowDescription& w : testing::Windows()) {
+        QTest::newRow(qPrintable(w.Name + ", typed")) << w.Name << false;
+        QTest::newRow(qPrintable(w.Name + ", checked")) << w.Name << true;
+    }
+}
+
+// Ctrl+Z in a box of a new task brings back nothing of the task before.
+void TestKeyboard::newTaskLeavesNothingToUndo()
+{
+    QFETCH(QString, program);
+    QFETCH(bool, checked);
+    const testing::TWindowDescription& w = testing::Window(program);
+    const auto form = w.Make(platform);
+    QVERIFY(ShowActive(form.get()));
+    PressWithEnter(form.get(), w.Task);
+    for (const QString& name : w.Answers) {
+        auto* box = testing::Get<QLineEdit>(form.get(), name);
+        box->setFocus();
+        QTest::keyClicks(box, "12");
+        QTest::keyClick(box, Qt::Key_Backspace);
+    }
+    if (checked) {
+        PressWithEnter(form.get(), w.Check);
+        if (!w.Continue.isEmpty()) PressWithEnter(form.get(), w.Continue);
+    }
+    PressWithEnter(form.get(), w.Task);
+    for (const QString& name : w.Answers) {
+        auto* box = testing::Get<QLineEdit>(form.get(), name);
+        box->setFocus();
+        QVERIFY(!box->isUndoAvailable());
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(box->text(), QString());
+    }
     QCOMPARE(platform.Errors, QStringList());
 }
 

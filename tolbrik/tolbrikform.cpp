@@ -9,6 +9,7 @@
 
 #include "captionplace.h"
 #include "logictext.h"
+#include "readasone.h"
 #include "tolbrikcheck.h"
 #include "tolbrikgenerator.h"
 
@@ -70,6 +71,9 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
          {stMarked, {.Shown = mark}},
          {stAnswering,
           {.Shown = {c.Task, c.Check}, .Hidden = Widgets(c.Continue, mark), .Editable = answers}}});
+    // The heading's two lines read as one, whatever stands beside them.
+    ReadAsOne((c.HeadingFirst->text() + u' ' + c.HeadingSecond->text()).simplified(),
+              c.HeadingFirst, {c.HeadingSecond});
 }
 
 void TForm1::FinishDesign()

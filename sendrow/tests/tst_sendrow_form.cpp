@@ -84,6 +84,7 @@ private slots:
     void stoppedCheckShowsNothingOfTheLast();
     void tajikLettersShown();
     void tabOrder();
+    void exampleButtonSaysWhatToDo();
     void widenedWindowMovesAnchoredBoxes();
 };
 
@@ -254,6 +255,25 @@ void TestSendrowForm::tajikLettersShown()
     for (const char* legacy : {"Њ", "њ", "Љ", "љ", "Ќ", "ќ"})
         QVERIFY2(!shown.contains(QString::fromUtf8(legacy)), legacy);
     QVERIFY(!shown.contains('\n'));
+}
+
+// The example button, where the focus starts, says what to press first
+// while the window shows it, then the example on show, to be heard again.
+void TestSendrowForm::exampleButtonSaysWhatToDo()
+{
+    Open();
+    auto* example = testing::Get<QPushButton>(form.get(), "Button1");
+    QCOMPARE(example->accessibleDescription(), "Дар аввал тугмаи \"Мисол\"-ро пахш кунед!");
+    Press("Button1");
+    const QString polynomial = "w аз t баробар 9 t дар дараҷаи 11 ҷамъ 5 t дар дараҷаи 9 ҷамъ 10 "
+                               "t дар дараҷаи 7 ҷамъ 85 t";
+    QCOMPARE(example->accessibleDescription(),
+             polynomial + ". Барои мисоли нав ин тугмаро пахш кунед.");
+    QCOMPARE(form->findChild<QLabel*>("Label16")->accessibleName(), polynomial);
+    // A check leaves the example said.
+    Type(kRightRow);
+    Press("Button2");
+    QVERIFY(example->accessibleDescription().startsWith(polynomial));
 }
 
 void TestSendrowForm::tabOrder()

@@ -76,7 +76,9 @@ void TExerciseForm::TaskPressed()
         // hears of the cleared text first takes the box as focused already
         // and does not read it out.
         FocusFirstAnswer();
-        for (QLineEdit* box : roles_.Answers) box->clear();
+        // Emptied as a new text, not as an edit: nothing of the task before
+        // is left to undo.
+        for (QLineEdit* box : roles_.Answers) box->setText(QString());
         ClearVerdicts();
         ShowVariant();
         if (!roles_.Answers.empty()) AnnounceWithName(roles_.Answers.front(), NewTaskWords());
@@ -87,6 +89,8 @@ void TExerciseForm::CheckPressed()
 {
     Guarded(platform_, programName_, [this] {
         if (!Shown(roles_.CheckButton)) return;
+        // No focus event reads the mark out where the focus stays.
+        const bool focusThere = MarkSaidOn()->hasFocus();
         Enter(stChecking);
         // What the window shows after a check belongs to that check alone.
         ClearVerdicts();
@@ -94,7 +98,7 @@ void TExerciseForm::CheckPressed()
             roles_.Judged,
             [this](QLineEdit* box, TAnswerVerdict verdict) { ShowBoxVerdict(box, verdict); },
             roles_.ShowsRepairs);
-        if (const std::optional<TMark> mark = RunCheck(listener)) ShowResult(*mark);
+        if (const std::optional<TMark> mark = RunCheck(listener)) ShowResult(*mark, focusThere);
     });
 }
 
@@ -124,10 +128,10 @@ void TExerciseForm::ShowBoxVerdict(QLineEdit* box, TAnswerVerdict verdict)
     ShowVerdict(box, verdict);
 }
 
-void TExerciseForm::ShowResult(const TMark& mark)
+void TExerciseForm::ShowResult(const TMark& mark, bool focusThere)
 {
     Enter(stMarked);
-    ShowMark(roles_.Mark, QtText(mark.Text), mark.Colour, MarkSaidOn());
+    ShowMark(roles_.Mark, QtText(mark.Text), mark.Colour, MarkSaidOn(), focusThere);
 }
 
 void TExerciseForm::AnswerEdited(const QLineEdit* box)

@@ -90,8 +90,9 @@ protected:
     const QString programName_;
 
 private:
-    // After a check that ran to the end: the marked state, then the mark.
-    void ShowResult(const TMark& mark);
+    // After a check that ran to the end: the marked state, then the mark;
+    // focusThere: the control that says it had the focus before the check.
+    void ShowResult(const TMark& mark, bool focusThere);
     // Every answer box's verdict taken off, and the mark with them.
     void ClearVerdicts();
     // A verdict belongs to the text it judged: once the pupil changes a box,

@@ -25,10 +25,14 @@ struct TMarkLabels {
 };
 
 // Shows a mark and says it, caption and text as one line, on the control
-// the check leaves the focus on (SayMark).
-void ShowMark(const TMarkLabels& mark, const QString& text, TColor colour, QWidget* sayOn);
+// the check leaves the focus on (SayMark). Where the focus was there
+// already, no focus event reads the control out again: a notice of the
+// notification role, shown with the mark, has a screen reader say it at
+// once ("notification Баҳоятон: 4 (Хуб)"). Else the focus reads it, once.
+void ShowMark(const TMarkLabels& mark, const QString& text, TColor colour, QWidget* sayOn,
+              bool focusThere);
 
-// Takes the mark away: its text emptied, and no longer said.
+// Takes the mark away: its text emptied, its notice hidden, and no longer said.
 void ClearMark(const TMarkLabels& mark, QWidget* sayOn);
 
 } // namespace common
