@@ -70,7 +70,13 @@ install_and_start() {
     link=$(sed -n 's/^Name=//p' "$root/$p/data/tj.maktab.$p.desktop").lnk
     title=$(sed -n '/name="windowTitle"/,/<\/string>/s/.*<string>\(.*\)<\/string>.*/\1/p' "$root/$p/${p}form.ui")
     [ -f "$menu/$link" ] || { echo "no Start-menu shortcut $link"; failed=1; continue; }
-    "$wine" start /unix "$menu/$link"
+    # Wine's start now and then fails at once on a busy machine
+    # ("ShellExecuteEx failed: Internal error"): a second try tells that
+    # from a shortcut that does not start.
+    if ! "$wine" start /unix "$menu/$link"; then
+      sleep 2
+      "$wine" start /unix "$menu/$link" || { echo "$p: its shortcut does not start"; failed=1; continue; }
+    fi
     if shown=$(title_of "$title"); then
       echo "$p: \"$shown\""
     else
