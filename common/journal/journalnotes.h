@@ -30,4 +30,9 @@ inline std::string Unreadable(const std::string& reason)
     return "Хондани файл имкон надорад: " + reason;
 }
 
+inline std::string UnreadableFolder(const std::string& reason)
+{
+    return "Хондани ҷузвдон имкон надорад: " + reason;
+}
+
 } // namespace common::journal::notes

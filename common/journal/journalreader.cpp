@@ -75,7 +75,7 @@ public:
         std::error_code error;
         std::vector<fs::path> files;
         fs::directory_iterator it(folder, error), end;
-        if (error) return Skip(folder, 0, notes::Unreadable(error.message()));
+        if (error) return Skip(folder, 0, notes::UnreadableFolder(error.message()));
         for (; it != end; it.increment(error)) {
             if (it->is_directory(error)) {
                 fs::directory_iterator inner(it->path(), error);
