@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t LongestLine = 1 << 20;
-constexpr std::size_t ChunkSize = 1 << 20;
+constexpr std::size_t ChunkSize = 1 << 16;
 
 bool IsBlank(std::string_view text)
 {
