@@ -34,10 +34,14 @@ void TestPupilName::enterTakesATypedName_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("name"); // empty: Enter takes nothing
-    QTest::newRow("a name") << "Алиев Анвар" << "Алиев Анвар";
-    QTest::newRow("blanks around and between") << "  Алиев   Анвар " << "Алиев Анвар";
-    QTest::newRow("blanks alone") << "   " << "";
-    QTest::newRow("nothing") << "" << "";
+    QTest::newRow("a name") << "Алиев Анвар"
+                            << "Алиев Анвар";
+    QTest::newRow("blanks around and between") << "  Алиев   Анвар "
+                                               << "Алиев Анвар";
+    QTest::newRow("blanks alone") << "   "
+                                  << "";
+    QTest::newRow("nothing") << ""
+                             << "";
     QTest::newRow("longer than a name")
         << QString(80, u'ҷ') << QString(common::kMaxPupilName, u'ҷ');
 }
