@@ -2,14 +2,17 @@
 #include "exerciseform.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 #include "announce.h"
 #include "answerkeys.h"
 #include "design.h"
 #include "enterkey.h"
+#include "formrecord.h"
 #include "guard.h"
 #include "logictext.h"
 #include "numbersonly.h"
@@ -31,6 +34,7 @@ void TExerciseForm::Build(TFormRoles roles, TStateTable states, TSizing sizing)
     FinishDesign();
     if (sizing == TSizing::Fixed) setFixedSize(size());
 
+    ownTitle_ = windowTitle();
     roles_ = std::move(roles);
     states_ = std::move(states);
     if (roles_.Judged.empty())
@@ -67,22 +71,48 @@ void TExerciseForm::Enter(TFormStep step)
     SetState(states_[step]);
 }
 
+TVariantMoment TExerciseForm::ReadMoment()
+{
+    TVariantMoment moment;
+    if (!roles_.ComposedFromNow) moment.Clock = platform_.ReadClock();
+    moment.Now = platform_.Now();
+    if (roles_.ComposedFromNow) moment.Clock = ClockAt(moment.Now);
+    return moment;
+}
+
 void TExerciseForm::TaskPressed()
 {
     Guarded(platform_, programName_, [this] {
         if (!Shown(roles_.TaskButton)) return;
-        Enter(stVariant);
-        // The focus moves before the boxes are cleared: a screen reader that
-        // hears of the cleared text first takes the box as focused already
-        // and does not read it out.
-        FocusFirstAnswer();
-        // Emptied as a new text, not as an edit: nothing of the task before
-        // is left to undo.
-        for (QLineEdit* box : roles_.Answers) box->setText(QString());
-        ClearVerdicts();
-        ShowVariant();
-        if (!roles_.Answers.empty()) AnnounceWithName(roles_.Answers.front(), NewTaskWords());
+        ShowNewVariant(ReadMoment(), platform_.Rand());
     });
+}
+
+void TExerciseForm::ShowMoment(const TVariantMoment& moment)
+{
+    Guarded(platform_, programName_, [this, &moment] {
+        TGivenDraws given(moment.Draws);
+        ShowNewVariant(moment, given);
+    });
+}
+
+void TExerciseForm::ShowNewVariant(TVariantMoment moment, TRandSource& source)
+{
+    Enter(stVariant);
+    // The focus moves before the boxes are cleared: a screen reader that
+    // hears of the cleared text first takes the box as focused already
+    // and does not read it out.
+    FocusFirstAnswer();
+    // Emptied as a new text, not as an edit: nothing of the task before
+    // is left to undo.
+    for (QLineEdit* box : roles_.Answers) box->setText(QString());
+    ClearVerdicts();
+    moment_.reset();
+    TKeptDraws draws(source);
+    ShowVariant(moment, draws);
+    moment.Draws = draws.Kept();
+    moment_ = std::move(moment);
+    if (!roles_.Answers.empty()) AnnounceWithName(roles_.Answers.front(), NewTaskWords());
 }
 
 void TExerciseForm::CheckPressed()
@@ -94,11 +124,19 @@ void TExerciseForm::CheckPressed()
         Enter(stChecking);
         // What the window shows after a check belongs to that check alone.
         ClearVerdicts();
+        std::vector<TAnswerVerdict> verdicts(roles_.Answers.size(), avNone);
         TVerdictListener listener(
             roles_.Judged,
-            [this](QLineEdit* box, TAnswerVerdict verdict) { ShowBoxVerdict(box, verdict); },
+            [this, &verdicts](QLineEdit* box, TAnswerVerdict verdict) {
+                ShowBoxVerdict(box, verdict);
+                const auto at = std::ranges::find(roles_.Answers, box);
+                if (at != roles_.Answers.end()) verdicts[at - roles_.Answers.begin()] = verdict;
+            },
             roles_.ShowsRepairs);
-        if (const std::optional<TMark> mark = RunCheck(listener)) ShowResult(*mark, focusThere);
+        if (const std::optional<TCheckResult> result = RunCheck(listener)) {
+            KeepRecord(*result, verdicts);
+            ShowResult(result->Mark, focusThere);
+        }
     });
 }
 
@@ -111,6 +149,51 @@ void TExerciseForm::ContinuePressed()
         Enter(stAnswering);
         ClearVerdicts();
     });
+}
+
+void TExerciseForm::KeepRecord(const TCheckResult& result,
+                               const std::vector<TAnswerVerdict>& verdicts)
+{
+    // A check needs a variant on show; Sendrow's first press has none and no result.
+    if (!moment_) return;
+    TFinishedCheck check{.Program = programName_,
+                         .Pupil = pupil_,
+                         .Checked = platform_.Now(),
+                         .Moment = *moment_,
+                         .Shown = {},
+                         .Answers = {},
+                         .Result = result};
+    for (const QWidget* w : roles_.VariantTexts) {
+        const auto* label = qobject_cast<const QLabel*>(w);
+        const auto* box = qobject_cast<const QLineEdit*>(w);
+        check.Shown.emplace_back(w->objectName().toStdString(),
+                                 (label ? label->text() : box->text()).toStdString());
+    }
+    for (std::size_t i = 0; i < roles_.Answers.size(); ++i)
+        check.Answers.emplace_back(roles_.Answers[i], verdicts[i]);
+    try {
+        platform_.KeepRecord(CheckRecordOf(check, platform_));
+    } catch (const std::exception& e) {
+        platform_.ShowError(programName_, QStringLiteral("Сабт кардани натиҷа имкон надорад: ")
+                                              + QString::fromUtf8(e.what()));
+    }
+}
+
+void TExerciseForm::SetTitle(const QString& title)
+{
+    ownTitle_ = title;
+    ShowTitle();
+}
+
+void TExerciseForm::SetPupilName(const QString& name)
+{
+    pupil_ = name;
+    ShowTitle();
+}
+
+void TExerciseForm::ShowTitle()
+{
+    setWindowTitle(pupil_.isEmpty() ? ownTitle_ : ownTitle_ + QStringLiteral(" — ") + pupil_);
 }
 
 void TExerciseForm::FocusFirstAnswer()
