@@ -48,4 +48,17 @@ private:
     std::size_t next_ = 0;
 };
 
+// Draws from another source, each kept in order, so that a variant's draws
+// can be recorded and given again (TGivenDraws).
+class TKeptDraws final : public TRandSource {
+public:
+    explicit TKeptDraws(TRandSource& source) : source_(source) {}
+    int Draw() override { return kept_.emplace_back(source_.Draw()); }
+    const std::vector<int>& Kept() const { return kept_; }
+
+private:
+    TRandSource& source_;
+    std::vector<int> kept_;
+};
+
 } // namespace common

@@ -58,11 +58,17 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
         equations.insert(equations.end(), {s.Equation, s.Answer});
     }
     const std::vector<QWidget*> mark{c.MarkCaption, c.Mark};
+    std::vector<QWidget*> variantTexts{c.Date, c.Time};
+    for (int k : kShowOrder) {
+        const TSlot& s = c.Slots[k - 1];
+        variantTexts.insert(variantTexts.end(), {s.A, s.B, s.Equation});
+    }
     Build({.TaskButton = c.Task,
            .CheckButton = c.Check,
            .Answers = answers,
            .DigitsOnly = answers,
-           .Mark = {.Caption = c.MarkCaption, .Value = c.Mark, .Coloured = true}},
+           .Mark = {.Caption = c.MarkCaption, .Value = c.Mark, .Coloured = true},
+           .VariantTexts = variantTexts},
           // A variant shows the equations, the words between them and the
           // boxes. A check that stops on an error shows no mark, not the last one.
           {{stVariant, {.Shown = Widgets(c.AnswerWords, c.Check, equations), .Hidden = mark}},
@@ -80,15 +86,13 @@ void TForm1::FinishDesign()
 
 TForm1::~TForm1() = default;
 
-void TForm1::ShowVariant()
+void TForm1::ShowVariant(const TVariantMoment& moment, TRandSource& /*draws: none taken*/)
 {
     const TControls& c = controls_;
-    const TClockReading clock = platform_.ReadClock();
-    const QDateTime now = platform_.Now();
-    SetCaption(c.Date, platform_.Locale.DateText(now.date()));
-    SetCaption(c.Time, platform_.Locale.TimeText(now.time()));
+    SetCaption(c.Date, platform_.Locale.DateText(moment.Now.date()));
+    SetCaption(c.Time, platform_.Locale.TimeText(moment.Now.time()));
 
-    const TEquationVariant variant = ComposeVariant(clock);
+    const TEquationVariant variant = ComposeVariant(moment.Clock);
     int read = 0; // the equation's number as a pupil reads them
     for (int k : kShowOrder) {
         ++read;

@@ -66,7 +66,9 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
          .Answers = answers,
          .TakesSigns = answers, // a sign before the number or its exponent
          .ShowsRepairs = true,
-         .Mark = {.Caption = c.MarkCaption, .Value = c.Mark, .Coloured = true}},
+         .Mark = {.Caption = c.MarkCaption, .Value = c.Mark, .Coloured = true},
+         .VariantTexts = {c.Date, c.Time, c.A, c.B, c.C, c.BrickVolume, c.Mass, c.Length, c.Width,
+                          c.Height, c.Minutes, c.Distance}},
         // A check that stops on an error leaves the boxes open.
         {{stVariant, {.Shown = Widgets(answers, c.Check, labels), .Hidden = {c.Continue}}},
          {stMarked,
@@ -81,16 +83,14 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
 
 TForm1::~TForm1() = default;
 
-void TForm1::ShowVariant()
+void TForm1::ShowVariant(const TVariantMoment& moment, TRandSource& draws)
 {
     const TControls& c = controls_;
-    const TClockReading clock = platform_.ReadClock();
-    const QDateTime now = platform_.Now();
-    SetCaption(c.Date, platform_.Locale.DateText(now.date()));
-    SetCaption(c.Time, platform_.Locale.TimeText(now.time()));
+    SetCaption(c.Date, platform_.Locale.DateText(moment.Now.date()));
+    SetCaption(c.Time, platform_.Locale.TimeText(moment.Now.time()));
 
     const char sep = platform_.Locale.DecimalSeparator;
-    const TPhysicsVariant v = ComposeVariant(clock, platform_.Rand(), sep);
+    const TPhysicsVariant v = ComposeVariant(moment.Clock, draws, sep);
     const std::pair<QLabel*, const std::string&> captions[] = {
         {c.A, v.A},
         {c.B, v.B},

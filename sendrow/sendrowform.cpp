@@ -70,6 +70,14 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
         answers.push_back(c.Row[i].Box);
         judged[kRowOrder[i] - 1] = {c.Row[i].Box};
     }
+    std::vector<QWidget*> variantTexts{c.FunctionHead};
+    variantTexts.insert(variantTexts.end(), c.Coefficients.begin(), c.Coefficients.end());
+    variantTexts.insert(variantTexts.end(), c.Exponents.begin(), c.Exponents.end());
+    variantTexts.insert(variantTexts.end(), c.Signs.begin(), c.Signs.end());
+    variantTexts.insert(variantTexts.end(), c.Variables.begin(), c.Variables.end());
+    variantTexts.push_back(c.DerivativeHead);
+    variantTexts.insert(variantTexts.end(), c.DerivativeVariables.begin(),
+                        c.DerivativeVariables.end());
     // The buttons and boxes stay as they are: no states.
     Build({.TaskButton = c.Task,
            .CheckButton = c.Check,
@@ -77,7 +85,9 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
            // The sign boxes, and the numbers' exponents.
            .TakesSigns = answers,
            .Judged = judged,
-           .Mark = {.Value = c.Mark}},
+           .Mark = {.Value = c.Mark},
+           .VariantTexts = variantTexts,
+           .ComposedFromNow = true},
           {}, TSizing::Resizable);
     // The example button tells what to press first while the window says so,
     // then the example on show; the polynomial's labels read as one line.
@@ -107,17 +117,14 @@ void TForm1::ShowBoxVerdict(QLineEdit* box, TAnswerVerdict verdict)
     DescribeVerdict(box, verdict, VerdictLetter(verdict));
 }
 
-void TForm1::ShowVariant()
+void TForm1::ShowVariant(const TVariantMoment& moment, TRandSource& /*draws: none taken*/)
 {
     SetCaption(controls_.Notice, QString());
     // One reading serves the caption and the example, so they agree.
-    const QDateTime now = platform_.Now();
     setWindowTitle(QStringLiteral("Хосила аз бисёразоги ")
-                   + QLocale::c().toString(now, QStringLiteral("ddd MMM dd HH:mm:ss yyyy")));
-    const QDate date = now.date();
-    const QTime time = now.time();
-    example_ = ExampleAt(
-        {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()});
+                   + QLocale::c().toString(moment.Now, QStringLiteral("ddd MMM dd HH:mm:ss yyyy")));
+    const TClockReading& at = moment.Clock;
+    example_ = ExampleAt({at.Year, at.Month, at.Day, at.Hour, at.Min, at.Sec});
     ShowExample(*example_);
 }
 

@@ -61,7 +61,7 @@ private:
     static TControls NameControls(Ui::TForm1& ui);
 
     void FinishDesign() override;
-    void ShowVariant() override;
+    void ShowVariant(const common::TVariantMoment& moment, common::TRandSource& draws) override;
     QString NewTaskWords() const override;
     std::optional<common::TMark> RunCheck(common::TCheckListener& listener) override;
     // A letter under the box, and the box saying it.

@@ -62,7 +62,8 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
          .DigitsOnly = {a.Bits, a.Megabytes, a.Kilobytes},
          .TakesSigns = {a.TotalMegabytes}, // a sign before the number or its exponent
          .Judged = {{a.Bits}, {a.Megabytes, a.Kilobytes}, {a.TotalMegabytes}},
-         .Mark = {.Caption = c.MarkCaption, .Value = c.Mark}},
+         .Mark = {.Caption = c.MarkCaption, .Value = c.Mark},
+         .VariantTexts = {c.Date, c.Time, n.TextChars, n.Kilobytes, n.Gigabytes, n.Megabytes}},
         // A check that stops on an error leaves the window judged, without a mark.
         {{stVariant,
           {.Shown = Widgets(n.TextChars, n.Kilobytes, n.Gigabytes, n.Megabytes, answers,
@@ -106,15 +107,15 @@ void TForm1::PlaceTime()
     }
 }
 
-void TForm1::ShowVariant()
+void TForm1::ShowVariant(const TVariantMoment& moment, TRandSource& /*draws: none taken*/)
 {
     const TControls& c = controls_;
-    const TClockReading clock = platform_.ReadClock();
-    SetCaption(c.Date, platform_.Locale.DateText(platform_.Now().date()));
-    SetCaption(c.Time, platform_.Locale.TimeText(platform_.Now().time()));
+    SetCaption(c.Date, platform_.Locale.DateText(moment.Now.date()));
+    SetCaption(c.Time, platform_.Locale.TimeText(moment.Now.time()));
     PlaceTime();
 
-    const TShownTexts shown = ShownTexts(ComposeVariant(clock), platform_.Locale.DecimalSeparator);
+    const TShownTexts shown =
+        ShownTexts(ComposeVariant(moment.Clock), platform_.Locale.DecimalSeparator);
     c.Shown.TextChars->setText(QtText(shown.TextChars));
     WidenToText(c.Shown.TextChars);
     c.Shown.Kilobytes->setText(QtText(shown.Kilobytes));

@@ -67,22 +67,48 @@ void TExerciseForm::Enter(TFormStep step)
     SetState(states_[step]);
 }
 
+TVariantMoment TExerciseForm::ReadMoment()
+{
+    TVariantMoment moment;
+    if (!roles_.ComposedFromNow) moment.Clock = platform_.ReadClock();
+    moment.Now = platform_.Now();
+    if (roles_.ComposedFromNow) moment.Clock = ClockAt(moment.Now);
+    return moment;
+}
+
 void TExerciseForm::TaskPressed()
 {
     Guarded(platform_, programName_, [this] {
         if (!Shown(roles_.TaskButton)) return;
-        Enter(stVariant);
-        // The focus moves before the boxes are cleared: a screen reader that
-        // hears of the cleared text first takes the box as focused already
-        // and does not read it out.
-        FocusFirstAnswer();
-        // Emptied as a new text, not as an edit: nothing of the task before
-        // is left to undo.
-        for (QLineEdit* box : roles_.Answers) box->setText(QString());
-        ClearVerdicts();
-        ShowVariant();
-        if (!roles_.Answers.empty()) AnnounceWithName(roles_.Answers.front(), NewTaskWords());
+        ShowNewVariant(ReadMoment(), platform_.Rand());
     });
+}
+
+void TExerciseForm::ShowMoment(const TVariantMoment& moment)
+{
+    Guarded(platform_, programName_, [this, &moment] {
+        TGivenDraws given(moment.Draws);
+        ShowNewVariant(moment, given);
+    });
+}
+
+void TExerciseForm::ShowNewVariant(TVariantMoment moment, TRandSource& source)
+{
+    Enter(stVariant);
+    // The focus moves before the boxes are cleared: a screen reader that
+    // hears of the cleared text first takes the box as focused already
+    // and does not read it out.
+    FocusFirstAnswer();
+    // Emptied as a new text, not as an edit: nothing of the task before
+    // is left to undo.
+    for (QLineEdit* box : roles_.Answers) box->setText(QString());
+    ClearVerdicts();
+    moment_.reset();
+    TKeptDraws draws(source);
+    ShowVariant(moment, draws);
+    moment.Draws = draws.Kept();
+    moment_ = std::move(moment);
+    if (!roles_.Answers.empty()) AnnounceWithName(roles_.Answers.front(), NewTaskWords());
 }
 
 void TExerciseForm::CheckPressed()

@@ -11,6 +11,7 @@
 #include "mark.h"
 #include "markview.h"
 #include "platform.h"
+#include "variantmoment.h"
 #include "verdictlistener.h"
 
 class QAbstractButton;
@@ -36,6 +37,12 @@ struct TFormRoles {
     // Whether a box shows its text as the check read it (a decimal mark repaired).
     bool ShowsRepairs = false;
     TMarkLabels Mark{};
+    // Every label (or read-only box) whose text a variant sets, in the order
+    // the window sets them.
+    std::vector<QWidget*> VariantTexts{};
+    // The variant is composed from the date and time alone (no tick count):
+    // the moment's clock reading is the date and time's.
+    bool ComposedFromNow = false;
 };
 
 // Whether the window keeps the size of its design or the pupil may resize it.
@@ -55,6 +62,12 @@ class TExerciseForm : public QWidget {
 public:
     TExerciseForm(TPlatform& platform, QString programName, QWidget* parent);
 
+    // Shows the variant of a moment read before, as the task button shows a
+    // new one, its draws given again: a session taken up where it stopped.
+    void ShowMoment(const TVariantMoment& moment);
+    // The moment of the variant on show; none before the first.
+    const std::optional<TVariantMoment>& Moment() const { return moment_; }
+
 public slots:
     void TaskPressed();
     void CheckPressed();
@@ -73,8 +86,9 @@ protected:
     // captions and before the window's size is fixed: where controls stay
     // when captions change size (captionplace.h). Nothing by default.
     virtual void FinishDesign();
-    // Composes a variant and shows it; the window is already cleared.
-    virtual void ShowVariant() = 0;
+    // Composes the variant of the moment and shows it; the window is already
+    // cleared. Its pseudo-random draws come from draws alone.
+    virtual void ShowVariant(const TVariantMoment& moment, TRandSource& draws) = 0;
     // Reads the answers, runs the program's check with the listener and
     // gives the mark to show; nothing when the check gives no result. The
     // verdicts of the check before are already off.
@@ -104,9 +118,15 @@ private:
     // The focus to the first answer box, so the pupil can type at once.
     void FocusFirstAnswer();
     void Enter(TFormStep step);
+    // The clock reading, then the date and time: once per variant.
+    TVariantMoment ReadMoment();
+    // What the task button does, from the moment on: the window cleared, the
+    // variant shown, its draws taken from source and kept with the moment.
+    void ShowNewVariant(TVariantMoment moment, TRandSource& source);
 
     TFormRoles roles_;
     TStateTable states_;
+    std::optional<TVariantMoment> moment_;
 };
 
 } // namespace common
