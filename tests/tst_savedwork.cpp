@@ -61,8 +61,10 @@ std::pair<std::size_t, std::size_t> ValueAt(const std::string& text, const std::
     for (; end < text.size(); ++end) {
         const char c = text[end];
         if (quoted) {
-            if (c == '\\') ++end;
-            else if (c == '"') quoted = false;
+            if (c == '\\')
+                ++end;
+            else if (c == '"')
+                quoted = false;
         } else if (c == '"') {
             quoted = true;
         } else if (c == '[' || c == '{') {
@@ -210,10 +212,9 @@ void TestSavedWork::setAsideKeepsEarlierOnes()
         Write(file, text);
         QVERIFY(!TakeSavedWork(file, kOwner, kStamp));
     }
-    QCOMPARE(Names(file.parent_path()),
-             QStringList({"korvent.json.damaged-20261215T104103",
-                          "korvent.json.damaged-20261215T104103-2",
-                          "korvent.json.damaged-20261215T104103-3"}));
+    QCOMPARE(Names(file.parent_path()), QStringList({"korvent.json.damaged-20261215T104103",
+                                                     "korvent.json.damaged-20261215T104103-2",
+                                                     "korvent.json.damaged-20261215T104103-3"}));
     QCOMPARE(Contents(file.parent_path() / "korvent.json.damaged-20261215T104103-3"), "three");
 }
 

@@ -44,9 +44,9 @@ const json& Field(const json& object, const char* key, json::value_t type)
     const auto at = object.find(key);
     if (at == object.end()) throw TBadField{std::string("no ") + key};
     // Whole numbers read back unsigned where they are not negative.
-    const bool matches = at->type() == type
-                         || (type == json::value_t::number_integer
-                             && at->type() == json::value_t::number_unsigned);
+    const bool matches =
+        at->type() == type
+        || (type == json::value_t::number_integer && at->type() == json::value_t::number_unsigned);
     if (!matches) throw TBadField{std::string(key) + " of the wrong type"};
     return *at;
 }

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QStandardPaths>
 
 #include "errorbox.h"
 #include "markscalesetting.h"
@@ -19,6 +20,9 @@ TSystemPlatform::TSystemPlatform()
 {
     Locale = TLocaleSettings::System();
     MarkScale = SystemMarkScale();
+    // Linux: ~/.local/share/tj.maktab/unfinished; Windows: under %LOCALAPPDATA%.
+    UnfinishedFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                       + QStringLiteral("/tj.maktab/unfinished");
 }
 
 std::uint32_t TSystemPlatform::TickCount()

@@ -31,11 +31,15 @@ public:
 
     TLocaleSettings Locale;
     TMarkScale MarkScale = TMarkScale::Five;
+    // Where the work on the variant on show is saved as it changes, to be
+    // taken up after a crash; empty: nowhere.
+    QString UnfinishedFolder;
 };
 
 // The real machine: milliseconds since boot for the tick count, the local
 // clock, the user's locale, the mark scale its settings choose
-// (SystemMarkScale) and a modal message box.
+// (SystemMarkScale), the user's local data folder for unfinished work and a
+// modal message box.
 class TSystemPlatform final : public TPlatform {
 public:
     TSystemPlatform();
