@@ -111,7 +111,7 @@ void TForm1::ShowVariant(const TVariantMoment& moment, TRandSource& /*draws: non
     }
 }
 
-std::optional<TMark> TForm1::RunCheck(TCheckListener& listener)
+std::optional<TCheckResult> TForm1::RunCheck(TCheckListener& listener)
 {
     TShownTexts shown;
     TAnswers answers;
@@ -120,7 +120,7 @@ std::optional<TMark> TForm1::RunCheck(TCheckListener& listener)
         shown[i] = {LogicText(s.A), LogicText(s.B)};
         answers[i] = LogicText(s.Answer);
     }
-    return CheckAnswers(shown, answers, listener, platform_.MarkScale).Mark;
+    return CheckAnswers(shown, answers, listener, platform_.MarkScale);
 }
 
 } // namespace korvent

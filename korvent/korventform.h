@@ -55,7 +55,7 @@ private:
 
     void FinishDesign() override;
     void ShowVariant(const common::TVariantMoment& moment, common::TRandSource& draws) override;
-    std::optional<common::TMark> RunCheck(common::TCheckListener& listener) override;
+    std::optional<common::TCheckResult> RunCheck(common::TCheckListener& listener) override;
 
     std::unique_ptr<Ui::TForm1> ui;
     TControls controls_;

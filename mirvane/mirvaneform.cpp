@@ -123,7 +123,7 @@ void TForm1::ShowVariant(const TVariantMoment& moment, TRandSource& draws)
     KeepAfter(c.MassUnit, c.Mass);
 }
 
-std::optional<TMark> TForm1::RunCheck(TCheckListener& listener)
+std::optional<TCheckResult> TForm1::RunCheck(TCheckListener& listener)
 {
     const TControls& c = controls_;
     const TShownTexts shown{LogicText(c.BrickVolume), LogicText(c.Mass),   LogicText(c.Length),
@@ -131,8 +131,7 @@ std::optional<TMark> TForm1::RunCheck(TCheckListener& listener)
                             LogicText(c.Distance)};
     const TAnswers answers{LogicText(c.Density), LogicText(c.Volume), LogicText(c.Speed)};
     return CheckAnswers(shown, answers, platform_.Locale.DecimalSeparator, listener,
-                        platform_.MarkScale)
-        .Mark;
+                        platform_.MarkScale);
 }
 
 } // namespace mirvane

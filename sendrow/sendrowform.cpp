@@ -123,8 +123,8 @@ void TForm1::ShowVariant(const TVariantMoment& moment, TRandSource& /*draws: non
 {
     SetCaption(controls_.Notice, QString());
     // One reading serves the caption and the example, so they agree.
-    setWindowTitle(QStringLiteral("Хосила аз бисёразоги ")
-                   + QLocale::c().toString(moment.Now, QStringLiteral("ddd MMM dd HH:mm:ss yyyy")));
+    SetTitle(QStringLiteral("Хосила аз бисёразоги ")
+             + QLocale::c().toString(moment.Now, QStringLiteral("ddd MMM dd HH:mm:ss yyyy")));
     const TClockReading& at = moment.Clock;
     example_ = ExampleAt({at.Year, at.Month, at.Day, at.Hour, at.Min, at.Sec});
     ShowExample(*example_);
@@ -158,7 +158,7 @@ QString TForm1::NewTaskWords() const
     return QStringLiteral("Мисоли нав: ") + controls_.FunctionHead->accessibleName();
 }
 
-std::optional<TMark> TForm1::RunCheck(TCheckListener& listener)
+std::optional<TCheckResult> TForm1::RunCheck(TCheckListener& listener)
 {
     TAnswers answers;
     for (std::size_t i = 0; i < controls_.Row.size(); ++i)
@@ -169,7 +169,7 @@ std::optional<TMark> TForm1::RunCheck(TCheckListener& listener)
         platform_.ShowMessage(ProgramName, QtText(kFirstPressNotice));
         return std::nullopt;
     }
-    return TMark{TajikLetters(result->Mark.Text), result->Mark.Colour};
+    return TCheckResult{result->Score, {TajikLetters(result->Mark.Text), result->Mark.Colour}};
 }
 
 } // namespace sendrow

@@ -19,7 +19,8 @@ namespace {
 QStringList Showing(const QWidget* form)
 {
     QStringList texts{form->windowTitle()};
-    for (const QLabel* l : form->findChildren<QLabel*>()) texts << l->objectName() + "=" + l->text();
+    for (const QLabel* l : form->findChildren<QLabel*>())
+        texts << l->objectName() + "=" + l->text();
     for (const QLineEdit* b : form->findChildren<QLineEdit*>())
         texts << b->objectName() + "=" + b->text() + " " + b->accessibleName();
     return texts;

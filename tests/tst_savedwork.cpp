@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "durablefile.h"
+#include "replacefile.h"
 #include "savedworkfile.h"
 
 using namespace common::unfinished;

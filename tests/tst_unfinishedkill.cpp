@@ -22,9 +22,9 @@
 namespace {
 
 struct TRun {
-    QJsonObject Start;   // the state the window opened with
-    QJsonObject Last;    // the last state printed: the opening one where none after
-    QString Pending;     // the action begun after it, if any
+    QJsonObject Start; // the state the window opened with
+    QJsonObject Last;  // the last state printed: the opening one where none after
+    QString Pending;   // the action begun after it, if any
 };
 
 QJsonObject Parsed(const QByteArray& json)
@@ -57,8 +57,10 @@ QJsonArray AfterKey(QJsonArray answers, const QStringList& boxes, const QStringL
 {
     const int at = static_cast<int>(boxes.indexOf(action[1]));
     QString text = answers[at].toString();
-    if (action[0] == "type") text += action[2];
-    else text.chop(1);
+    if (action[0] == "type")
+        text += action[2];
+    else
+        text.chop(1);
     answers[at] = text;
     return answers;
 }
@@ -75,9 +77,8 @@ QString Lost(const QJsonObject& back, const TRun& before, const testing::TWindow
         const QJsonArray after = AfterKey(last["answers"].toArray(), window.Answers, action);
         if (sameMoment && back["buttons"] == last["buttons"] && back["answers"] == after) return {};
     } else if (action[0] == "press") {
-        const bool empty = std::ranges::all_of(back["answers"].toArray(), [](const QJsonValue& v) {
-            return v.toString().isEmpty();
-        });
+        const bool empty = std::ranges::all_of(
+            back["answers"].toArray(), [](const QJsonValue& v) { return v.toString().isEmpty(); });
         if (sameMoment && back["answers"] == last["answers"]) return {};
         if (empty && action[1] == window.Task) return {};
     }

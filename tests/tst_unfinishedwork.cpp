@@ -12,6 +12,7 @@
 
 #include "checkrecorder.h"
 #include "controls.h"
+#include "exerciseform.h"
 #include "widgetcolors.h"
 #include "windows.h"
 
@@ -38,7 +39,8 @@ QStringList Everything(const QWidget* form)
                              box->isReadOnly() ? " ro" : "", box->accessibleName(),
                              box->accessibleDescription());
         } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
-            line += QStringLiteral(" \"%1\" [%2]").arg(button->text(), button->accessibleDescription());
+            line +=
+                QStringLiteral(" \"%1\" [%2]").arg(button->text(), button->accessibleDescription());
         } else {
             continue;
         }
@@ -97,25 +99,28 @@ void TestUnfinishedWork::comesBackAsItWas_data()
     QTest::addColumn<QString>("program");
     QTest::addColumn<TWork>("work");
     const QList<std::pair<const char*, TWork>> works{
-        {"a variant on show", [](QWidget* f, const TWindowDescription& w, TFakePlatform&) {
-             Press(f, w.Task);
-         }},
-        {"typed", [](QWidget* f, const TWindowDescription& w, TFakePlatform&) {
+        {"a variant on show",
+         [](QWidget* f, const TWindowDescription& w, TFakePlatform&) { Press(f, w.Task); }},
+        {"typed",
+         [](QWidget* f, const TWindowDescription& w, TFakePlatform&) {
              Press(f, w.Task);
              TypeSome(f, w);
          }},
-        {"checked", [](QWidget* f, const TWindowDescription& w, TFakePlatform&) {
+        {"checked",
+         [](QWidget* f, const TWindowDescription& w, TFakePlatform&) {
              Press(f, w.Task);
              TypeSome(f, w);
              Press(f, w.Check);
          }},
-        {"a judged box changed", [](QWidget* f, const TWindowDescription& w, TFakePlatform&) {
+        {"a judged box changed",
+         [](QWidget* f, const TWindowDescription& w, TFakePlatform&) {
              Press(f, w.Task);
              TypeSome(f, w);
              Press(f, w.Check);
              QTest::keyClick(Box(f, w.Answers.first()), Qt::Key_Backspace);
          }},
-        {"answering again", [](QWidget* f, const TWindowDescription& w, TFakePlatform&) {
+        {"answering again",
+         [](QWidget* f, const TWindowDescription& w, TFakePlatform&) {
              Press(f, w.Task);
              TypeSome(f, w);
              Press(f, w.Check);
@@ -146,7 +151,8 @@ void TestUnfinishedWork::comesBackAsItWas_data()
 }
 
 // The window dropped at once, as a kill leaves it, and started again later
-// that day: it shows what it showed, and no error or notice on the way.
+// that day: it shows what it showed, the pupil's name in its title too,
+// and no error, notice or record on the way.
 void TestUnfinishedWork::comesBackAsItWas()
 {
     QFETCH(QString, program);
@@ -155,6 +161,7 @@ void TestUnfinishedWork::comesBackAsItWas()
     QTemporaryDir folder;
     auto before = Machine(folder.path(), kMorning);
     auto form = w.Make(*before);
+    dynamic_cast<common::TExerciseForm&>(*form).SetPupilName("Фарида Раҳимова");
     work(form.get(), w, *before);
     const QStringList seen = Everything(form.get());
     form.reset();
@@ -164,6 +171,8 @@ void TestUnfinishedWork::comesBackAsItWas()
     QCOMPARE(Everything(form.get()), seen);
     QCOMPARE(after->Errors, QStringList());
     QCOMPARE(after->Messages, QStringList());
+    // The check run again is no check of the pupil's: no second record.
+    QCOMPARE(after->Records.size(), std::size_t{0});
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{program + ".json"});
     // And it goes on: a pupil's key after the start is saved as before.
     QWidget* box = Box(form.get(), w.Answers.first());

@@ -57,7 +57,8 @@ int main(int argc, char** argv)
             Print("NEXT", QStringLiteral("press ") + name);
             button(name)->click();
         } else {
-            const QString box = window.Answers[static_cast<qsizetype>(random() % window.Answers.size())];
+            const QString box =
+                window.Answers[static_cast<qsizetype>(random() % window.Answers.size())];
             QLineEdit* edit = form->findChild<QLineEdit*>(box);
             const bool erase = what < 6;
             const QChar digit(u'0' + static_cast<char16_t>(random() % 10));

@@ -140,7 +140,7 @@ void TForm1::ShowVariant(const TVariantMoment& moment, TRandSource& /*draws: non
             .arg(QtText(shown.Gigabytes), QtText(shown.Megabytes)));
 }
 
-std::optional<TMark> TForm1::RunCheck(TCheckListener& listener)
+std::optional<TCheckResult> TForm1::RunCheck(TCheckListener& listener)
 {
     const auto& n = controls_.Shown;
     const auto& a = controls_.Answer;
@@ -149,8 +149,7 @@ std::optional<TMark> TForm1::RunCheck(TCheckListener& listener)
     const TAnswers answers{LogicText(a.Bits), LogicText(a.Megabytes), LogicText(a.Kilobytes),
                            LogicText(a.TotalMegabytes)};
     return CheckAnswers(shown, answers, platform_.Locale.DecimalSeparator, listener,
-                        platform_.MarkScale)
-        .Mark;
+                        platform_.MarkScale);
 }
 
 } // namespace tolbrik

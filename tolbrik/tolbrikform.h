@@ -56,7 +56,7 @@ private:
 
     void FinishDesign() override;
     void ShowVariant(const common::TVariantMoment& moment, common::TRandSource& draws) override;
-    std::optional<common::TMark> RunCheck(common::TCheckListener& listener) override;
+    std::optional<common::TCheckResult> RunCheck(common::TCheckListener& listener) override;
     // Where the time stands, clear of the heading.
     void PlaceTime();
 

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <system_error>
 
-#include "durablefile.h"
+#include "replacefile.h"
 
 namespace common::unfinished {
 

@@ -2,14 +2,17 @@
 #include "exerciseform.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 #include "announce.h"
 #include "answerkeys.h"
 #include "design.h"
 #include "enterkey.h"
+#include "formrecord.h"
 #include "guard.h"
 #include "logictext.h"
 #include "numbersonly.h"
@@ -31,6 +34,7 @@ void TExerciseForm::Build(TFormRoles roles, TStateTable states, TSizing sizing)
     FinishDesign();
     if (sizing == TSizing::Fixed) setFixedSize(size());
 
+    ownTitle_ = windowTitle();
     roles_ = std::move(roles);
     states_ = std::move(states);
     unfinished_.emplace(platform_, programName_, roles_.Answers);
@@ -126,7 +130,11 @@ void TExerciseForm::CheckPressed()
         // No focus event reads the mark out where the focus stays.
         const bool focusThere = MarkSaidOn()->hasFocus();
         Enter(stChecking);
-        if (const std::optional<TMark> mark = Check()) ShowResult(*mark, focusThere);
+        std::vector<TAnswerVerdict> verdicts;
+        if (const std::optional<TCheckResult> result = Check(verdicts)) {
+            KeepRecord(*result, verdicts);
+            ShowResult(result->Mark, focusThere);
+        }
     });
 }
 
@@ -142,14 +150,19 @@ void TExerciseForm::ContinuePressed()
     });
 }
 
-std::optional<TMark> TExerciseForm::Check()
+std::optional<TCheckResult> TExerciseForm::Check(std::vector<TAnswerVerdict>& verdicts)
 {
     // What the window shows after a check belongs to that check alone.
     ClearVerdicts();
     unfinished_->KeepChecked();
+    verdicts.assign(roles_.Answers.size(), avNone);
     TVerdictListener listener(
         roles_.Judged,
-        [this](QLineEdit* box, TAnswerVerdict verdict) { ShowBoxVerdict(box, verdict); },
+        [this, &verdicts](QLineEdit* box, TAnswerVerdict verdict) {
+            ShowBoxVerdict(box, verdict);
+            const auto at = std::ranges::find(roles_.Answers, box);
+            if (at != roles_.Answers.end()) verdicts[at - roles_.Answers.begin()] = verdict;
+        },
         roles_.ShowsRepairs);
     return RunCheck(listener);
 }
@@ -166,7 +179,8 @@ void TExerciseForm::TakeUp(const unfinished::TSavedWork& work)
 {
     using enum unfinished::TSavedStep;
     const TUnfinishedWork::THold saved(*unfinished_);
-    unfinished_->SetPupil(QString::fromStdString(work.Pupil));
+    // The pupil's name the session began with: not asked again.
+    SetPupilName(QString::fromStdString(work.Pupil));
     ShowMoment(*TUnfinishedWork::MomentOf(work));
     if (work.Step == Checking || work.Step == Marked) {
         // The check the pupil saw, run again quietly on the texts it read:
@@ -174,13 +188,14 @@ void TExerciseForm::TakeUp(const unfinished::TSavedWork& work)
         // second time.
         ShowAnswers(work.Checked, false);
         Enter(stChecking);
-        std::optional<TMark> mark;
+        std::vector<TAnswerVerdict> verdicts;
+        std::optional<TCheckResult> result;
         try {
-            mark = Check();
+            result = Check(verdicts);
         } catch (...) {
-            mark.reset();
+            result.reset();
         }
-        if (mark) ShowResult(*mark, false);
+        if (result) ShowResult(result->Mark, false);
     } else if (work.Step == Answering) {
         Enter(stAnswering);
     }
@@ -197,6 +212,53 @@ void TExerciseForm::ShowAnswers(const unfinished::TBoxTexts& texts, bool asEdits
             box->setText(shown);
             if (asEdits) AnswerEdited(box);
         }
+}
+
+void TExerciseForm::KeepRecord(const TCheckResult& result,
+                               const std::vector<TAnswerVerdict>& verdicts)
+{
+    // A check needs a variant on show; Sendrow's first press has none and no result.
+    if (!moment_) return;
+    TFinishedCheck check{.Program = programName_,
+                         .Pupil = pupil_,
+                         .Checked = platform_.Now(),
+                         .Moment = *moment_,
+                         .Shown = {},
+                         .Answers = {},
+                         .Result = result};
+    for (const QWidget* w : roles_.VariantTexts) {
+        const auto* label = qobject_cast<const QLabel*>(w);
+        const auto* box = qobject_cast<const QLineEdit*>(w);
+        check.Shown.emplace_back(w->objectName().toStdString(),
+                                 (label ? label->text() : box->text()).toStdString());
+    }
+    for (std::size_t i = 0; i < roles_.Answers.size(); ++i)
+        check.Answers.emplace_back(roles_.Answers[i], verdicts[i]);
+    try {
+        platform_.KeepRecord(CheckRecordOf(check, platform_));
+    } catch (const std::exception& e) {
+        platform_.ShowError(programName_, QStringLiteral("Сабт кардани натиҷа имкон надорад: ")
+                                              + QString::fromUtf8(e.what()));
+    }
+}
+
+void TExerciseForm::SetTitle(const QString& title)
+{
+    ownTitle_ = title;
+    ShowTitle();
+}
+
+void TExerciseForm::SetPupilName(const QString& name)
+{
+    pupil_ = name;
+    ShowTitle();
+    unfinished_->SetPupil(name);
+    unfinished_->Save();
+}
+
+void TExerciseForm::ShowTitle()
+{
+    setWindowTitle(pupil_.isEmpty() ? ownTitle_ : ownTitle_ + QStringLiteral(" — ") + pupil_);
 }
 
 void TExerciseForm::FocusFirstAnswer()

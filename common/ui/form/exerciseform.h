@@ -68,6 +68,10 @@ public:
     void ShowMoment(const TVariantMoment& moment);
     // The moment of the variant on show; none before the first.
     const std::optional<TVariantMoment>& Moment() const { return moment_; }
+    // The pupil's name, in the title bar after the window's title and in
+    // each check's record; empty where none was asked.
+    void SetPupilName(const QString& name);
+    const QString& PupilName() const { return pupil_; }
 
 public slots:
     void TaskPressed();
@@ -99,15 +103,18 @@ protected:
     // cleared. Its pseudo-random draws come from draws alone.
     virtual void ShowVariant(const TVariantMoment& moment, TRandSource& draws) = 0;
     // Reads the answers, runs the program's check with the listener and
-    // gives the mark to show; nothing when the check gives no result. The
-    // verdicts of the check before are already off.
-    virtual std::optional<TMark> RunCheck(TCheckListener& listener) = 0;
+    // gives its score and the mark to show; nothing when the check gives no
+    // result. The verdicts of the check before are already off.
+    virtual std::optional<TCheckResult> RunCheck(TCheckListener& listener) = 0;
     // What a screen reader says of a fresh variant with the first answer
     // box, which takes the focus.
     virtual QString NewTaskWords() const;
     // How an answer box shows a verdict: its colour and sign unless the
     // window shows verdicts otherwise. avNone takes the verdict off.
     virtual void ShowBoxVerdict(QLineEdit* box, TAnswerVerdict verdict);
+
+    // Sets the window's own title, which the pupil's name follows.
+    void SetTitle(const QString& title);
 
     TPlatform& platform_;
     const QString programName_;
@@ -129,7 +136,8 @@ private:
     void Enter(TFormStep step);
     // The verdicts of the check before taken off, then the check run on the
     // answers, which the saved work keeps as the check read them.
-    std::optional<TMark> Check();
+    // verdicts: each answer box's, in reading order.
+    std::optional<TCheckResult> Check(std::vector<TAnswerVerdict>& verdicts);
     void TakeUp(const unfinished::TSavedWork& work);
     // The boxes of the texts given set to them; asEdits: as the pupil's own
     // edits, each taking its box's verdict off.
@@ -139,10 +147,15 @@ private:
     // What the task button does, from the moment on: the window cleared, the
     // variant shown, its draws taken from source and kept with the moment.
     void ShowNewVariant(TVariantMoment moment, TRandSource& source);
+    // The record of the check that gave result, kept before its mark shows;
+    // where no folder keeps it, the error box says so and the mark still shows.
+    void KeepRecord(const TCheckResult& result, const std::vector<TAnswerVerdict>& verdicts);
+    void ShowTitle();
 
     TFormRoles roles_;
     TStateTable states_;
     std::optional<TVariantMoment> moment_;
+    QString ownTitle_, pupil_;
     // Made by Build, which knows the answer boxes.
     std::optional<TUnfinishedWork> unfinished_;
 };

@@ -5,7 +5,7 @@
 #include <exception>
 #include <utility>
 
-#include "durablefile.h"
+#include "replacefile.h"
 #include "savedworkfile.h"
 
 namespace common {
@@ -54,10 +54,7 @@ std::optional<TSavedWork> TUnfinishedWork::Take()
     if (file_.empty()) return std::nullopt;
     const std::string stamp = Utf8(platform_.Now().toString(QStringLiteral("yyyyMMddTHHmmss")));
     std::optional<TSavedWork> work = TakeSavedWork(
-        file_, {.Program = program_,
-                .Version = EXERCISES_VERSION,
-                .Day = Today(platform_)},
-        stamp);
+        file_, {.Program = program_, .Version = EXERCISES_VERSION, .Day = Today(platform_)}, stamp);
     if (work && !MomentOf(*work)) {
         try {
             SetAside(file_, stamp);
@@ -107,7 +104,8 @@ void TUnfinishedWork::SetPupil(const QString& pupil)
 TBoxTexts TUnfinishedWork::Texts() const
 {
     TBoxTexts texts;
-    for (const QLineEdit* box : answers_) texts.emplace_back(Utf8(box->objectName()), Utf8(box->text()));
+    for (const QLineEdit* box : answers_)
+        texts.emplace_back(Utf8(box->objectName()), Utf8(box->text()));
     return texts;
 }
 

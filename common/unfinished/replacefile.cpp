@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "durablefile.h"
+#include "replacefile.h"
 
 #include <cerrno>
 #include <cstring>
