@@ -9,6 +9,18 @@
 
 #include "pupilnamedialog.h"
 
+namespace {
+
+// Each character typed as a key of the Tajik layout sends it.
+void Type(QWidget* box, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key(c.toUpper().unicode()), QString(c),
+                            Qt::NoModifier);
+}
+
+} // namespace
+
 class TestPupilName : public QObject {
     Q_OBJECT
 
@@ -22,10 +34,14 @@ void TestPupilName::enterTakesATypedName_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("name"); // empty: Enter takes nothing
-    QTest::newRow("a name") << "Алиев Анвар" << "Алиев Анвар";
-    QTest::newRow("blanks around and between") << "  Алиев   Анвар " << "Алиев Анвар";
-    QTest::newRow("blanks alone") << "   " << "";
-    QTest::newRow("nothing") << "" << "";
+    QTest::newRow("a name") << "Алиев Анвар"
+                            << "Алиев Анвар";
+    QTest::newRow("blanks around and between") << "  Алиев   Анвар "
+                                               << "Алиев Анвар";
+    QTest::newRow("blanks alone") << "   "
+                                  << "";
+    QTest::newRow("nothing") << ""
+                             << "";
     QTest::newRow("longer than a name")
         << QString(80, u'ҷ') << QString(common::kMaxPupilName, u'ҷ');
 }
@@ -42,7 +58,7 @@ void TestPupilName::enterTakesATypedName()
     QVERIFY(box);
     QCOMPARE(box->accessibleName(), "Ному насаби худро нависед:");
     QCOMPARE(dialog.findChild<QLabel*>()->buddy(), box);
-    QTest::keyClicks(box, typed);
+    Type(box, typed);
     QTest::keyClick(box, Qt::Key_Return);
     QCOMPARE(dialog.Name(), name);
     QCOMPARE(dialog.result(), name.isEmpty() ? QDialog::Rejected : QDialog::Accepted);
@@ -54,7 +70,7 @@ void TestPupilName::escapeCancels()
     common::TPupilNameDialog dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    QTest::keyClicks(QApplication::focusWidget(), "Алиев");
+    Type(QApplication::focusWidget(), "Алиев");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), QDialog::Rejected);

@@ -171,8 +171,8 @@ void TestRecords::noRecordWithoutVerdicts_data()
     QTest::addColumn<QString>("program");
     QTest::addColumn<bool>("taskFirst");
     QTest::addColumn<QStringList>("answers");
-    QTest::newRow("mirvane, a text that is no number") << "mirvane" << true
-                                                       << QStringList{"1", "1", "abc"};
+    QTest::newRow("mirvane, a text that is no number")
+        << "mirvane" << true << QStringList{"1", "1", "abc"};
     QTest::newRow("tolbrik, a text that is no number")
         << "tolbrik" << true << QStringList{"1", "1", "1", "abc"};
     QTest::newRow("sendrow, no example yet") << "sendrow" << false << QStringList(10, "1");
@@ -210,8 +210,9 @@ void TestRecords::unkeptRecordStillMarks()
     Check(w, Answers(w, false));
     QVERIFY(platform->Records.empty());
     QCOMPARE(platform->Errors.size(), 1);
-    QVERIFY2(platform->Errors.front().startsWith("Сабт кардани натиҷа имкон надорад: /results/PC-07"),
-             qPrintable(platform->Errors.front()));
+    QVERIFY2(
+        platform->Errors.front().startsWith("Сабт кардани натиҷа имкон надорад: /results/PC-07"),
+        qPrintable(platform->Errors.front()));
     QVERIFY(!TextOf(form, w.Mark.last()).isEmpty());
     for (const QString& label : w.Mark) QVERIFY(testing::Shown(form, label));
 }
