@@ -74,6 +74,8 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
           {{stVariant, {.Shown = Widgets(c.AnswerWords, c.Check, equations), .Hidden = mark}},
            {stChecking, {.Hidden = mark}},
            {stMarked, {.Shown = mark}}});
+    // The work left unfinished, where there is some.
+    Open();
 }
 
 void TForm1::FinishDesign()

@@ -77,8 +77,8 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
           {.Shown = {c.Task, c.Check}, .Hidden = Widgets(c.Continue, mark), .Editable = answers}}});
     // The unit and its raised power read as the box's name says them.
     ReadAsOne(QStringLiteral("Ҷавоб бо килограмм дар метри мукааб"), ui->Label8, {ui->Label14});
-    // The window opens with the first variant on show.
-    c.Task->click();
+    // The window opens with the first variant on show, or the work left unfinished.
+    Open(TOpening::WithVariant);
 }
 
 TForm1::~TForm1() = default;

@@ -96,6 +96,8 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
               {c.Coefficients[0], c.Coefficients[1], c.Coefficients[2], c.Coefficients[3],
                c.Exponents[0], c.Exponents[1], c.Exponents[2], c.Signs[0], c.Signs[1], c.Signs[2],
                c.Variables[0], c.Variables[1], c.Variables[2], c.Variables[3]});
+    // The work left unfinished, where there is some.
+    Open();
 }
 
 void TForm1::FinishDesign()

@@ -75,6 +75,8 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
     // The heading's two lines read as one, whatever stands beside them.
     ReadAsOne((c.HeadingFirst->text() + u' ' + c.HeadingSecond->text()).simplified(),
               c.HeadingFirst, {c.HeadingSecond});
+    // The work left unfinished, where there is some.
+    Open();
 }
 
 void TForm1::FinishDesign()

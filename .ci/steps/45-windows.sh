@@ -95,10 +95,14 @@ on_display install_and_start title_of
 step "checking that nothing is left behind"
 # Files named after the suite or a program; registry keys of the suite (its
 # settings' too) or naming the program whose icon the uninstaller's entry
-# wears, the first.
+# wears, the first. The user's data folder (tj.maktab under %LOCALAPPDATA%)
+# holds the pupils' work, which is theirs and stays: a program that opens
+# with a variant has saved its unfinished work there.
+saved=$(find "$WINEPREFIX/drive_c/users" -ipath '*/AppData/Local/tj.maktab/unfinished/*.json')
+[ -n "$saved" ] || { echo "no unfinished work saved in the user's data folder" >&2; exit 1; }
 names=(-iname '*tajik school*')
 for p in "${programs[@]}"; do names+=(-o -iname "*$p*"); done
-left=$( { find "$WINEPREFIX/drive_c" \( "${names[@]}" \) -print
+left=$( { find "$WINEPREFIX/drive_c" -ipath '*/AppData/Local/tj.maktab' -prune -o \( "${names[@]}" \) -print
           grep -il -e 'tajik school' -e 'tj\.maktab' -e "${programs[0]}" "$WINEPREFIX"/*.reg || true; } )
 if [ -n "$left" ]; then
   echo "the uninstaller left behind:" >&2

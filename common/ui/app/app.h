@@ -40,8 +40,9 @@ concept ProgramWindow = std::derived_from<TForm, QWidget> && std::constructible_
 // A window larger than its screen is built once, drawn smaller as far as it
 // stays readable (ApplyDesign at the zoom ChooseZoom gives it), and opens
 // where its design says, inside the screen's free area (ShowOnScreen).
-// Where the system asks for the pupil's name, it is asked first and stands
-// in the window's title; a pupil who cancels ends the program without a
+// Where the system asks for the pupil's name, it is asked before the window
+// shows (unless the window took up a session that has one) and stands in
+// the window's title; a pupil who cancels ends the program without a
 // window. A failure while the window is made or run goes to the error box;
 // the program ends with exit code 0 either way.
 template <ProgramWindow TForm> int RunProgram(int argc, char** argv)
@@ -54,15 +55,16 @@ template <ProgramWindow TForm> int RunProgram(int argc, char** argv)
     InitApplication(TForm::Faces);
     SetDesignZoom(kFitScreen);
     TSystemPlatform platform;
-    QString pupil;
-    if (SystemAsksPupilName()) {
-        const std::optional<QString> name = AskPupilName();
-        if (!name) return 0;
-        pupil = *name;
-    }
     try {
         TForm form(platform);
-        if constexpr (std::derived_from<TForm, TExerciseForm>) form.SetPupilName(pupil);
+        // Asked before the window shows; a session taken up after a crash
+        // keeps the name it began with.
+        if constexpr (std::derived_from<TForm, TExerciseForm>)
+            if (SystemAsksPupilName() && form.PupilName().isEmpty()) {
+                const std::optional<QString> name = AskPupilName();
+                if (!name) return 0;
+                form.SetPupilName(*name);
+            }
         const auto reach = ShowOnScreen(&form);
         QApplication::exec();
     } catch (...) {

@@ -23,6 +23,9 @@ TSystemPlatform::TSystemPlatform()
     MarkScale = SystemMarkScale();
     Machine = MachineName();
     Login = LoginName();
+    // Linux: ~/.local/share/tj.maktab/unfinished; Windows: under %LOCALAPPDATA%.
+    UnfinishedFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                       + QStringLiteral("/tj.maktab/unfinished");
     places_ = ResultsPlaces(Machine);
     // Quietly: a share still down keeps them waiting for the next check.
     try {

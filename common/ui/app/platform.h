@@ -38,13 +38,17 @@ public:
     TLocaleSettings Locale;
     TMarkScale MarkScale = TMarkScale::Five;
     QString Machine, Login;
+    // Where the work on the variant on show is saved as it changes, to be
+    // taken up after a crash; empty: nowhere.
+    QString UnfinishedFolder;
 };
 
 // The real machine: milliseconds since boot for the tick count, the local
 // clock, the user's locale, the mark scale its settings choose
-// (SystemMarkScale), a modal message box, and the records kept in the
-// results folders the settings choose (SystemResultsFolder), where the
-// records left waiting by an earlier run are copied at start.
+// (SystemMarkScale), a modal message box, the records kept in the results
+// folders the settings choose (SystemResultsFolder), where the records left
+// waiting by an earlier run are copied at start, and the user's local data
+// folder for unfinished work.
 class TSystemPlatform final : public TPlatform {
 public:
     TSystemPlatform();

@@ -37,6 +37,7 @@ void TExerciseForm::Build(TFormRoles roles, TStateTable states, TSizing sizing)
     ownTitle_ = windowTitle();
     roles_ = std::move(roles);
     states_ = std::move(states);
+    unfinished_.emplace(platform_, programName_, roles_.Answers);
     if (roles_.Judged.empty())
         for (QLineEdit* box : roles_.Answers) roles_.Judged.push_back({box});
     for (QLineEdit* box : roles_.DigitsOnly) SetNumbersOnly(box);
@@ -45,6 +46,9 @@ void TExerciseForm::Build(TFormRoles roles, TStateTable states, TSizing sizing)
         SetAnswerKeys(box, {.Signs = signs, .DecimalSeparator = platform_.Locale.DecimalSeparator});
         // Typing, a paste, a cut, an undo: what the pupil does, not the window.
         connect(box, &QLineEdit::textEdited, this, [this, box] { AnswerEdited(box); });
+        // Each keystroke, and a repair a check writes back, is saved at once.
+        // Each keystroke, and a repair a check writes back, is saved at once.
+        connect(box, &QLineEdit::textChanged, this, [this] { unfinished_->Save(); });
     }
     connect(roles_.TaskButton, &QAbstractButton::clicked, this, &TExerciseForm::TaskPressed);
     connect(roles_.CheckButton, &QAbstractButton::clicked, this, &TExerciseForm::CheckPressed);
@@ -69,6 +73,7 @@ QWidget* TExerciseForm::MarkSaidOn() const
 void TExerciseForm::Enter(TFormStep step)
 {
     SetState(states_[step]);
+    unfinished_->Enter(step);
 }
 
 TVariantMoment TExerciseForm::ReadMoment()
@@ -84,6 +89,7 @@ void TExerciseForm::TaskPressed()
 {
     Guarded(platform_, programName_, [this] {
         if (!Shown(roles_.TaskButton)) return;
+        const TUnfinishedWork::THold saved(*unfinished_);
         ShowNewVariant(ReadMoment(), platform_.Rand());
     });
 }
@@ -112,6 +118,7 @@ void TExerciseForm::ShowNewVariant(TVariantMoment moment, TRandSource& source)
     ShowVariant(moment, draws);
     moment.Draws = draws.Kept();
     moment_ = std::move(moment);
+    unfinished_->NewVariant(*moment_);
     if (!roles_.Answers.empty()) AnnounceWithName(roles_.Answers.front(), NewTaskWords());
 }
 
@@ -119,21 +126,12 @@ void TExerciseForm::CheckPressed()
 {
     Guarded(platform_, programName_, [this] {
         if (!Shown(roles_.CheckButton)) return;
+        const TUnfinishedWork::THold saved(*unfinished_);
         // No focus event reads the mark out where the focus stays.
         const bool focusThere = MarkSaidOn()->hasFocus();
         Enter(stChecking);
-        // What the window shows after a check belongs to that check alone.
-        ClearVerdicts();
-        std::vector<TAnswerVerdict> verdicts(roles_.Answers.size(), avNone);
-        TVerdictListener listener(
-            roles_.Judged,
-            [this, &verdicts](QLineEdit* box, TAnswerVerdict verdict) {
-                ShowBoxVerdict(box, verdict);
-                const auto at = std::ranges::find(roles_.Answers, box);
-                if (at != roles_.Answers.end()) verdicts[at - roles_.Answers.begin()] = verdict;
-            },
-            roles_.ShowsRepairs);
-        if (const std::optional<TCheckResult> result = RunCheck(listener)) {
+        std::vector<TAnswerVerdict> verdicts;
+        if (const std::optional<TCheckResult> result = Check(verdicts)) {
             KeepRecord(*result, verdicts);
             ShowResult(result->Mark, focusThere);
         }
@@ -144,11 +142,76 @@ void TExerciseForm::ContinuePressed()
 {
     Guarded(platform_, programName_, [this] {
         if (!Shown(roles_.ContinueButton)) return;
+        const TUnfinishedWork::THold saved(*unfinished_);
         // Before the continue button goes, so the focus passes no other control.
         FocusFirstAnswer();
         Enter(stAnswering);
         ClearVerdicts();
     });
+}
+
+std::optional<TCheckResult> TExerciseForm::Check(std::vector<TAnswerVerdict>& verdicts)
+{
+    // What the window shows after a check belongs to that check alone.
+    ClearVerdicts();
+    unfinished_->KeepChecked();
+    verdicts.assign(roles_.Answers.size(), avNone);
+    TVerdictListener listener(
+        roles_.Judged,
+        [this, &verdicts](QLineEdit* box, TAnswerVerdict verdict) {
+            ShowBoxVerdict(box, verdict);
+            const auto at = std::ranges::find(roles_.Answers, box);
+            if (at != roles_.Answers.end()) verdicts[at - roles_.Answers.begin()] = verdict;
+        },
+        roles_.ShowsRepairs);
+    return RunCheck(listener);
+}
+
+void TExerciseForm::Open(TOpening opening)
+{
+    if (const std::optional<unfinished::TSavedWork> work = unfinished_->Take())
+        TakeUp(*work);
+    else if (opening == TOpening::WithVariant)
+        roles_.TaskButton->click();
+}
+
+void TExerciseForm::TakeUp(const unfinished::TSavedWork& work)
+{
+    using enum unfinished::TSavedStep;
+    const TUnfinishedWork::THold saved(*unfinished_);
+    // The pupil's name the session began with: not asked again.
+    SetPupilName(QString::fromStdString(work.Pupil));
+    ShowMoment(*TUnfinishedWork::MomentOf(work));
+    if (work.Step == Checking || work.Step == Marked) {
+        // The check the pupil saw, run again quietly on the texts it read:
+        // its verdicts and mark, and neither its error box nor its record a
+        // second time.
+        ShowAnswers(work.Checked, false);
+        Enter(stChecking);
+        std::vector<TAnswerVerdict> verdicts;
+        std::optional<TCheckResult> result;
+        try {
+            result = Check(verdicts);
+        } catch (...) {
+            result.reset();
+        }
+        if (result) ShowResult(result->Mark, false);
+    } else if (work.Step == Answering) {
+        Enter(stAnswering);
+    }
+    // A box changed after the check has lost its verdict, as it had.
+    ShowAnswers(work.Answers, true);
+}
+
+void TExerciseForm::ShowAnswers(const unfinished::TBoxTexts& texts, bool asEdits)
+{
+    for (QLineEdit* box : roles_.Answers)
+        for (const auto& [name, text] : texts) {
+            const QString shown = QString::fromStdString(text);
+            if (box->objectName() != QString::fromStdString(name) || box->text() == shown) continue;
+            box->setText(shown);
+            if (asEdits) AnswerEdited(box);
+        }
 }
 
 void TExerciseForm::KeepRecord(const TCheckResult& result,
@@ -189,6 +252,8 @@ void TExerciseForm::SetPupilName(const QString& name)
 {
     pupil_ = name;
     ShowTitle();
+    unfinished_->SetPupil(name);
+    unfinished_->Save();
 }
 
 void TExerciseForm::ShowTitle()

@@ -11,6 +11,7 @@
 #include "mark.h"
 #include "markview.h"
 #include "platform.h"
+#include "unfinishedwork.h"
 #include "variantmoment.h"
 #include "verdictlistener.h"
 
@@ -86,6 +87,14 @@ protected:
     // and a box's verdict going when the pupil changes its text.
     void Build(TFormRoles roles, TStateTable states, TSizing sizing = TSizing::Fixed);
 
+    // Whether a window opens with a variant on show or waits for the task button.
+    enum class TOpening { Empty, WithVariant };
+    // Called last in the window's constructor: the work saved today, left
+    // unfinished by a crash or a power cut, taken up where it stopped (the
+    // same variant, answers and step; a check that had run is run again,
+    // quietly); else a fresh variant where the window opens with one.
+    void Open(TOpening opening = TOpening::Empty);
+
     // What the window adds to its design once ApplyDesign has sized the
     // captions and before the window's size is fixed: where controls stay
     // when captions change size (captionplace.h). Nothing by default.
@@ -125,6 +134,14 @@ private:
     // The focus to the first answer box, so the pupil can type at once.
     void FocusFirstAnswer();
     void Enter(TFormStep step);
+    // The verdicts of the check before taken off, then the check run on the
+    // answers, which the saved work keeps as the check read them.
+    // verdicts: each answer box's, in reading order.
+    std::optional<TCheckResult> Check(std::vector<TAnswerVerdict>& verdicts);
+    void TakeUp(const unfinished::TSavedWork& work);
+    // The boxes of the texts given set to them; asEdits: as the pupil's own
+    // edits, each taking its box's verdict off.
+    void ShowAnswers(const unfinished::TBoxTexts& texts, bool asEdits);
     // The clock reading, then the date and time: once per variant.
     TVariantMoment ReadMoment();
     // What the task button does, from the moment on: the window cleared, the
@@ -139,6 +156,8 @@ private:
     TStateTable states_;
     std::optional<TVariantMoment> moment_;
     QString ownTitle_, pupil_;
+    // Made by Build, which knows the answer boxes.
+    std::optional<TUnfinishedWork> unfinished_;
 };
 
 } // namespace common
