@@ -8,6 +8,8 @@
 #   compose    median time of one compose plus one check, in nanoseconds
 #   press      per button, the time from a click to the end of the repaint,
 #              median and p95, wall and CPU (bench/press.cpp)
+#   journal    the teacher's journal opening 100,000 checks: the folder read,
+#              the table's model, in milliseconds (bench/journal_open.cpp)
 # The project's own start with one label as the window (start_bare) is shown
 # as a second yardstick. Installs the Debian packages it needs first.
 #
@@ -29,6 +31,7 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBENCH=ON >/dev/null
 mapfile -t programs < programs
 targets=(start_plain start_bare)
 for p in "${programs[@]}"; do targets+=("start_$p" "press_$p" "compose_$p"); done
+targets+=(journal_open)
 cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}" >/dev/null
 bin="$PWD/$build/bench"
 
@@ -109,3 +112,6 @@ for p in "${programs[@]}"; do
   done <"$work/press_$p"
 done
 echo "target: p95 <= 1000 us"
+echo
+"$bin/journal_open"
+echo "target: total < 1000 ms"

@@ -69,6 +69,7 @@ TDaftarForm::TDaftarForm(std::vector<fs::path> folders, QWidget* parent)
             ShowStatus();
         });
     }
+    connect(&model_, &TJournalModel::Examined, this, &TDaftarForm::ShowStatus);
     connect(ui->AddFolder, &QPushButton::clicked, this, &TDaftarForm::AskForFolder);
     connect(ui->Reload, &QPushButton::clicked, this, &TDaftarForm::Reload);
     connect(ui->ExportCsv, &QPushButton::clicked, this, &TDaftarForm::AskForCsvFile);
@@ -175,11 +176,16 @@ void TDaftarForm::ShowStatus()
 {
     QStringList shown;
     for (const fs::path& folder : folders_) shown << ShownPath(folder);
-    ui->Status->setText(QStringLiteral("Санҷишҳо: %1 аз %2. Сатрҳои вайрон: %3. Ҷузвдонҳо: %4")
-                            .arg(filter_.rowCount())
-                            .arg(model_.rowCount())
-                            .arg(model_.Skipped().size())
-                            .arg(shown.join(QStringLiteral("; "))));
+    int flagged = 0;
+    for (int row = 0; row < model_.rowCount(); ++row) flagged += !model_.Row(row).Flag.empty();
+    const QString flags = model_.FlagsDone() ? QString::number(flagged) : QStringLiteral("…");
+    ui->Status->setText(
+        QStringLiteral("Санҷишҳо: %1 аз %2. Фарқҳо: %3. Сатрҳои вайрон: %4. Ҷузвдонҳо: %5")
+            .arg(filter_.rowCount())
+            .arg(model_.rowCount())
+            .arg(flags)
+            .arg(model_.Skipped().size())
+            .arg(shown.join(QStringLiteral("; "))));
 }
 
 void TDaftarForm::AddFolder(const fs::path& folder)

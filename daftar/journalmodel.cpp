@@ -24,12 +24,62 @@ std::vector<TJournalRow> JournalRows(const std::vector<common::journal::TLoadedR
     return rows;
 }
 
+TJournalModel::~TJournalModel()
+{
+    StopExamining();
+}
+
+void TJournalModel::StopExamining()
+{
+    if (stop_) *stop_ = true;
+    if (examiner_.joinable()) examiner_.join();
+    stop_.reset();
+}
+
 void TJournalModel::SetJournal(common::journal::TLoadedJournal journal)
 {
+    StopExamining();
     beginResetModel();
     journal_ = std::move(journal);
-    rows_ = JournalRows(journal_.Records);
+    rows_.clear();
+    rows_.reserve(journal_.Records.size());
+    for (const auto& loaded : journal_.Records) rows_.push_back(RowOf(loaded.Record, {}));
+    examined_ = 0;
     endResetModel();
+    if (rows_.empty()) {
+        emit Examined();
+        return;
+    }
+    // The records stay as they are until the next reading, which stops the
+    // thread first; the flags come back in batches to this thread.
+    stop_ = std::make_shared<std::atomic<bool>>(false);
+    examiner_ = std::thread([this, stop = stop_] {
+        constexpr std::size_t kBatch = 2000;
+        const auto& records = journal_.Records;
+        for (std::size_t first = 0; first < records.size() && !*stop; first += kBatch) {
+            std::vector<TJournalRow> batch;
+            for (std::size_t i = first; i < std::min(records.size(), first + kBatch); ++i)
+                batch.push_back(RowOf(records[i].Record, Examine(records[i].Record)));
+            QMetaObject::invokeMethod(
+                this,
+                [this, stop, first, batch = std::move(batch)]() mutable {
+                    if (!*stop) TakeFlags(first, std::move(batch));
+                },
+                Qt::QueuedConnection);
+        }
+    });
+}
+
+void TJournalModel::TakeFlags(std::size_t first, std::vector<TJournalRow> flagged)
+{
+    for (std::size_t i = 0; i < flagged.size(); ++i) {
+        rows_[first + i].Flag = std::move(flagged[i].Flag);
+        rows_[first + i].FlagNote = std::move(flagged[i].FlagNote);
+    }
+    examined_ += flagged.size();
+    const int last = static_cast<int>(first + flagged.size()) - 1;
+    emit dataChanged(index(static_cast<int>(first), colFlag), index(last, colFlag));
+    if (FlagsDone()) emit Examined();
 }
 
 int TJournalModel::rowCount(const QModelIndex& parent) const

@@ -164,7 +164,7 @@ void TestDaftar::sortsAndFilters()
         TCheckRecord r = Record("korvent", fixture::TAnswered::Right);
         r.Checked = checked;
         r.Machine = machine;
-        r.Score = score; // flagged, as no matter here
+        r.Score = score; // flagged where the check gives another
         journal.Records.push_back({r, {}, 1, {}});
     };
     add("2026-12-15T09:05:00.000+05:00", "PC-01", 10);
