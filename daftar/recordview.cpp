@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -30,6 +31,7 @@ QTableWidget* Table(const QStringList& heads, const std::vector<QStringList>& ro
     auto* table = new QTableWidget(static_cast<int>(rows.size()), heads.size() + 1, parent);
     table->setHorizontalHeaderLabels(QStringList(heads) << Q(std::string(kFlagWord)));
     table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     const QColor red(common::clRed.R, common::clRed.G, common::clRed.B);
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
@@ -122,6 +124,7 @@ TRecordView::TRecordView(const common::journal::TLoadedRecord& loaded, QWidget* 
         layout->addWidget(note);
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Пӯшонидан"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     resize(760, 640);

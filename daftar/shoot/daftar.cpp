@@ -13,6 +13,7 @@
 #include "daftarform.h"
 #include "darkscheme.h"
 #include "journalfixture.h"
+#include "recordview.h"
 #include "shoot.h"
 
 int main(int argc, char** argv)
@@ -52,7 +53,16 @@ int main(int argc, char** argv)
     form.resize(1000, 620);
     form.show();
     form.findChild<QTableView*>(QStringLiteral("Checks"))->selectRow(2);
-    const bool saved = shoot::Save(&form, args[1] + (dark ? "/daftar-dark.png" : "/daftar.png"));
+    bool saved = shoot::Save(&form, args[1] + (dark ? "/daftar-dark.png" : "/daftar.png"));
+    // The edited record opened, its differences marked.
+    if (args.contains(QStringLiteral("--record"))) {
+        int edited = 0;
+        while (edited + 1 < form.Model().rowCount() && form.Model().Row(edited).Flag.empty())
+            ++edited;
+        daftar::TRecordView view(form.Model().Record(edited), &form);
+        view.show();
+        saved = saved && shoot::Save(&view, args[1] + "/daftar-record.png");
+    }
     results.removeRecursively();
     return saved ? 0 : 1;
 }
