@@ -10,6 +10,8 @@
 #              median and p95, wall and CPU (bench/press.cpp)
 #   journal    the time to read a results folder of 100,000 check records
 #              (bench/journalread.cpp), median wall and CPU
+#   daftar     the teacher's journal opening 100,000 checks: the folder read,
+#              the table's model, in milliseconds (bench/journal_open.cpp)
 # The project's own start with one label as the window (start_bare) is shown
 # as a second yardstick. Installs the Debian packages it needs first.
 #
@@ -31,6 +33,7 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBENCH=ON >/dev/null
 mapfile -t programs < programs
 targets=(start_plain start_bare journalread)
 for p in "${programs[@]}"; do targets+=("start_$p" "press_$p" "compose_$p"); done
+targets+=(journal_open)
 cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}" >/dev/null
 bin="$PWD/$build/bench"
 
@@ -119,3 +122,6 @@ echo
 awk -F, '$1 == "\"ReadRoom/real_time_median\"" { printf "journal: 100,000 records read in %.0f ms wall, %.0f ms CPU (median)\n", $3, $4 }' \
   "$work/journal.csv"
 echo "target: under 500 ms"
+echo
+"$bin/journal_open"
+echo "target: total < 1000 ms"
