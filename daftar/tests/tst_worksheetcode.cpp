@@ -5,6 +5,7 @@
 
 #include "randsource.h"
 #include "worksheetcode.h"
+#include "worksheetset.h"
 
 using daftar::TWorksheetCode;
 
@@ -35,6 +36,8 @@ private slots:
     void moment_data();
     void moment();
     void mirvaneDrawsAreOneRun();
+    void worksheetVariants_data();
+    void worksheetVariants();
 };
 
 void TWorksheetCodeTest::roundTrip_data()
@@ -166,7 +169,8 @@ void TWorksheetCodeTest::moment()
         const QDate date(c.Year, c.Month, c.Day);
         QVERIFY(date.isValid());
         QVERIFY(c.Hour < 24 && c.Min < 60 && c.Sec < 60 && c.MSec < 1000);
-        const QDateTime now = QDateTime::fromString(QString::fromStdString(r.Now), Qt::ISODateWithMs);
+        const QDateTime now =
+            QDateTime::fromString(QString::fromStdString(r.Now), Qt::ISODateWithMs);
         QVERIFY2(now.isValid(), r.Now.c_str());
         QCOMPARE(now.date(), date);
         QCOMPARE(now.time(), QTime(c.Hour, c.Min, c.Sec, c.MSec));
@@ -201,6 +205,30 @@ void TWorksheetCodeTest::mirvaneDrawsAreOneRun()
         }
         QCOMPARE(runs, 1);
     }
+}
+
+void TWorksheetCodeTest::worksheetVariants_data()
+{
+    moment_data();
+}
+
+// A worksheet's variants differ one from another (Sendrow's few repeat
+// within a class), and each printed code, read back, rebuilds its own.
+void TWorksheetCodeTest::worksheetVariants()
+{
+    QFETCH(QString, program);
+    const auto variants = daftar::WorksheetVariants(program.toStdString(), 200, 99, ',');
+    QCOMPARE(variants.size(), 200u);
+    std::set<std::vector<std::pair<std::string, std::string>>> shown;
+    for (const auto& v : variants) {
+        shown.insert(v.Replayed.Shown);
+        const auto code = daftar::ReadCode(daftar::CodeText(v.Code));
+        QVERIFY(code && *code == v.Code);
+        const auto again = daftar::Replay(daftar::MomentOf(*code));
+        QVERIFY(again.Shown == v.Replayed.Shown);
+        QVERIFY(again.Expected == v.Replayed.Expected);
+    }
+    QCOMPARE(shown.size(), 200u);
 }
 
 QTEST_APPLESS_MAIN(TWorksheetCodeTest)
