@@ -21,8 +21,8 @@ namespace daftar {
 
 namespace {
 
-using common::journal::TCheckRecord;
 using common::TAnswerVerdict;
+using common::journal::TCheckRecord;
 using TNamed = std::vector<std::pair<std::string, std::string>>;
 
 // What the pupil typed into a box, by its object name; a box the record
@@ -44,7 +44,8 @@ public:
     }
     void Judged(int box, TAnswerVerdict verdict) override
     {
-        for (std::size_t place : stands_.at(static_cast<std::size_t>(box - 1))) out_[place] = verdict;
+        for (std::size_t place : stands_.at(static_cast<std::size_t>(box - 1)))
+            out_[place] = verdict;
     }
 
 private:
@@ -80,9 +81,9 @@ TReplayed ReplayMirvane(const TCheckRecord& r)
     common::TGivenDraws draws(r.Draws);
     const mirvane::TPhysicsVariant v = mirvane::ComposeVariant(r.Clock, draws, r.Separator);
     TReplayed out;
-    out.Shown = {{"Label5", v.A},       {"Label6", v.B},       {"Label7", v.C},
-                 {"Label25", v.V},      {"Label3", v.M},       {"Label17", v.Length},
-                 {"Label19", v.Width},  {"Label22", v.Height}, {"Label28", v.Minutes},
+    out.Shown = {{"Label5", v.A},        {"Label6", v.B},       {"Label7", v.C},
+                 {"Label25", v.V},       {"Label3", v.M},       {"Label17", v.Length},
+                 {"Label19", v.Width},   {"Label22", v.Height}, {"Label28", v.Minutes},
                  {"Label30", v.Distance}};
     const mirvane::TShownTexts shown{v.V, v.M, v.Length, v.Width, v.Height, v.Minutes, v.Distance};
     mirvane::TAnswers answers;
@@ -160,7 +161,8 @@ TReplayed ReplaySendrow(const TCheckRecord& r)
         stands[box - 1] = {i};
     }
     RunCheck(out, std::move(stands), [&](auto& listener) {
-        common::TCheckResult result = *sendrow::CheckAnswers(ex, answers, r.Separator, listener, r.Scale);
+        common::TCheckResult result =
+            *sendrow::CheckAnswers(ex, answers, r.Separator, listener, r.Scale);
         result.Mark.Text = sendrow::TajikLetters(result.Mark.Text);
         return result;
     });

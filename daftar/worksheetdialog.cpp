@@ -19,6 +19,7 @@
 #include <exception>
 #include <optional>
 
+#include "journalrow.h"
 #include "localesettings.h"
 #include "worksheets.h"
 #include "worksheetwindows.h"
@@ -43,7 +44,8 @@ std::optional<TOrder> AskOrder(QWidget* parent, const QString& program)
     auto* programs = new QComboBox(&dialog);
     for (const TExerciseWindow& w : ExerciseWindows()) {
         if (!HasWorksheetCode(w.Program)) continue;
-        programs->addItem(w.Name, QString::fromStdString(w.Program));
+        programs->addItem(QString::fromStdString(ProgramTitle(w.Program)),
+                          QString::fromStdString(w.Program));
         if (QString::fromStdString(w.Program) == program)
             programs->setCurrentIndex(programs->count() - 1);
     }

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "faces.h"
+#include "journalrow.h"
 #include "worksheetwindows.h"
 #include "zoom.h"
 
@@ -242,8 +243,7 @@ void DrawAnswerKey(TSheetPainter& sheet, const std::vector<TWorksheetVariant>& v
 void WriteWorksheets(const std::vector<TWorksheetVariant>& variants, const QString& path)
 {
     if (variants.empty()) throw std::invalid_argument("no variants for a worksheet");
-    const TExerciseWindow* window = FindExerciseWindow(variants.front().Moment.Program);
-    if (!window) throw std::invalid_argument("no window of " + variants.front().Moment.Program);
+    const QString name = QString::fromStdString(ProgramTitle(variants.front().Moment.Program));
     // Every face a window may draw with, once; each window at the size of its design.
     static const bool registered = (common::RegisterFaces(common::face::All), true);
     Q_UNUSED(registered);
@@ -254,7 +254,7 @@ void WriteWorksheets(const std::vector<TWorksheetVariant>& variants, const QStri
         throw std::runtime_error(path.toStdString() + ": " + file.errorString().toStdString());
     {
         QPdfWriter writer(&file);
-        writer.setTitle(QStringLiteral("%1 (%2)").arg(window->Name).arg(variants.size()));
+        writer.setTitle(QStringLiteral("%1 (%2)").arg(name).arg(variants.size()));
         writer.setCreator(QStringLiteral("Дафтари муаллим"));
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(kMargin, kMargin, kMargin, kMargin),
@@ -263,7 +263,7 @@ void WriteWorksheets(const std::vector<TWorksheetVariant>& variants, const QStri
         QPainter painter(&writer);
         TSheetPainter sheet(writer, painter);
         DrawExercises(sheet, variants);
-        DrawAnswerKey(sheet, variants, window->Name);
+        DrawAnswerKey(sheet, variants, name);
         painter.end();
     }
     if (file.error() != QFileDevice::NoError || !file.flush())

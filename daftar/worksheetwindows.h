@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,7 +15,6 @@ namespace daftar {
 // An exercise program's window as a worksheet draws it.
 struct TExerciseWindow {
     std::string Program; // its folder
-    QString Name;        // its name in the menu
     std::function<std::unique_ptr<common::TExerciseForm>(common::TPlatform&)> Make;
 };
 

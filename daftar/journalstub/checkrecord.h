@@ -3,7 +3,9 @@
 // in this tree; the build takes common_journal's header where it exists.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -26,5 +28,13 @@ struct TCheckRecord {
     int Score = 0;
     std::string Mark;
 };
+
+std::string RecordLine(const TCheckRecord& r);
+// A line read back: the record, or why it was skipped; notes on a record kept.
+struct TParsedLine {
+    std::optional<TCheckRecord> Record;
+    std::string Note;
+};
+TParsedLine ParseRecordLine(std::string_view line);
 
 } // namespace common::journal

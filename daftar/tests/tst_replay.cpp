@@ -18,10 +18,14 @@ TCheckRecord RecordOf(const QString& program, const QJsonObject& line)
     r.Program = program.toStdString();
     if (program == "sendrow") {
         // Sendrow's example comes from the day and the time of day alone.
-        r.Clock = {0, 2022, 6, static_cast<std::uint16_t>(line["D"].toInt()),
+        r.Clock = {0,
+                   2022,
+                   6,
+                   static_cast<std::uint16_t>(line["D"].toInt()),
                    static_cast<std::uint16_t>(line["H"].toInt()),
                    static_cast<std::uint16_t>(line["M"].toInt()),
-                   static_cast<std::uint16_t>(line["S"].toInt()), 0};
+                   static_cast<std::uint16_t>(line["S"].toInt()),
+                   0};
     } else {
         r.Clock = testing::ClockOf(line["clock"].toObject());
     }
@@ -34,12 +38,16 @@ TNamed GoldenExpected(const QString& program, const QJsonObject& line)
 {
     if (program == "mirvane") {
         const QStringList e = testing::Strings(line["expected"].toArray());
-        return {{"Edit1", e[0].toStdString()}, {"Edit2", e[1].toStdString()}, {"Edit3", e[2].toStdString()}};
+        return {{"Edit1", e[0].toStdString()},
+                {"Edit2", e[1].toStdString()},
+                {"Edit3", e[2].toStdString()}};
     }
     if (program == "tolbrik") {
         const QJsonObject e = line["expected"].toObject();
         auto n = [&](const char* key) { return std::to_string(e[key].toInteger()); };
-        return {{"Edit3", n("bits")}, {"Edit6", n("mb")}, {"Edit7", n("kb")},
+        return {{"Edit3", n("bits")},
+                {"Edit6", n("mb")},
+                {"Edit7", n("kb")},
                 {"Edit10", e["total_text"].toString().toStdString()}};
     }
     TNamed out;
@@ -53,13 +61,15 @@ TNamed GoldenExpected(const QString& program, const QJsonObject& line)
     }
     const QJsonObject s = line["solutions"].toObject();
     for (int k = 1; k <= 8; ++k)
-        out.emplace_back("Edit" + std::to_string(k), std::to_string(s[QString::number(k)].toInteger()));
+        out.emplace_back("Edit" + std::to_string(k),
+                         std::to_string(s[QString::number(k)].toInteger()));
     return out;
 }
 
 QMap<QString, QString> LabelsOf(const QJsonObject& line)
 {
-    const QJsonObject labels = line.contains("labels") ? line["labels"].toObject() : line["display"].toObject();
+    const QJsonObject labels =
+        line.contains("labels") ? line["labels"].toObject() : line["display"].toObject();
     QMap<QString, QString> out;
     for (auto it = labels.begin(); it != labels.end(); ++it) out[it.key()] = it.value().toString();
     return out;
@@ -68,14 +78,16 @@ QMap<QString, QString> LabelsOf(const QJsonObject& line)
 QMap<QString, QString> Map(const TNamed& named)
 {
     QMap<QString, QString> out;
-    for (const auto& [name, text] : named) out[QString::fromStdString(name)] = QString::fromStdString(text);
+    for (const auto& [name, text] : named)
+        out[QString::fromStdString(name)] = QString::fromStdString(text);
     return out;
 }
 
 QStringList VerdictWords(const std::vector<TAnswerVerdict>& verdicts)
 {
     QStringList out;
-    for (TAnswerVerdict v : verdicts) out << (v == avRight ? "right" : v == avWrong ? "wrong" : "none");
+    for (TAnswerVerdict v : verdicts)
+        out << (v == avRight ? "right" : v == avWrong ? "wrong" : "none");
     return out;
 }
 
@@ -101,7 +113,8 @@ private slots:
 void TestReplay::goldenVariants_data()
 {
     QTest::addColumn<QString>("program");
-    for (const char* program : {"mirvane", "tolbrik", "sendrow", "korvent"}) QTest::newRow(program) << program;
+    for (const char* program : {"mirvane", "tolbrik", "sendrow", "korvent"})
+        QTest::newRow(program) << program;
 }
 
 // Every golden line's variant is rebuilt with the labels the window shows,
@@ -146,71 +159,95 @@ void TestReplay::recheck_data()
 
     const QStringList none3{"none", "none", "none"};
     // Mirvane, line 1500: 18.5 × 13.6 × 11.4 cm, 6023.304 g; 0.56 × 0.38 × 0.85 m; 65 min, 15990 m.
-    QTest::newRow("mirvane all right") << "mirvane" << '.' << 5 << QStringList{"Edit1=2100", "Edit2=180.88", "Edit3=4.1"}
-                                       << QStringList{"Label17=0.56", "Label3=6023.304"}
-                                       << QStringList{"right", "right", "right"} << 12 << "5 (АЪЛО)" << "";
-    QTest::newRow("mirvane all wrong") << "mirvane" << '.' << 5 << QStringList{"Edit1=2000", "Edit2=180.8", "Edit3=4"}
-                                       << QStringList{} << QStringList{"wrong", "wrong", "wrong"} << 0 << "2 (Бад)"
-                                       << "";
-    QTest::newRow("mirvane empty") << "mirvane" << '.' << 5 << QStringList{} << QStringList{} << none3 << 0
-                                   << "2 (Бад)" << "";
-    QTest::newRow("mirvane golden check") << "mirvane" << '.' << 5 << QStringList{"Edit2=180.88", "Edit3=4.10"}
-                                          << QStringList{} << QStringList{"none", "right", "right"} << 7 << "4 (Хуб)"
-                                          << "";
+    QTest::newRow("mirvane all right")
+        << "mirvane" << '.' << 5 << QStringList{"Edit1=2100", "Edit2=180.88", "Edit3=4.1"}
+        << QStringList{"Label17=0.56", "Label3=6023.304"} << QStringList{"right", "right", "right"}
+        << 12 << "5 (АЪЛО)"
+        << "";
+    QTest::newRow("mirvane all wrong")
+        << "mirvane" << '.' << 5 << QStringList{"Edit1=2000", "Edit2=180.8", "Edit3=4"}
+        << QStringList{} << QStringList{"wrong", "wrong", "wrong"} << 0 << "2 (Бад)"
+        << "";
+    QTest::newRow("mirvane empty")
+        << "mirvane" << '.' << 5 << QStringList{} << QStringList{} << none3 << 0 << "2 (Бад)"
+        << "";
+    QTest::newRow("mirvane golden check")
+        << "mirvane" << '.' << 5 << QStringList{"Edit2=180.88", "Edit3=4.10"} << QStringList{}
+        << QStringList{"none", "right", "right"} << 7 << "4 (Хуб)"
+        << "";
     // The decimal comma: the variant shows it and the answers are read with it.
     QTest::newRow("mirvane decimal comma")
         << "mirvane" << ',' << 5 << QStringList{"Edit1=2100", "Edit2=180,88", "Edit3=4,1"}
-        << QStringList{"Label17=0,56", "Label3=6023,304", "Label5=18,5"} << QStringList{"right", "right", "right"} << 12
-        << "5 (АЪЛО)" << "";
-    QTest::newRow("mirvane scale 10") << "mirvane" << '.' << 10 << QStringList{"Edit2=180.88", "Edit3=4.10"}
-                                      << QStringList{} << QStringList{"none", "right", "right"} << 7 << "6 (Хуб)"
-                                      << "";
+        << QStringList{"Label17=0,56", "Label3=6023,304", "Label5=18,5"}
+        << QStringList{"right", "right", "right"} << 12 << "5 (АЪЛО)"
+        << "";
+    QTest::newRow("mirvane scale 10")
+        << "mirvane" << '.' << 10 << QStringList{"Edit2=180.88", "Edit3=4.10"} << QStringList{}
+        << QStringList{"none", "right", "right"} << 7 << "6 (Хуб)"
+        << "";
     QTest::newRow("mirvane unreadable answer")
         << "mirvane" << '.' << 5 << QStringList{"Edit1=2100", "Edit2=abc"} << QStringList{}
-        << QStringList{"right", "none", "none"} << 0 << "" << "Range check error";
+        << QStringList{"right", "none", "none"} << 0 << ""
+        << "Range check error";
 
     // Tolbrik, line 1500: 958 characters, 6127 KB, 88 GB and 389.02 MB.
-    QTest::newRow("tolbrik all right") << "tolbrik" << '.' << 5
-                                       << QStringList{"Edit3=7664", "Edit6=5", "Edit7=1007", "Edit10=90501.02"}
-                                       << QStringList{"Edit1=958", "Edit2=389.02"}
-                                       << QStringList{"right", "right", "right", "right"} << 9 << "5 (Аъло)" << "";
+    QTest::newRow("tolbrik all right")
+        << "tolbrik" << '.' << 5
+        << QStringList{"Edit3=7664", "Edit6=5", "Edit7=1007", "Edit10=90501.02"}
+        << QStringList{"Edit1=958", "Edit2=389.02"}
+        << QStringList{"right", "right", "right", "right"} << 9 << "5 (Аъло)"
+        << "";
     QTest::newRow("tolbrik golden check")
-        << "tolbrik" << '.' << 5 << QStringList{"Edit6=5", "Edit7=1007", "Edit10=90501.03"} << QStringList{}
-        << QStringList{"none", "right", "right", "wrong"} << 4 << "3 (Миёна)" << "";
+        << "tolbrik" << '.' << 5 << QStringList{"Edit6=5", "Edit7=1007", "Edit10=90501.03"}
+        << QStringList{} << QStringList{"none", "right", "right", "wrong"} << 4 << "3 (Миёна)"
+        << "";
     QTest::newRow("tolbrik decimal comma, scale 10")
-        << "tolbrik" << ',' << 10 << QStringList{"Edit3=7664", "Edit6=5", "Edit7=1007", "Edit10=90501,02"}
-        << QStringList{"Edit2=389,02"} << QStringList{"right", "right", "right", "right"} << 9 << "10 (Аъло)" << "";
+        << "tolbrik" << ',' << 10
+        << QStringList{"Edit3=7664", "Edit6=5", "Edit7=1007", "Edit10=90501,02"}
+        << QStringList{"Edit2=389,02"} << QStringList{"right", "right", "right", "right"} << 9
+        << "10 (Аъло)"
+        << "";
     QTest::newRow("tolbrik empty") << "tolbrik" << '.' << 5 << QStringList{} << QStringList{}
-                                   << QStringList{"none", "none", "none", "none"} << 0 << "2 (Бад)" << "";
+                                   << QStringList{"none", "none", "none", "none"} << 0 << "2 (Бад)"
+                                   << "";
 
     // Sendrow, 4th at 16:38:46: u(c) = 13c^13 - 7c^11 + 15c^9 - 79c.
-    const QStringList sendrowRight{"Edit1=169", "Edit8=12", "Edit5=-",  "Edit2=77", "Edit9=10",
-                                   "Edit6=+",   "Edit3=135", "Edit10=8", "Edit7=-", "Edit4=79"};
+    const QStringList sendrowRight{"Edit1=169", "Edit8=12",  "Edit5=-",  "Edit2=77", "Edit9=10",
+                                   "Edit6=+",   "Edit3=135", "Edit10=8", "Edit7=-",  "Edit4=79"};
     const QStringList tenRight(10, "right");
-    QTest::newRow("sendrow all right") << "sendrow" << '.' << 5 << sendrowRight
-                                       << QStringList{"Label16=u(c)=", "Label15=u'(c)=", "Label6=13", "Label9=-", "Label12=c"}
-                                       << tenRight << 10 << "Баҳоятон 5 (Панҷ)" << "";
+    QTest::newRow("sendrow all right")
+        << "sendrow" << '.' << 5 << sendrowRight
+        << QStringList{"Label16=u(c)=", "Label15=u'(c)=", "Label6=13", "Label9=-", "Label12=c"}
+        << tenRight << 10 << "Баҳоятон 5 (Панҷ)"
+        << "";
     QTest::newRow("sendrow empty") << "sendrow" << '.' << 5 << QStringList{} << QStringList{}
-                                   << QStringList(10, "wrong") << 0 << "Баҳоятон 2 (ду)" << "";
-    QTest::newRow("sendrow scale 10") << "sendrow" << ',' << 10 << sendrowRight << QStringList{} << tenRight << 10
-                                      << "Баҳоятон 10 (Аъло)" << "";
+                                   << QStringList(10, "wrong") << 0 << "Баҳоятон 2 (ду)"
+                                   << "";
+    QTest::newRow("sendrow scale 10") << "sendrow" << ',' << 10 << sendrowRight << QStringList{}
+                                      << tenRight << 10 << "Баҳоятон 10 (Аъло)"
+                                      << "";
     // The golden check stops at Edit4's "-5" after judging boxes 1 to 3.
     QTest::newRow("sendrow stops on an unreadable box")
-        << "sendrow" << '.' << 5
-        << QStringList{"Edit1=169", "Edit8=012", "Edit2=77", "Edit9=10", "Edit6=-", "Edit3=137", "Edit10=9", "Edit4=-5"}
-        << QStringList{}
-        << QStringList{"right", "none", "none", "right", "none", "none", "wrong", "none", "none", "none"} << 0 << ""
+        << "sendrow" << '.' << 5 << QStringList{"Edit1=169", "Edit8=012", "Edit2=77", "Edit9=10",
+                                                "Edit6=-",   "Edit3=137", "Edit10=9", "Edit4=-5"}
+        << QStringList{} << QStringList{"right", "none",  "none", "right", "none",
+                                        "none",  "wrong", "none", "none",  "none"}
+        << 0 << ""
         << "'0-5' is not a valid floating point value";
 
     // Korvent, line 1500.
-    const QStringList korventRight{"Edit1=79338", "Edit2=181704", "Edit3=205",    "Edit4=144",
-                                   "Edit5=632905", "Edit6=249576", "Edit7=95", "Edit8=413586"};
-    QTest::newRow("korvent all right") << "korvent" << '.' << 5 << korventRight
-                                       << QStringList{"StaticText1=361803 + X = 441141", "Label4=361803", "Label27=222"}
-                                       << QStringList(8, "right") << 8 << "5 (Аъло)" << "";
+    const QStringList korventRight{"Edit1=79338",  "Edit2=181704", "Edit3=205", "Edit4=144",
+                                   "Edit5=632905", "Edit6=249576", "Edit7=95",  "Edit8=413586"};
+    QTest::newRow("korvent all right")
+        << "korvent" << '.' << 5 << korventRight
+        << QStringList{"StaticText1=361803 + X = 441141", "Label4=361803", "Label27=222"}
+        << QStringList(8, "right") << 8 << "5 (Аъло)"
+        << "";
     QTest::newRow("korvent golden check, scale 10")
-        << "korvent" << '.' << 10 << QStringList{"Edit1=79338", "Edit2=00181704", "Edit3=206"} << QStringList{}
-        << QStringList{"right", "right", "wrong", "none", "none", "none", "none", "none"} << 2 << "3 (Қаноатбахш)"
+        << "korvent" << '.' << 10 << QStringList{"Edit1=79338", "Edit2=00181704", "Edit3=206"}
+        << QStringList{}
+        << QStringList{"right", "right", "wrong", "none", "none", "none", "none", "none"} << 2
+        << "3 (Қаноатбахш)"
         << "";
 }
 
@@ -230,7 +267,8 @@ void TestReplay::recheck()
     const daftar::TReplayed replayed = daftar::Replay(r);
 
     const QMap<QString, QString> texts = Map(replayed.Shown);
-    for (const QString& s : shown) QCOMPARE(texts.value(s.section('=', 0, 0), "missing"), s.section('=', 1));
+    for (const QString& s : shown)
+        QCOMPARE(texts.value(s.section('=', 0, 0), "missing"), s.section('=', 1));
     QTEST(VerdictWords(replayed.Verdicts), "verdicts");
     QTEST(replayed.Score, "score");
     QTEST(QString::fromStdString(replayed.Mark), "mark");
