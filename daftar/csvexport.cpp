@@ -31,8 +31,8 @@ std::string JournalCsv(const std::vector<TJournalRow>& rows)
     line(kColumnTitles);
     for (const TJournalRow& r : rows) {
         const std::string score = std::to_string(r.Score);
-        line(std::array<std::string_view, kColumnTitles.size()>{r.When, r.Machine, r.Pupil, r.Program,
-                                                                score, r.Mark, r.Flag});
+        line(std::array<std::string_view, kColumnTitles.size()>{r.When, r.Machine, r.Pupil,
+                                                                r.Program, score, r.Mark, r.Flag});
     }
     return out;
 }

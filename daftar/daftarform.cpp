@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "daftarform.h"
+#include "ui_daftarform.h"
 
 #include <QFileDialog>
 #include <QHeaderView>
@@ -11,7 +12,6 @@
 #include "errorbox.h"
 #include "pngicon.h"
 #include "recordview.h"
-#include "ui_daftarform.h"
 
 namespace daftar {
 
@@ -76,7 +76,8 @@ TDaftarForm::TDaftarForm(std::vector<fs::path> folders, QWidget* parent)
     changed_.setSingleShot(true);
     changed_.setInterval(kSettleMs);
     connect(&changed_, &QTimer::timeout, this, &TDaftarForm::Reload);
-    connect(&watcher_, &QFileSystemWatcher::directoryChanged, &changed_, qOverload<>(&QTimer::start));
+    connect(&watcher_, &QFileSystemWatcher::directoryChanged, &changed_,
+            qOverload<>(&QTimer::start));
     connect(&watcher_, &QFileSystemWatcher::fileChanged, &changed_, qOverload<>(&QTimer::start));
     poll_.setInterval(kPollMs);
     connect(&poll_, &QTimer::timeout, this, &TDaftarForm::Reload);
@@ -91,11 +92,15 @@ TDaftarForm::~TDaftarForm() = default;
 QComboBox* TDaftarForm::FilterBox(TJournalFilter::TBy by) const
 {
     switch (by) {
-    case TJournalFilter::byDay: return ui->Day;
-    case TJournalFilter::byProgram: return ui->Program;
-    case TJournalFilter::byMachine: return ui->Machine;
+    case TJournalFilter::byDay:
+        return ui->Day;
+    case TJournalFilter::byProgram:
+        return ui->Program;
+    case TJournalFilter::byMachine:
+        return ui->Machine;
     case TJournalFilter::byPupil:
-    case TJournalFilter::byCount: break;
+    case TJournalFilter::byCount:
+        break;
     }
     return ui->Pupil;
 }
@@ -211,15 +216,17 @@ bool TDaftarForm::ExportCsv(const QString& file)
         && out.write(text.data(), static_cast<qint64>(text.size())) == qint64(text.size())
         && out.commit())
         return true;
-    common::ErrorBox(this, windowTitle(), out.errorString() + u'\n' + QDir::toNativeSeparators(file))
+    common::ErrorBox(this, windowTitle(),
+                     out.errorString() + u'\n' + QDir::toNativeSeparators(file))
         ->exec();
     return false;
 }
 
 void TDaftarForm::AskForCsvFile()
 {
-    const QString file = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Экспорт ба CSV"), QStringLiteral("daftar.csv"), QStringLiteral("CSV (*.csv)"));
+    const QString file =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Экспорт ба CSV"),
+                                     QStringLiteral("daftar.csv"), QStringLiteral("CSV (*.csv)"));
     if (!file.isEmpty()) ExportCsv(file);
 }
 

@@ -17,9 +17,12 @@ std::string Quoted(const std::string& text)
 std::string VerdictWord(common::TAnswerVerdict verdict)
 {
     switch (verdict) {
-    case common::avRight: return "дуруст";
-    case common::avWrong: return "нодуруст";
-    case common::avNone: break;
+    case common::avRight:
+        return "дуруст";
+    case common::avWrong:
+        return "нодуруст";
+    case common::avNone:
+        break;
     }
     return "бе баҳо";
 }

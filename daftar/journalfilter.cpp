@@ -6,11 +6,15 @@ namespace daftar {
 const std::string& FilterValue(const TJournalRow& row, TJournalFilter::TBy by)
 {
     switch (by) {
-    case TJournalFilter::byDay: return row.Day;
-    case TJournalFilter::byProgram: return row.Program;
-    case TJournalFilter::byMachine: return row.Machine;
+    case TJournalFilter::byDay:
+        return row.Day;
+    case TJournalFilter::byProgram:
+        return row.Program;
+    case TJournalFilter::byMachine:
+        return row.Machine;
     case TJournalFilter::byPupil:
-    case TJournalFilter::byCount: break;
+    case TJournalFilter::byCount:
+        break;
     }
     return row.Pupil;
 }
@@ -43,13 +47,20 @@ bool TJournalFilter::lessThan(const QModelIndex& left, const QModelIndex& right)
     const TJournalRow& a = model_->Row(left.row());
     const TJournalRow& b = model_->Row(right.row());
     switch (left.column()) {
-    case TJournalModel::colWhen: return a.When < b.When;
-    case TJournalModel::colMachine: return a.Machine < b.Machine;
-    case TJournalModel::colPupil: return a.Pupil < b.Pupil;
-    case TJournalModel::colProgram: return a.Program < b.Program;
-    case TJournalModel::colScore: return a.Score < b.Score;
-    case TJournalModel::colMark: return a.Mark < b.Mark;
-    default: return a.Flag < b.Flag;
+    case TJournalModel::colWhen:
+        return a.When < b.When;
+    case TJournalModel::colMachine:
+        return a.Machine < b.Machine;
+    case TJournalModel::colPupil:
+        return a.Pupil < b.Pupil;
+    case TJournalModel::colProgram:
+        return a.Program < b.Program;
+    case TJournalModel::colScore:
+        return a.Score < b.Score;
+    case TJournalModel::colMark:
+        return a.Mark < b.Mark;
+    default:
+        return a.Flag < b.Flag;
     }
 }
 

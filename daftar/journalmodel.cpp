@@ -51,13 +51,20 @@ QVariant TJournalModel::data(const QModelIndex& index, int role) const
         switch (column) {
         case colWhen:
             return role == kSortRole ? Q(r.When) : Q(r.When).replace(u'T', u' ');
-        case colMachine: return Q(r.Machine);
-        case colPupil: return Q(r.Pupil);
-        case colProgram: return Q(r.Program);
-        case colScore: return r.Score;
-        case colMark: return Q(r.Mark);
-        case colFlag: return Q(r.Flag);
-        default: return {};
+        case colMachine:
+            return Q(r.Machine);
+        case colPupil:
+            return Q(r.Pupil);
+        case colProgram:
+            return Q(r.Program);
+        case colScore:
+            return r.Score;
+        case colMark:
+            return Q(r.Mark);
+        case colFlag:
+            return Q(r.Flag);
+        default:
+            return {};
         }
     }
     if (role == Qt::ToolTipRole && column == colFlag && !r.FlagNote.empty()) return Q(r.FlagNote);

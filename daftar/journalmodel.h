@@ -14,7 +14,16 @@ class TJournalModel final : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum TColumn { colWhen, colMachine, colPupil, colProgram, colScore, colMark, colFlag, colCount };
+    enum TColumn {
+        colWhen,
+        colMachine,
+        colPupil,
+        colProgram,
+        colScore,
+        colMark,
+        colFlag,
+        colCount
+    };
     // What a column sorts by: the time as its ISO text, the score as a number.
     static constexpr int kSortRole = Qt::UserRole;
 

@@ -15,11 +15,11 @@ struct TJournalRow {
     std::string When; // the local time of the check, "2026-12-15T10:42:07"
     std::string Day;  // its date, "2026-12-15"
     std::string Machine;
-    std::string Pupil; // the name typed, else the login
+    std::string Pupil;   // the name typed, else the login
     std::string Program; // the program's Tajik name, else its id
     int Score = 0;
     std::string Mark;
-    std::string Flag;     // empty, or the flag's word when the record does not follow from its answers
+    std::string Flag; // empty, or the flag's word when the record does not follow from its answers
     std::string FlagNote; // what differs, one difference a line
 };
 

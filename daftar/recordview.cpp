@@ -61,10 +61,10 @@ TRecordView::TRecordView(const common::journal::TLoadedRecord& loaded, QWidget* 
     const TJournalRow row = RowOf(r, examined);
     setWindowTitle(Q(row.Pupil) + QStringLiteral(" — ") + Q(row.Program));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("%1, %2, %3: %4")
-                                     .arg(Q(row.When).replace(u'T', u' '), Q(row.Machine),
-                                          Q(row.Pupil), Q(row.Program)),
-                                 this));
+    layout->addWidget(new QLabel(
+        QStringLiteral("%1, %2, %3: %4")
+            .arg(Q(row.When).replace(u'T', u' '), Q(row.Machine), Q(row.Pupil), Q(row.Program)),
+        this));
 
     std::vector<QStringList> rows;
     std::vector<bool> differs;
@@ -82,9 +82,9 @@ TRecordView::TRecordView(const common::journal::TLoadedRecord& loaded, QWidget* 
                 differs.push_back(false);
             }
         layout->addWidget(new QLabel(QStringLiteral("Супориш"), this));
-        layout->addWidget(Table({QStringLiteral("Майдон"), QStringLiteral("Дар сабт"),
-                                 QStringLiteral("Аз нав сохта")},
-                                rows, differs, this));
+        layout->addWidget(Table(
+            {QStringLiteral("Майдон"), QStringLiteral("Дар сабт"), QStringLiteral("Аз нав сохта")},
+            rows, differs, this));
 
         rows.clear();
         differs.clear();
@@ -94,7 +94,8 @@ TRecordView::TRecordView(const common::journal::TLoadedRecord& loaded, QWidget* 
             const QString recorded =
                 i < r.Verdicts.size() ? Q(VerdictWord(r.Verdicts[i])) : Missing();
             const QString rechecked = Q(VerdictWord(again.Verdicts[i]));
-            rows.push_back({Q(box), typed ? Q(*typed) : QString(), Q(expected), recorded, rechecked});
+            rows.push_back(
+                {Q(box), typed ? Q(*typed) : QString(), Q(expected), recorded, rechecked});
             differs.push_back(recorded != rechecked);
         }
         layout->addWidget(new QLabel(QStringLiteral("Ҷавобҳо"), this));
@@ -102,14 +103,15 @@ TRecordView::TRecordView(const common::journal::TLoadedRecord& loaded, QWidget* 
                                  QStringLiteral("Ҷавоби дуруст"), QStringLiteral("Дар сабт"),
                                  QStringLiteral("Санҷиши дубора")},
                                 rows, differs, this));
-        rows = {{QStringLiteral("Хол"), QString::number(r.Score),
-                 again.Stopped.empty() ? QString::number(again.Score) : Missing()},
-                {QStringLiteral("Баҳо"), Q(r.Mark), again.Stopped.empty() ? Q(again.Mark) : Missing()}};
+        rows = {
+            {QStringLiteral("Хол"), QString::number(r.Score),
+             again.Stopped.empty() ? QString::number(again.Score) : Missing()},
+            {QStringLiteral("Баҳо"), Q(r.Mark), again.Stopped.empty() ? Q(again.Mark) : Missing()}};
         differs = {again.Stopped.empty() && r.Score != again.Score,
                    again.Stopped.empty() && r.Mark != again.Mark};
-        layout->addWidget(Table({QString(), QStringLiteral("Дар сабт"),
-                                 QStringLiteral("Санҷиши дубора")},
-                                rows, differs, this));
+        layout->addWidget(
+            Table({QString(), QStringLiteral("Дар сабт"), QStringLiteral("Санҷиши дубора")}, rows,
+                  differs, this));
     }
     if (examined.Flagged()) {
         QString all;

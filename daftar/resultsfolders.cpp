@@ -24,10 +24,10 @@ QString SharedFolder()
 #ifdef Q_OS_WIN
     wchar_t data[MAX_PATH * 2]{};
     DWORD size = sizeof data;
-    const LONG status = RegGetValueW(
-        HKEY_LOCAL_MACHINE, reinterpret_cast<const wchar_t*>(common::kSettingsKey.utf16()),
-        reinterpret_cast<const wchar_t*>(kResultsFolderKey.utf16()), RRF_RT_REG_SZ, nullptr, data,
-        &size);
+    const LONG status = RegGetValueW(HKEY_LOCAL_MACHINE,
+                                     reinterpret_cast<const wchar_t*>(common::kSettingsKey.utf16()),
+                                     reinterpret_cast<const wchar_t*>(kResultsFolderKey.utf16()),
+                                     RRF_RT_REG_SZ, nullptr, data, &size);
     return status == ERROR_SUCCESS ? QString::fromWCharArray(data) : QString();
 #else
     // The system's XDG folders: every configuration folder but the user's.

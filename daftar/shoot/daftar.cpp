@@ -4,14 +4,14 @@
 // writes FOLDER/daftar.png (daftar-dark.png under a dark desktop scheme,
 // which the window keeps its own colours against).
 #include <QApplication>
+#include <QDir>
 #include <QHeaderView>
 #include <QTableView>
-#include <QDir>
 #include <fstream>
 
 #include "app.h"
-#include "darkscheme.h"
 #include "daftarform.h"
+#include "darkscheme.h"
 #include "journalfixture.h"
 #include "shoot.h"
 
@@ -35,7 +35,8 @@ int main(int argc, char** argv)
     const std::filesystem::path folder = results.path().toStdString();
     daftar::fixture::WriteSchoolDay(folder, "2026-12-14", 48, 12, 14);
     // A mark written over by hand, which the journal flags.
-    auto edited = daftar::fixture::MadeRecord("korvent", shoot::kMoment, daftar::fixture::TAnswered::Half);
+    auto edited =
+        daftar::fixture::MadeRecord("korvent", shoot::kMoment, daftar::fixture::TAnswered::Half);
     edited.Id = "0123456789abcdef0123456789abcdef";
     edited.Machine = "PC-07";
     edited.Login = "pupil07";
@@ -44,7 +45,8 @@ int main(int argc, char** argv)
     std::ofstream(folder / "PC-07" / "2026-12-14.jsonl", std::ios::app)
         << common::journal::RecordLine(edited) << '\n';
     // And a line a power cut tore.
-    std::ofstream(folder / "PC-02" / "2026-12-14.jsonl", std::ios::app) << R"({"format":1,"id":"77)";
+    std::ofstream(folder / "PC-02" / "2026-12-14.jsonl", std::ios::app)
+        << R"({"format":1,"id":"77)";
 
     daftar::TDaftarForm form({folder});
     form.resize(1000, 620);

@@ -51,11 +51,12 @@ TCheckRecord MadeRecord(const std::string& program, const common::TClockReading&
         std::minstd_rand random(seed);
         for (int i = 0; i < 9; ++i) r.Draws.push_back(static_cast<int>(random() % 32768));
     }
-    const std::string date = std::to_string(clock.Year) + "-" + Two(clock.Month) + "-" + Two(clock.Day);
+    const std::string date =
+        std::to_string(clock.Year) + "-" + Two(clock.Month) + "-" + Two(clock.Day);
     const std::string time = Two(clock.Hour) + ":" + Two(clock.Min) + ":" + Two(clock.Sec);
     r.Now = date + "T" + time + "." + std::to_string(100 + clock.MSec % 900) + "+05:00";
-    r.Checked = date + "T" + Two(clock.Hour) + ":" + Two((clock.Min + 3) % 60) + ":" + Two(clock.Sec)
-                + ".250+05:00";
+    r.Checked = date + "T" + Two(clock.Hour) + ":" + Two((clock.Min + 3) % 60) + ":"
+                + Two(clock.Sec) + ".250+05:00";
 
     // The variant's texts and right answers, then the answers typed.
     const TReplayed variant = Replay(r);
@@ -64,10 +65,17 @@ TCheckRecord MadeRecord(const std::string& program, const common::TClockReading&
     for (const auto& [box, right] : variant.Expected) {
         std::string typed;
         switch (answered) {
-        case TAnswered::Right: typed = right; break;
-        case TAnswered::Wrong: typed = Spoiled(right); break;
-        case TAnswered::Half: typed = i % 2 ? Spoiled(right) : right; break;
-        case TAnswered::Empty: break;
+        case TAnswered::Right:
+            typed = right;
+            break;
+        case TAnswered::Wrong:
+            typed = Spoiled(right);
+            break;
+        case TAnswered::Half:
+            typed = i % 2 ? Spoiled(right) : right;
+            break;
+        case TAnswered::Empty:
+            break;
         }
         r.Answers.emplace_back(box, typed);
         ++i;
@@ -84,9 +92,9 @@ void WriteSchoolDay(const std::filesystem::path& folder, const std::string& day,
 {
     static const std::array<const char*, 4> kPrograms{"mirvane", "tolbrik", "sendrow", "korvent"};
     static const std::array<const char*, 12> kPupils{
-        "Фарзона Раҳимова", "Ҷамшед Саидов",   "Зарина Қодирова", "Бахтиёр Ғафуров",
-        "Мадина Ҳасанова",  "Фирӯз Назаров",   "Нилуфар Шарипова", "Суҳроб Каримов",
-        "Малика Юсуфова",   "Далер Ашуров",    "Шаҳло Мирзоева",  "Парвиз Ҳакимов"};
+        "Фарзона Раҳимова", "Ҷамшед Саидов", "Зарина Қодирова",  "Бахтиёр Ғафуров",
+        "Мадина Ҳасанова",  "Фирӯз Назаров", "Нилуфар Шарипова", "Суҳроб Каримов",
+        "Малика Юсуфова",   "Далер Ашуров",  "Шаҳло Мирзоева",   "Парвиз Ҳакимов"};
     std::mt19937 random(seed);
     const int year = std::stoi(day.substr(0, 4)), month = std::stoi(day.substr(5, 2)),
               dayOfMonth = std::stoi(day.substr(8, 2));
