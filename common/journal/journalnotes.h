@@ -7,17 +7,17 @@
 // remark, in Tajik.
 namespace common::journal::notes {
 
-inline constexpr const char* NotUtf8 = "Сатр аломатҳои ғайри UTF-8 дорад";
-inline constexpr const char* Garbled = "Сатр вайрон аст: JSON нест";
+inline constexpr const char* NotUtf8 = "Сатр дар рамзгузории UTF-8 нест";
+inline constexpr const char* Garbled = "Сатр вайрон аст";
 inline constexpr const char* NotRecord = "Сатр сабти санҷиш нест";
 inline constexpr const char* NewerFields = "Майдонҳои версияи навтар";
-inline constexpr const char* TornLine = "Сатри охир нопурра аст: навиштан қатъ шуд";
+inline constexpr const char* TornLine = "Сатри охир нопурра аст";
 inline constexpr const char* TooLong = "Сатр аз 1 МБ дарозтар аст";
-inline constexpr const char* SameId = "Ин сабт аллакай бор шудааст";
+inline constexpr const char* SameId = "Ин сабт такрор шудааст";
 
 inline std::string MissingField(const char* key)
 {
-    return std::string("Майдони «") + key + "» нест";
+    return std::string("Майдони «") + key + "» вуҷуд надорад";
 }
 
 inline std::string WrongField(const char* key)
@@ -27,7 +27,7 @@ inline std::string WrongField(const char* key)
 
 inline std::string Unreadable(const std::string& reason)
 {
-    return "Файлро хондан ғайриимкон аст: " + reason;
+    return "Хондани файл имкон надорад: " + reason;
 }
 
 } // namespace common::journal::notes
