@@ -3,10 +3,10 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdio>
 #include <stdexcept>
 
+#include "centuryclock.h"
 #include "randsource.h"
 
 namespace daftar {
@@ -136,30 +136,21 @@ std::optional<TWorksheetCode> ReadCode(std::string_view text)
 
 common::journal::TCheckRecord MomentOf(const TWorksheetCode& code)
 {
-    using namespace std::chrono;
     const TProgramCode* program = ByProgram(code.Program);
     if (!program) throw std::invalid_argument("no worksheet code for " + code.Program);
     // Each program its own moments from the same seed.
     const std::uint64_t first = Mix(code.Seed % kSeedCount ^ std::uint64_t(program->Letter) << 40);
     const std::uint64_t second = Mix(first);
 
-    static const sys_days century = year{2000} / January / 1;
-    const int dayCount = (sys_days(year{2100} / January / 1) - century).count();
-    const year_month_day date{century + days((first & 0xFFFFFFFFu) % dayCount)};
-    std::uint32_t ms = static_cast<std::uint32_t>((first >> 32) % 86400000u);
+    const int day = static_cast<int>((first & 0xFFFFFFFFu) % common::kCenturyDays);
+    int ms = static_cast<int>((first >> 32) % 86400000u);
     if (!program->ReadsTick) ms -= ms % 1000;
 
     common::journal::TCheckRecord r;
     r.Program = code.Program;
     r.Separator = code.Separator;
-    r.Clock = {program->ReadsTick ? static_cast<std::uint32_t>(second) : 0u,
-               static_cast<std::uint16_t>(int(date.year())),
-               static_cast<std::uint16_t>(unsigned(date.month())),
-               static_cast<std::uint16_t>(unsigned(date.day())),
-               static_cast<std::uint16_t>(ms / 3600000),
-               static_cast<std::uint16_t>(ms / 60000 % 60),
-               static_cast<std::uint16_t>(ms / 1000 % 60),
-               static_cast<std::uint16_t>(ms % 1000)};
+    r.Clock = common::CenturyReading(program->ReadsTick ? static_cast<std::uint32_t>(second) : 0u,
+                                     day, ms);
     char now[40];
     std::snprintf(now, sizeof now, "%04u-%02u-%02uT%02u:%02u:%02u.%03u+00:00", r.Clock.Year,
                   r.Clock.Month, r.Clock.Day, r.Clock.Hour, r.Clock.Min, r.Clock.Sec, r.Clock.MSec);
