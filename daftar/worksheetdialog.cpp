@@ -42,6 +42,7 @@ std::optional<TOrder> AskOrder(QWidget* parent, const QString& program)
     QDialog dialog(parent);
     dialog.setWindowTitle(kTitle);
     auto* programs = new QComboBox(&dialog);
+    programs->setObjectName(QStringLiteral("Program"));
     for (const TExerciseWindow& w : ExerciseWindows()) {
         if (!HasWorksheetCode(w.Program)) continue;
         programs->addItem(QString::fromStdString(ProgramTitle(w.Program)),
@@ -50,12 +51,14 @@ std::optional<TOrder> AskOrder(QWidget* parent, const QString& program)
             programs->setCurrentIndex(programs->count() - 1);
     }
     auto* count = new QSpinBox(&dialog);
+    count->setObjectName(QStringLiteral("Count"));
     count->setRange(1, 200);
     count->setValue(30); // a class
     auto* path = new QLineEdit(
-        QDir::home().filePath(QStringLiteral("varaqaho-%1.pdf")
-                                  .arg(QDate::currentDate().toString(Qt::ISODate))),
+        QDir::home().filePath(
+            QStringLiteral("varaqaho-%1.pdf").arg(QDate::currentDate().toString(Qt::ISODate))),
         &dialog);
+    path->setObjectName(QStringLiteral("Path"));
     auto* choose = new QPushButton(QStringLiteral("Сабткунӣ ҳамчун..."), &dialog);
     QObject::connect(choose, &QPushButton::clicked, &dialog, [&] {
         const QString chosen = QFileDialog::getSaveFileName(&dialog, kTitle, path->text(),

@@ -73,10 +73,10 @@ TSheetWindow SheetWindow(const TWorksheetVariant& v)
 namespace {
 
 // Lengths on the page in millimetres; the painter draws in the writer's dots.
-constexpr double kMargin = 15;     // print-safe on any printer
-constexpr double kFooter = 6;      // the page number
-constexpr double kHeader = 11;     // code, name and class over a window
-constexpr double kGap = 8;         // between two windows, the cut line in it
+constexpr double kMargin = 15;      // print-safe on any printer
+constexpr double kFooter = 6;       // the page number
+constexpr double kHeader = 11;      // code, name and class over a window
+constexpr double kGap = 8;          // between two windows, the cut line in it
 constexpr double kLeastScale = .18; // mm a window pixel: its 19-pixel text 3.4 mm high
 constexpr int kMostPerPage = 4;
 
@@ -136,8 +136,8 @@ public:
     {
         if (pages_ > 0) writer_.newPage();
         ++pages_;
-        Text({0, height_, width_, kFooter}, QStringLiteral("%1/%2").arg(pages_).arg(Total),
-             Font(9), Qt::AlignHCenter | Qt::AlignBottom);
+        Text({0, height_, width_, kFooter}, QStringLiteral("%1/%2").arg(pages_).arg(Total), Font(9),
+             Qt::AlignHCenter | Qt::AlignBottom);
     }
 
     int Total = 0;
@@ -154,12 +154,12 @@ std::pair<int, double> Fit(const TSheetPainter& sheet, QSize window)
 {
     for (int n = kMostPerPage; n > 1; --n) {
         const double slot = (sheet.Height() - (n - 1) * kGap) / n;
-        const double scale = std::min(sheet.Width() / window.width(),
-                                      (slot - kHeader) / window.height());
+        const double scale =
+            std::min(sheet.Width() / window.width(), (slot - kHeader) / window.height());
         if (scale >= kLeastScale) return {n, scale};
     }
-    return {1, std::min(sheet.Width() / window.width(),
-                        (sheet.Height() - kHeader) / window.height())};
+    return {1,
+            std::min(sheet.Width() / window.width(), (sheet.Height() - kHeader) / window.height())};
 }
 
 // Rows of the answer key a page holds under its title and header.
@@ -183,7 +183,8 @@ void DrawExercises(TSheetPainter& sheet, const std::vector<TWorksheetVariant>& v
         largest = largest.expandedTo(windows.back().Area.size());
     }
     const auto [perPage, scale] = Fit(sheet, largest);
-    sheet.Total = PagesOf(variants.size(), perPage) + PagesOf(variants.size(), KeyRowsPerPage(sheet));
+    sheet.Total =
+        PagesOf(variants.size(), perPage) + PagesOf(variants.size(), KeyRowsPerPage(sheet));
     const double slot = (sheet.Height() - (perPage - 1) * kGap) / perPage;
     const QString name = QStringLiteral("Ном ва насаб: ______________________   Синф: ________");
     for (std::size_t i = 0; i < windows.size(); ++i) {
@@ -191,7 +192,8 @@ void DrawExercises(TSheetPainter& sheet, const std::vector<TWorksheetVariant>& v
         if (place == 0) sheet.NewPage();
         const double top = place * (slot + kGap);
         if (place > 0) sheet.Line(0, top - kGap / 2, sheet.Width(), top - kGap / 2, Qt::DashLine);
-        const QString code = QStringLiteral("Рамз: ") + QString::fromStdString(CodeText(variants[i].Code));
+        const QString code =
+            QStringLiteral("Рамз: ") + QString::fromStdString(CodeText(variants[i].Code));
         sheet.Text({0, top, sheet.Width(), kHeader - 3}, code, sheet.Font(12, true),
                    Qt::AlignLeft | Qt::AlignVCenter);
         sheet.Text({0, top, sheet.Width(), kHeader - 3}, name, sheet.Font(11),

@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include "app.h"
+#include "worksheetdialog.h"
 #include "worksheets.h"
 #include "worksheetwindows.h"
 
@@ -35,6 +41,17 @@ QString Text(const QString& pdf, int page = 0)
     return Poppler(QStringLiteral("pdftotext"), args << pdf << QStringLiteral("-"));
 }
 
+// Catches what the dialog opens for printing, instead of a PDF viewer.
+class TOpened : public QObject {
+    Q_OBJECT
+
+public slots:
+    void Open(const QUrl& url) { Urls << url; }
+
+public:
+    QList<QUrl> Urls;
+};
+
 } // namespace
 
 class TWorksheetsTest : public QObject {
@@ -47,6 +64,10 @@ private slots:
     void pdf_data();
     void pdf();
     void unwritableFile();
+    void dialog_data();
+    void dialog();
+    void commandLine_data();
+    void commandLine();
 
 private:
     QTemporaryDir dir_;
@@ -67,7 +88,8 @@ void TWorksheetsTest::windowShowsTheCodesVariant_data()
     QTest::addColumn<char>("separator");
     for (const auto& w : daftar::ExerciseWindows())
         for (char sep : {'.', ','})
-            QTest::addRow("%s %c", w.Program.c_str(), sep) << QString::fromStdString(w.Program) << sep;
+            QTest::addRow("%s %c", w.Program.c_str(), sep)
+                << QString::fromStdString(w.Program) << sep;
 }
 
 // The window drawn for a code shows what the code's replay rebuilds, and
@@ -134,16 +156,20 @@ void TWorksheetsTest::pdf()
     daftar::WriteWorksheets(variants, pdf);
 
     const QString info = Poppler(QStringLiteral("pdfinfo"), {pdf});
-    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size: +595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)"))),
+    QVERIFY2(info.contains(QRegularExpression(
+                 QStringLiteral("Page size: +595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)"))),
              qPrintable(info));
-    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages: +%1\n").arg(pages))), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages: +%1\n").arg(pages))),
+             qPrintable(info));
     QVERIFY(!info.contains(QStringLiteral("Page rot:       90")));
 
     // name type encoding emb sub uni object ID: a line a font after the two of the header.
-    const QStringList fonts = Poppler(QStringLiteral("pdffonts"), {pdf}).split('\n', Qt::SkipEmptyParts).mid(2);
+    const QStringList fonts =
+        Poppler(QStringLiteral("pdffonts"), {pdf}).split('\n', Qt::SkipEmptyParts).mid(2);
     QVERIFY(!fonts.isEmpty());
     for (const QString& font : fonts)
-        QVERIFY2(font.contains(QRegularExpression(QStringLiteral(" yes +(yes|no) +(yes|no) +\\d+ +\\d+$"))),
+        QVERIFY2(font.contains(
+                     QRegularExpression(QStringLiteral(" yes +(yes|no) +(yes|no) +\\d+ +\\d+$"))),
                  qPrintable(font));
 
     // The exercises first, then the key on pages of its own, each numbered.
@@ -162,7 +188,8 @@ void TWorksheetsTest::pdf()
         QStringList row{code};
         for (const auto& [box, answer] : v.Replayed.Expected)
             row << QRegularExpression::escape(QString::fromStdString(answer));
-        const QRegularExpression line(QStringLiteral("^ *") + row.join(QStringLiteral(" +")) + QStringLiteral(" *$"),
+        const QRegularExpression line(QStringLiteral("^ *") + row.join(QStringLiteral(" +"))
+                                          + QStringLiteral(" *$"),
                                       QRegularExpression::MultilineOption);
         QVERIFY2(all.contains(line), qPrintable(row.join(' ')));
     }
@@ -171,8 +198,80 @@ void TWorksheetsTest::pdf()
 void TWorksheetsTest::unwritableFile()
 {
     const auto variants = daftar::WorksheetVariants("tolbrik", 1, 1, '.');
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error,
-                             daftar::WriteWorksheets(variants, dir_.filePath("no/such/folder/x.pdf")));
+    QVERIFY_THROWS_EXCEPTION(
+        std::runtime_error,
+        daftar::WriteWorksheets(variants, dir_.filePath("no/such/folder/x.pdf")));
+}
+
+void TWorksheetsTest::dialog_data()
+{
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("accepted") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+// The dialog opens on the journal's program, writes what it was told to
+// and opens it for printing; cancelled, it writes nothing.
+void TWorksheetsTest::dialog()
+{
+    QFETCH(bool, accepted);
+    TOpened opened;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "Open");
+    const QString pdf = dir_.filePath(QStringLiteral("dialog-%1.pdf").arg(accepted));
+    QString program;
+    QTimer::singleShot(0, this, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        program = dialog->findChild<QComboBox*>("Program")->currentData().toString();
+        dialog->findChild<QSpinBox*>("Count")->setValue(2);
+        dialog->findChild<QLineEdit*>("Path")->setText(pdf);
+        accepted ? dialog->accept() : dialog->reject();
+    });
+    daftar::OfferWorksheets(nullptr, QStringLiteral("sendrow"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(program, QStringLiteral("sendrow"));
+    QCOMPARE(QFile::exists(pdf), accepted);
+    QCOMPARE(opened.Urls, accepted ? QList<QUrl>{QUrl::fromLocalFile(pdf)} : QList<QUrl>{});
+    if (accepted)
+        QCOMPARE(Text(pdf).count(QRegularExpression(QStringLiteral("S-\\w{4}-\\w{4}"))), 4);
+}
+
+void TWorksheetsTest::commandLine_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("three of Tolbrik") << QStringList{"tolbrik", "3"} << 0;
+    QTest::newRow("no such program") << QStringList{"daftar", "3"} << 2;
+    QTest::newRow("none") << QStringList{"tolbrik", "0"} << 2;
+    QTest::newRow("not a number") << QStringList{"tolbrik", "3x"} << 2;
+    QTest::newRow("more than a school needs") << QStringList{"tolbrik", "201"} << 2;
+}
+
+// daftar --worksheets: the codes and the file on its output, or the usage.
+void TWorksheetsTest::commandLine()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    const QString pdf =
+        dir_.filePath(QStringLiteral("command-%1.pdf").arg(QTest::currentDataTag()));
+    QProcess daftar;
+    daftar.start(QStringLiteral(DAFTAR_EXE), QStringList{"--worksheets"} << args << pdf);
+    QVERIFY(daftar.waitForFinished(120000));
+    QCOMPARE(daftar.exitCode(), exitCode);
+    QCOMPARE(QFile::exists(pdf), exitCode == 0);
+    if (exitCode != 0) {
+        QVERIFY(daftar.readAllStandardError().startsWith("usage: daftar --worksheets"));
+        return;
+    }
+    const QStringList out =
+        QString::fromLocal8Bit(daftar.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(out.size(), 4);
+    QCOMPARE(out.last(), pdf);
+    const QString text = Text(pdf);
+    for (const QString& code : out.mid(0, 3)) {
+        QVERIFY(daftar::ReadCode(code.toStdString()));
+        QCOMPARE(text.count(code), 2);
+    }
 }
 
 QTEST_MAIN(TWorksheetsTest)
