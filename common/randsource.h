@@ -20,6 +20,8 @@ public:
 class TPlatformRand final : public TRandSource {
 public:
     TPlatformRand() { Draw(); }
+    // The generator at a state of the run, its next draw the one that follows it.
+    explicit TPlatformRand(std::uint32_t state) : state_(state) {}
     int Draw() override
     {
         state_ = state_ * 22695477u + 1u;

@@ -2,6 +2,7 @@
 // The teacher's journal:
 //   daftar [FOLDER]...                    the checks of the folders (default: the results folders)
 //   daftar --export-csv OUT.csv FOLDER... writes their CSV file and ends
+//   daftar --worksheets PROGRAM COUNT OUT.pdf writes worksheets and their key, and ends
 #include <QApplication>
 #include <QFile>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include "daftarform.h"
 #include "journalmodel.h"
 #include "resultsfolders.h"
+#include "worksheetcommand.h"
 
 namespace {
 
@@ -54,6 +56,7 @@ int main(int argc, char** argv)
         }
         return ExportCsv(args[0], args.mid(1));
     }
+    if (daftar::IsWorksheetsCommand(argc, argv)) return daftar::RunWorksheetsCommand(argc, argv);
     common::UseOwnFontConfig();
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments().mid(1);
