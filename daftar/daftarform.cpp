@@ -12,6 +12,8 @@
 #include "errorbox.h"
 #include "pngicon.h"
 #include "recordview.h"
+#include "worksheetdialog.h"
+#include "worksheetwindows.h"
 
 namespace daftar {
 
@@ -73,6 +75,15 @@ TDaftarForm::TDaftarForm(std::vector<fs::path> folders, QWidget* parent)
     connect(ui->AddFolder, &QPushButton::clicked, this, &TDaftarForm::AskForFolder);
     connect(ui->Reload, &QPushButton::clicked, this, &TDaftarForm::Reload);
     connect(ui->ExportCsv, &QPushButton::clicked, this, &TDaftarForm::AskForCsvFile);
+    // The program the table is filtered by, if any, comes first in the dialog.
+    connect(ui->Worksheets, &QPushButton::clicked, this, [this] {
+        QString program;
+        if (ui->Program->currentIndex() > 0)
+            for (const auto& window : ExerciseWindows())
+                if (Q(ProgramTitle(window.Program)) == ui->Program->currentText())
+                    program = Q(window.Program);
+        OfferWorksheets(this, program);
+    });
 
     changed_.setSingleShot(true);
     changed_.setInterval(kSettleMs);
@@ -104,11 +115,6 @@ QComboBox* TDaftarForm::FilterBox(TJournalFilter::TBy by) const
         break;
     }
     return ui->Pupil;
-}
-
-QHBoxLayout* TDaftarForm::WorksheetsSlot() const
-{
-    return ui->WorksheetsSlot;
 }
 
 void TDaftarForm::Reload()

@@ -44,8 +44,6 @@ public:
     const TJournalModel& Model() const { return model_; }
     const TJournalFilter& Filter() const { return filter_; }
     QComboBox* FilterBox(TJournalFilter::TBy by) const;
-    // Where the worksheets' button goes, beside the others.
-    QHBoxLayout* WorksheetsSlot() const;
 
 private:
     void FillFilterBoxes();

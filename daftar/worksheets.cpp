@@ -38,6 +38,8 @@ public:
     common::TRandSource& Rand() override { return draws_; }
     void ShowError(const QString&, const QString& message) override { Error = message; }
     void ShowMessage(const QString&, const QString&) override {}
+    // A worksheet is drawn, never checked.
+    void KeepRecord(const TCheckRecord&) override {}
 
     QString Error;
 
