@@ -118,7 +118,8 @@ fs::path SetAside(const fs::path& file, std::string_view stamp)
     const fs::path first = aside;
     for (int n = 2; fs::exists(aside); ++n) {
         aside = first;
-        aside += "-" + std::to_string(n);
+        aside += "-";
+        aside += std::to_string(n);
     }
     std::error_code moved;
     fs::rename(file, aside, moved);
