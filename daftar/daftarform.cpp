@@ -11,6 +11,7 @@
 #include "csvexport.h"
 #include "errorbox.h"
 #include "pngicon.h"
+#include "portable.h"
 #include "recordview.h"
 #include "worksheetdialog.h"
 #include "worksheetwindows.h"
@@ -236,9 +237,10 @@ bool TDaftarForm::ExportCsv(const QString& file)
 
 void TDaftarForm::AskForCsvFile()
 {
-    const QString file =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Экспорт ба CSV"),
-                                     QStringLiteral("daftar.csv"), QStringLiteral("CSV (*.csv)"));
+    const QString file = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Экспорт ба CSV"),
+        common::OfferedSavePath(QStringLiteral("daftar.csv"), QStringLiteral("daftar.csv")),
+        QStringLiteral("CSV (*.csv)"));
     if (!file.isEmpty()) ExportCsv(file);
 }
 

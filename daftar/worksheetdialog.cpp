@@ -21,6 +21,7 @@
 
 #include "journalrow.h"
 #include "localesettings.h"
+#include "portable.h"
 #include "worksheets.h"
 #include "worksheetwindows.h"
 
@@ -54,10 +55,9 @@ std::optional<TOrder> AskOrder(QWidget* parent, const QString& program)
     count->setObjectName(QStringLiteral("Count"));
     count->setRange(1, 200);
     count->setValue(30); // a class
-    auto* path = new QLineEdit(
-        QDir::home().filePath(
-            QStringLiteral("varaqaho-%1.pdf").arg(QDate::currentDate().toString(Qt::ISODate))),
-        &dialog);
+    const QString name =
+        QStringLiteral("varaqaho-%1.pdf").arg(QDate::currentDate().toString(Qt::ISODate));
+    auto* path = new QLineEdit(common::OfferedSavePath(name, QDir::home().filePath(name)), &dialog);
     path->setObjectName(QStringLiteral("Path"));
     auto* choose = new QPushButton(QStringLiteral("Сабткунӣ ҳамчун..."), &dialog);
     QObject::connect(choose, &QPushButton::clicked, &dialog, [&] {

@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "errorbox.h"
+#include "portable.h"
 #include "suitesettings.h"
 
 #ifdef Q_OS_WIN
@@ -24,8 +25,10 @@ TSystemPlatform::TSystemPlatform()
     Machine = MachineName();
     Login = LoginName();
     // Linux: ~/.local/share/tj.maktab/unfinished; Windows: under %LOCALAPPDATA%.
-    UnfinishedFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-                       + QStringLiteral("/tj.maktab/unfinished");
+    UnfinishedFolder = RunningPortable()
+                           ? RunningPortable()->UnfinishedFolder()
+                           : QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                                 + QStringLiteral("/tj.maktab/unfinished");
     places_ = ResultsPlaces(Machine);
     // Quietly: a share still down keeps them waiting for the next check.
     try {
@@ -36,6 +39,7 @@ TSystemPlatform::TSystemPlatform()
 
 journal::TResultsPlaces TSystemPlatform::ResultsPlaces(const QString& machine)
 {
+    if (const auto& portable = RunningPortable()) return portable->ResultsPlaces(machine);
     const auto path = [](const QString& folder) {
         return std::filesystem::path(folder.toStdU16String());
     };

@@ -48,7 +48,8 @@ public:
 // (SystemMarkScale), a modal message box, the records kept in the results
 // folders the settings choose (SystemResultsFolder), where the records left
 // waiting by an earlier run are copied at start, and the user's local data
-// folder for unfinished work.
+// folder for unfinished work; a portable suite's (portable.h) where it runs
+// from one.
 class TSystemPlatform final : public TPlatform {
 public:
     TSystemPlatform();

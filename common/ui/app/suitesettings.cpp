@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "portable.h"
+
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
@@ -48,8 +50,10 @@ std::optional<QString> RegistryValue(HKEY hive, const QString& name)
 #endif
 
 // The first place that holds the value, the user's before the system's.
+// A portable suite's file is the one place, for every setting.
 QString SettingValue(const QString& name, TScope scope)
 {
+    if (const auto& portable = RunningPortable()) return portable->Value(name);
 #ifdef Q_OS_WIN
     std::vector<HKEY> hives{HKEY_LOCAL_MACHINE};
     if (scope == TScope::UserThenSystem) hives.insert(hives.begin(), HKEY_CURRENT_USER);

@@ -10,7 +10,8 @@ namespace common {
 // Where the suite's settings live. On Windows, the registry key below in
 // the user's hive (HKCU) and the machine's (HKLM); elsewhere the file below
 // in each XDG configuration folder, the user's ($XDG_CONFIG_HOME, else
-// ~/.config) and the system's ($XDG_CONFIG_DIRS, else /etc/xdg).
+// ~/.config) and the system's ($XDG_CONFIG_DIRS, else /etc/xdg). A portable
+// suite reads its own file instead (portable.h).
 inline const QString kSettingsKey = QStringLiteral("Software\\tj.maktab\\exercises");
 inline const QString kSettingsFile = QStringLiteral("tj.maktab/exercises.conf");
 // The value: 5 or 10.
