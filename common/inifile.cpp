@@ -29,7 +29,8 @@ std::optional<std::string> IniValue(std::string_view text, std::string_view key)
             continue;
         }
         const auto equals = line.find('=');
-        if (!inGeneral || equals == std::string_view::npos || Trimmed(line.substr(0, equals)) != key)
+        if (!inGeneral || equals == std::string_view::npos
+            || Trimmed(line.substr(0, equals)) != key)
             continue;
         std::string_view value = Trimmed(line.substr(equals + 1));
         if (value.size() >= 2 && value.front() == '"' && value.back() == '"')

@@ -114,24 +114,21 @@ void TestPortable::iniValue_data()
     const QByteArray scale("MarkScale"), folder("ResultsFolder");
     QTest::newRow("plain") << QByteArray("MarkScale=10\n") << scale << QByteArray("10");
     QTest::newRow("blanks, CRLF, no last newline")
-        << QByteArray("AskPupilName=1\r\n  MarkScale =\t10 \r\n") << scale
-        << QByteArray("10");
+        << QByteArray("AskPupilName=1\r\n  MarkScale =\t10 \r\n") << scale << QByteArray("10");
     QTest::newRow("Notepad's byte-order mark")
         << QByteArray("\xEF\xBB\xBFMarkScale=10\r\n") << scale << QByteArray("10");
     // An INI reader with escapes would make "\n" of a path a line break.
     QTest::newRow("share's path") << QByteArray("ResultsFolder=\\\\teacher\\natija\r\n") << folder
                                   << QByteArray("\\\\teacher\\natija");
     QTest::newRow("drive's path, in quotes, with a comma")
-        << QByteArray("ResultsFolder=\"D:\\natija, 7a\"") << folder
-        << QByteArray("D:\\natija, 7a");
+        << QByteArray("ResultsFolder=\"D:\\natija, 7a\"") << folder << QByteArray("D:\\natija, 7a");
     QTest::newRow("Cyrillic") << QByteArray("ResultsFolder=D:\\Натиҷа") << folder
                               << QByteArray("D:\\Натиҷа");
-    QTest::newRow("empty value") << QByteArray("MarkScale=\n") << scale
-                                 << QByteArray("");
-    QTest::newRow("under [General]") << QByteArray("[General]\nMarkScale=10") << scale
-                                     << QByteArray("10");
-    QTest::newRow("first line wins") << QByteArray("MarkScale=10\nMarkScale=5") << scale
-                                     << QByteArray("10");
+    QTest::newRow("empty value") << QByteArray("MarkScale=\n") << scale << QByteArray("");
+    QTest::newRow("under [General]")
+        << QByteArray("[General]\nMarkScale=10") << scale << QByteArray("10");
+    QTest::newRow("first line wins")
+        << QByteArray("MarkScale=10\nMarkScale=5") << scale << QByteArray("10");
     QTest::newRow("another section") << QByteArray("[Other]\nMarkScale=10") << scale << none;
     QTest::newRow("commented out") << QByteArray(";MarkScale=10\n# MarkScale=10") << scale << none;
     QTest::newRow("a longer key") << QByteArray("MarkScaleOld=10") << scale << none;
@@ -163,8 +160,7 @@ void TestPortable::folder_data()
         << "-";
     QTest::newRow("relative folder") << QByteArray("ResultsFolder=natija-7a") << "bin/natija-7a"
                                      << "-";
-    QTest::newRow("relative folder above") << QByteArray("ResultsFolder = ../natija")
-                                           << "natija"
+    QTest::newRow("relative folder above") << QByteArray("ResultsFolder = ../natija") << "natija"
                                            << "-";
     QTest::newRow("absolute folder: the share, natija while it is down")
         << QByteArray("ResultsFolder=/mnt/results") << "bin/natija"
@@ -204,12 +200,12 @@ void TestPortable::programTakesTheStick_data()
                                               << "0" << true;
     QTest::newRow("the file's") << QByteArray("MarkScale=10\nAskPupilName=1\n") << "10"
                                 << "1" << true;
-    QTest::newRow("the file's 5 over the machine's 10") << QByteArray("MarkScale=5\nAskPupilName=0")
-                                                        << "5"
-                                                        << "0" << true;
-    QTest::newRow("a wrong value: the default") << QByteArray("MarkScale=ten\nAskPupilName=yes")
-                                                << "5"
-                                                << "0" << true;
+    QTest::newRow("the file's 5 over the machine's 10")
+        << QByteArray("MarkScale=5\nAskPupilName=0") << "5"
+        << "0" << true;
+    QTest::newRow("a wrong value: the default")
+        << QByteArray("MarkScale=ten\nAskPupilName=yes") << "5"
+        << "0" << true;
 }
 
 void TestPortable::programTakesTheStick()
@@ -256,7 +252,8 @@ void TestPortable::recordStaysOnTheStick()
     QSKIP("the machine's settings are the registry's here");
 #else
     QFETCH(QString, block);
-    if (block == u"protect" && geteuid() == 0) QSKIP("root writes into a folder without write bits");
+    if (block == u"protect" && geteuid() == 0)
+        QSKIP("root writes into a folder without write bits");
     const TStick stick("MarkScale=10\n");
     const QString natija = stick.Bin() + QStringLiteral("/natija");
     if (block == u"file") WriteFile(natija, "");
@@ -265,10 +262,10 @@ void TestPortable::recordStaysOnTheStick()
     if (block == u"protect") QVERIFY(QFile::setPermissions(stick.Bin(), readOnly));
     const auto printed = stick.Run({QStringLiteral("--keep")});
     if (block == u"protect")
-        QVERIFY(QFile::setPermissions(stick.Bin(), readOnly | QFile::WriteOwner | QFile::WriteUser));
+        QVERIFY(
+            QFile::setPermissions(stick.Bin(), readOnly | QFile::WriteOwner | QFile::WriteUser));
     QCOMPARE(printed.value(QStringLiteral("scale")), QStringLiteral("10"));
-    const QString day =
-        natija + u'/' + MachineName() + QStringLiteral("/2026-12-15.jsonl");
+    const QString day = natija + u'/' + MachineName() + QStringLiteral("/2026-12-15.jsonl");
     if (block.isEmpty()) {
         QCOMPARE(printed.value(QStringLiteral("kept")), QStringLiteral("yes"));
         QFile file(day);

@@ -24,7 +24,8 @@ TSystemPlatform::TSystemPlatform()
     MarkScale = SystemMarkScale();
     Machine = MachineName();
     Login = LoginName();
-    // Linux: ~/.local/share/tj.maktab/unfinished; Windows: under %LOCALAPPDATA%.
+    // Linux: ~/.local/share/tj.maktab/unfinished; Windows: under %LOCALAPPDATA%;
+    // portable: beside portable.ini.
     UnfinishedFolder = RunningPortable()
                            ? RunningPortable()->UnfinishedFolder()
                            : QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
