@@ -110,6 +110,8 @@ if [ -n "$left" ]; then
   exit 1
 fi
 
+usb_stick() { windows/ci/portable.sh build-windows/tajik-exercises-*-windows-x86_64.zip "$WINEPREFIX/../stick"; }; step "the zip on a USB stick"; on_display usb_stick
+
 step "building everything else"
 cmake --build build-windows --parallel "$(nproc)" >/dev/null
 
