@@ -5,9 +5,10 @@
 # (the 10-point scale, the pupil's name asked). Each program is started from
 # there, its name question answered, and closed; in Mirvane the task and
 # the check are pressed by keyboard, and the check's record must land on the
-# stick with "scale":10 and the pupil's name, its unfinished work too. Then nothing outside the
-# stick may have changed: every file of the prefix (path, size, mtime) and
-# the registry's contents, less the wine noise named below.
+# stick with "scale":10 and the pupil's name, its unfinished work too. Then
+# nothing outside the stick may have changed: every file of the prefix
+# (path, size, mtime) and the registry's contents, less the wine noise named
+# below.
 #
 #   windows/ci/portable.sh ZIP STICK
 #
