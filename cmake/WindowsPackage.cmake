@@ -40,7 +40,7 @@ set(CPACK_PACKAGE_FILE_NAME "${EXERCISES_PACKAGE}-${PROJECT_VERSION}-windows-x86
 list(PREPEND CMAKE_MODULE_PATH ${CMAKE_SOURCE_DIR}/windows/nsis)
 set(CPACK_PACKAGE_VENDOR "tj.maktab")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY "Tajik school exercises")
-set(CPACK_NSIS_PACKAGE_NAME "Машқҳои мактабӣ")
+set(CPACK_NSIS_PACKAGE_NAME "${EXERCISES_SUITE_NAME}")
 set(CPACK_NSIS_EXERCISES_SOURCE ${CMAKE_SOURCE_DIR}/windows/nsis)
 set(CPACK_NSIS_EXERCISES_ICON ${CMAKE_SOURCE_DIR}/windows/icons/tj.maktab.exercises.ico)
 # The Start menu calls each program by the name its menu entry has elsewhere.
