@@ -73,10 +73,10 @@ Function SettingsPage
   ${NSD_CreateBrowseButton} -60u 57u 60u 15u "$(^BrowseBtn)"
   Pop $0
   ${NSD_OnClick} $0 BrowseResultsFolder
-  ${NSD_CreateLabel} 0 74u 100% 20u "$(ResultsFolderHint)"
+  ${NSD_CreateLabel} 0 76u 100% 20u "$(ResultsFolderHint)"
   Pop $0
 
-  ${NSD_CreateCheckbox} 0 100u 100% 12u "$(AskPupilNameLabel)"
+  ${NSD_CreateCheckbox} 0 102u 100% 12u "$(AskPupilNameLabel)"
   Pop $AskPupilNameBox
   ${NSD_AddStyle} $AskPupilNameBox ${WS_GROUP}
   ${If} $AskPupilName == "1"
