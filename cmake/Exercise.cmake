@@ -24,15 +24,60 @@ function(add_exercise name)
   exercise_piece(icon ${name} ${name}.png "window icon (rendered from ${name}.svg by tools/render-icons.sh)")
   qt_add_resources(${name}_ui "${name}_icon" PREFIX "/${name}" FILES ${name}.png)
 
-  set(windows_icon "")
+  set(windows_resources "")
   if(WIN32)
-    # The icon Windows shows for the program file, its shortcuts and windows.
     exercise_piece(ico ${name} data/icons/windows/tj.maktab.${name}.ico "Windows icon")
-    set(windows_icon ${CMAKE_CURRENT_BINARY_DIR}/${name}.rc)
-    file(CONFIGURE OUTPUT ${windows_icon} CONTENT "1 ICON \"${ico}\"\n")
+    windows_resources(windows_resources ${name} ${ico})
   endif()
-  qt_add_executable(${name} WIN32 main.cpp ${windows_icon})
+  qt_add_executable(${name} WIN32 main.cpp ${windows_resources})
   target_link_libraries(${name} PRIVATE ${name}_ui)
+endfunction()
+
+# The suite's name, as the installers and the programs' files give it.
+set(EXERCISES_SUITE_NAME "Машқҳои мактабӣ")
+
+# windows_resources(<variable> <program> <ico>)
+# Writes the resources of a program's Windows executable and sets
+# <variable> to the file: the icon Windows shows for the file, its
+# shortcuts and windows, and the version Explorer and Task Manager show,
+# described by the program's Tajik name (its menu entry's).
+function(windows_resources variable program ico)
+  file(STRINGS ${PROJECT_SOURCE_DIR}/${program}/data/tj.maktab.${program}.desktop names REGEX "^Name="
+       ENCODING UTF-8)
+  list(GET names 0 description)
+  string(REGEX REPLACE "^Name=" "" description "${description}")
+  set(version ${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},${PROJECT_VERSION_PATCH},0)
+  set(rc ${CMAKE_CURRENT_BINARY_DIR}/${program}.rc)
+  # The texts are Unicode (UTF-16, 04B0) under Tajik (0428).
+  file(CONFIGURE OUTPUT ${rc} @ONLY CONTENT [[#pragma code_page(65001)
+1 ICON "@ico@"
+1 VERSIONINFO
+FILEVERSION @version@
+PRODUCTVERSION @version@
+FILEOS 0x40004
+FILETYPE 0x1
+BEGIN
+  BLOCK "StringFileInfo"
+  BEGIN
+    BLOCK "042804B0"
+    BEGIN
+      VALUE "CompanyName", "tj.maktab"
+      VALUE "FileDescription", "@description@"
+      VALUE "FileVersion", "@PROJECT_VERSION@"
+      VALUE "InternalName", "@program@"
+      VALUE "LegalCopyright", "GPL-3.0-or-later"
+      VALUE "OriginalFilename", "@program@.exe"
+      VALUE "ProductName", "@EXERCISES_SUITE_NAME@"
+      VALUE "ProductVersion", "@PROJECT_VERSION@"
+    END
+  END
+  BLOCK "VarFileInfo"
+  BEGIN
+    VALUE "Translation", 0x0428, 1200
+  END
+END
+]])
+  set(${variable} ${rc} PARENT_SCOPE)
 endfunction()
 
 # exercise_piece(<variable> <program> <path> <what>)

@@ -32,9 +32,17 @@ endif()
 
 set(CPACK_GENERATOR NSIS ZIP)
 set(CPACK_PACKAGING_INSTALL_PREFIX "")
-set(CPACK_PACKAGE_VENDOR "Tajik school exercises")
-set(CPACK_PACKAGE_INSTALL_DIRECTORY "Tajik school exercises")
 set(CPACK_PACKAGE_FILE_NAME "${EXERCISES_PACKAGE}-${PROJECT_VERSION}-windows-x86_64")
+# The NSIS installer is our own script (windows/nsis/NSIS.template.in, which
+# CPack takes from the module path): Tajik, Russian on a machine set to
+# Russian, the school's settings, and an upgrade in place of the one the
+# stock script made, whose folder and uninstall key it keeps.
+list(PREPEND CMAKE_MODULE_PATH ${CMAKE_SOURCE_DIR}/windows/nsis)
+set(CPACK_PACKAGE_VENDOR "tj.maktab")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY "Tajik school exercises")
+set(CPACK_NSIS_PACKAGE_NAME "${EXERCISES_SUITE_NAME}")
+set(CPACK_NSIS_EXERCISES_SOURCE ${CMAKE_SOURCE_DIR}/windows/nsis)
+set(CPACK_NSIS_EXERCISES_ICON ${CMAKE_SOURCE_DIR}/windows/icons/tj.maktab.exercises.ico)
 # The Start menu calls each program by the name its menu entry has elsewhere.
 set(CPACK_PACKAGE_EXECUTABLES "")
 foreach(program IN LISTS SUITE_PROGRAMS)
@@ -46,30 +54,25 @@ foreach(program IN LISTS SUITE_PROGRAMS)
 endforeach()
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY ${runtime_dir})
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
-set(CPACK_NSIS_DISPLAY_NAME "Tajik school exercises")
-set(CPACK_NSIS_PACKAGE_NAME "Tajik school exercises")
-# The installer and its entry among installed programs wear the first
-# program's icon.
-list(GET EXERCISE_PROGRAMS 0 first_program)
-set(CPACK_NSIS_MUI_ICON
-    ${CMAKE_SOURCE_DIR}/${first_program}/data/icons/windows/${EXERCISES_ID_PREFIX}.${first_program}.ico)
-set(CPACK_NSIS_INSTALLED_ICON_NAME ${runtime_dir}/${first_program}.exe)
-set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-# CPack's uninstaller removes the package's key under the vendor's and
-# leaves the vendor's, empty: both go first here.
 set(CPACK_VERBATIM_VARIABLES ON)
-set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS
-    "DeleteRegKey SHCTX \"Software\\${CPACK_PACKAGE_VENDOR}\\${CPACK_PACKAGE_INSTALL_DIRECTORY}\"
-DeleteRegKey /ifempty SHCTX \"Software\\${CPACK_PACKAGE_VENDOR}\"
-!insertmacro REMOVE_MARK_SCALE")
-# The mark scale (windows/markscale.nsh): its page after the licence, its
-# value written with the files.
-set(CPACK_NSIS_LICENSE_PAGE "!insertmacro MUI_PAGE_LICENSE \"${CPACK_RESOURCE_FILE_LICENSE}\"
-  Page custom MarkScalePage MarkScaleLeave")
-set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "Call WriteMarkScale")
-# A 64-bit installer writes the uninstaller's entry where 64-bit Windows
-# lists programs; the script CPack writes is UTF-8 (the Tajik names).
-set(CPACK_NSIS_DEFINES "Target amd64-unicode
-!include \"${CMAKE_SOURCE_DIR}/windows/markscale.nsh\"")
 set(CPACK_NSIS_EXECUTABLE_PRE_ARGUMENTS "-INPUTCHARSET UTF8")
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
+
+# The installer's pictures, the suite's icon on its pages, drawn from the
+# SVGs beside the icon.
+set(CPACK_NSIS_EXERCISES_PICTURES ${CMAKE_BINARY_DIR}/nsis)
+file(MAKE_DIRECTORY ${CPACK_NSIS_EXERCISES_PICTURES})
+foreach(picture IN ITEMS welcome header)
+  set(svg ${CMAKE_SOURCE_DIR}/windows/icons/installer-${picture}.svg)
+  set(png ${CPACK_NSIS_EXERCISES_PICTURES}/${picture}.png)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${svg}
+                                                              ${CMAKE_SOURCE_DIR}/windows/icons/tj.maktab.exercises.svg)
+  execute_process(COMMAND rsvg-convert --format png ${svg} -o ${png} RESULT_VARIABLE failed)
+  if(NOT failed)
+    execute_process(COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/png-to-bmp.py ${png}
+                            ${CPACK_NSIS_EXERCISES_PICTURES}/${picture}.bmp RESULT_VARIABLE failed)
+  endif()
+  if(failed)
+    message(FATAL_ERROR "The installer's ${picture} picture could not be drawn (rsvg-convert, python3)")
+  endif()
+endforeach()

@@ -13,7 +13,8 @@ import zlib
 
 
 def read_png(path):
-    """Width, height and rows of RGBA bytes of an 8- or 16-bit RGBA PNG."""
+    """Width, height and rows of RGBA bytes of an 8- or 16-bit RGB or RGBA PNG
+    (an opaque picture comes out of rsvg-convert as RGB)."""
     data = open(path, "rb").read()
     if data[:8] != b"\x89PNG\r\n\x1a\n":
         raise SystemExit(f"{path}: not a PNG")
@@ -27,9 +28,10 @@ def read_png(path):
         elif kind == b"IDAT":
             idat += body
     width, height, depth, colour, _, _, interlace = header
-    if colour != 6 or depth not in (8, 16) or interlace:
-        raise SystemExit(f"{path}: not a plain RGBA PNG")
-    step = 4 * depth // 8
+    if colour not in (2, 6) or depth not in (8, 16) or interlace:
+        raise SystemExit(f"{path}: not a plain RGB or RGBA PNG")
+    channels = 4 if colour == 6 else 3
+    step = channels * depth // 8
     stride = width * step
     raw = zlib.decompress(idat)
     rows, previous = [], bytearray(stride)
@@ -51,7 +53,10 @@ def read_png(path):
                 pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
                 row[i] = (row[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 0xFF
         previous = row
-        rows.append(bytes(row[::2]) if depth == 16 else bytes(row))
+        row = row[::2] if depth == 16 else row
+        if channels == 3:
+            row = b"".join(row[i:i + 3] + b"\xff" for i in range(0, len(row), 3))
+        rows.append(bytes(row))
     return width, height, rows, data
 
 

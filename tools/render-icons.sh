@@ -6,11 +6,13 @@
 # <program>/data/icons/hicolor, and from those one Windows icon
 # (<program>/data/icons/windows). Run it again after an icon's picture
 # changes; it needs rsvg-convert (Debian: librsvg2-bin) and python3.
+# With no program named it also renders the suite's own icon, which the
+# Windows installers wear (windows/icons/tj.maktab.exercises.svg → .ico).
 #
-#   tools/render-icons.sh [program...]      (default: every program and the journal, daftar)
+#   tools/render-icons.sh [program...]      (default: every program, the journal daftar and the suite)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if [ $# -gt 0 ]; then programs=("$@"); else mapfile -t programs < programs; programs+=(daftar); fi
+if [ $# -gt 0 ]; then programs=("$@"); suite=0; else mapfile -t programs < programs; programs+=(daftar); suite=1; fi
 for program in "${programs[@]}"; do
   svg="$program/$program.svg"
   [ -f "$svg" ] || { echo "no $svg" >&2; exit 1; }
@@ -25,3 +27,15 @@ for program in "${programs[@]}"; do
   python3 tools/png-to-ico.py "$icons/windows/tj.maktab.$program.ico" \
     "$icons"/hicolor/{16x16,24x24,32x32,48x48,64x64,256x256}/apps/"tj.maktab.$program.png"
 done
+
+if [ "$suite" = 1 ]; then
+  sizes=()
+  scratch=$(mktemp -d)
+  trap 'rm -rf "$scratch"' EXIT
+  for size in 16 24 32 48 64 256; do
+    rsvg-convert --width "$size" --height "$size" --keep-aspect-ratio --format png \
+      windows/icons/tj.maktab.exercises.svg -o "$scratch/$size.png"
+    sizes+=("$scratch/$size.png")
+  done
+  python3 tools/png-to-ico.py windows/icons/tj.maktab.exercises.ico "${sizes[@]}"
+fi

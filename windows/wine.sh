@@ -2,8 +2,9 @@
 # Sourced by the scripts that run the Windows build under wine (Debian's
 # wine64, which is not on the path).
 #
-#   wine_prefix FOLDER QT_PREFIX   makes a wine prefix there, with Qt's and
-#                                  MinGW's libraries on the program path
+#   wine_prefix FOLDER QT_PREFIX   makes a wine prefix there, a Windows 10,
+#                                  with Qt's and MinGW's libraries on the
+#                                  program path
 #   on_display FUNCTION...         runs the functions on a virtual screen
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver64
@@ -18,6 +19,8 @@ wine_prefix() {
   export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
   export WINEPATH="Z:$2/bin;Z:$mingw;Z:$winpthread"
   "$wine" wineboot --init >/dev/null 2>&1
+  # Wine's own default is Windows 7, which the installers refuse.
+  "$wine" winecfg -v win10 >/dev/null 2>&1
   "$wineserver" -w
 }
 

@@ -13,7 +13,7 @@ cd "$(dirname "$0")/../.."
 started=$SECONDS
 step() { echo "-- $* ($((SECONDS - started)) s)"; }
 
-tools/need-packages wine64 xvfb xauth x11-utils xdotool x11-xkb-utils x11-xserver-utils
+tools/need-packages wine64 xvfb xauth x11-utils xdotool x11-xkb-utils x11-xserver-utils icoutils
 mapfile -t programs < programs
 root=$PWD
 
@@ -57,7 +57,7 @@ title_of() {
 install_and_start() {
   unset WINEPATH
   local target="$WINEPREFIX/drive_c/Program Files/Tajik school exercises"
-  local menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Tajik school exercises"
+  local menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Машқҳои мактабӣ"
   "$wine" "$installer" /S /MARKSCALE=10
   "$wineserver" -w
   ls "$target/bin"
@@ -100,7 +100,7 @@ step "checking that nothing is left behind"
 # with a variant has saved its unfinished work there.
 saved=$(find "$WINEPREFIX/drive_c/users" -ipath '*/AppData/Local/tj.maktab/unfinished/*.json')
 [ -n "$saved" ] || { echo "no unfinished work saved in the user's data folder" >&2; exit 1; }
-names=(-iname '*tajik school*')
+names=(-iname '*tajik school*' -o -iname '*Машқҳои мактабӣ*')
 for p in "${programs[@]}"; do names+=(-o -iname "*$p*"); done
 left=$( { find "$WINEPREFIX/drive_c" -ipath '*/AppData/Local/tj.maktab' -prune -o \( "${names[@]}" \) -print
           grep -il -e 'tajik school' -e 'tj\.maktab' -e "${programs[0]}" "$WINEPREFIX"/*.reg || true; } )
@@ -110,7 +110,11 @@ if [ -n "$left" ]; then
   exit 1
 fi
 
-usb_stick() { windows/ci/portable.sh build-windows/tajik-exercises-*-windows-x86_64.zip "$WINEPREFIX/../stick"; }; step "the zip on a USB stick"; on_display usb_stick
+bash windows/ci/nsis.sh
+
+usb_stick() { windows/ci/portable.sh build-windows/tajik-exercises-*-windows-x86_64.zip "$WINEPREFIX/../stick"; }
+step "the zip on a USB stick"
+on_display usb_stick
 
 step "building everything else"
 cmake --build build-windows --parallel "$(nproc)" >/dev/null
