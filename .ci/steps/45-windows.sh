@@ -109,6 +109,7 @@ if [ -n "$left" ]; then
   echo "$left" >&2
   exit 1
 fi
+windows/ci/msi.sh
 
 step "building everything else"
 cmake --build build-windows --parallel "$(nproc)" >/dev/null
