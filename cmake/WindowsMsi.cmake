@@ -29,7 +29,7 @@ set(SUITE_PROGRAM_ICON [==[@CMAKE_SOURCE_DIR@/<program>/data/icons/windows/@EXER
 set(SUITE_SHORTCUT_PROGRAMS [==[@shortcut_programs@]==])
 set(SUITE_SHORTCUT_NAMES [==[@shortcut_names@]==])
 set(SUITE_TOO_OLD [==[Барои ин барномаҳо Windows 10 (версияи 1703) ё навтар лозим аст. Windows-и ин компютер кӯҳнатар аст.]==])
-set(SUITE_DOWNGRADE [==[Версияи навтари барномаҳо аллакай насб шудааст.]==])
+set(SUITE_DOWNGRADE [==[Версияи навтари ин барномаҳо аллакай насб карда шудааст.]==])
 ]=])
 
 set(msi_stage ${msi_dir}/stage)
