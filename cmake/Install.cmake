@@ -7,6 +7,9 @@ include(GNUInstallDirs)
 
 set(EXERCISES_ID_PREFIX "tj.maktab")
 set(EXERCISES_PACKAGE "tajik-exercises")
+# The suite's name where Windows lists it: installed programs, the
+# installers' titles, the Start-menu folder.
+set(EXERCISES_SUITE_NAME "Машқҳои мактабӣ")
 set(EXERCISES_SCREENSHOTS_URL "https://maktab.example/tajik-exercises/screenshots"
     CACHE STRING "Web address where docs/screenshots is published, for the AppStream metadata")
 set(EXERCISES_MAINTAINER "Tajik school exercises maintainers <maintainers@maktab.example>"
@@ -133,5 +136,6 @@ string(APPEND CPACK_PACKAGE_DESCRIPTION "${line}")
 string(REPLACE "<semicolon>" ";" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 if(WIN32)
   include(${CMAKE_CURRENT_LIST_DIR}/WindowsPackage.cmake)
+  include(${CMAKE_CURRENT_LIST_DIR}/WindowsMsi.cmake)
 endif()
 include(CPack)

@@ -109,6 +109,7 @@ if [ -n "$left" ]; then
   echo "$left" >&2
   exit 1
 fi
+windows/ci/msi.sh
 
 bash windows/ci/nsis.sh
 
