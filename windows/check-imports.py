@@ -506,13 +506,13 @@ def main(argv=None):
     unplaced = [r for r in rows if r[0] is None]
     verdict = max((r[0] for r in rows if r[0] is not None), default=0)
 
-    print("%-40s %-36s %-14s %s" % ("DLL", "function", "needs", "imported by; evidence"))
+    print("%-40s %-36s %-16s %s" % ("DLL", "function", "needs", "imported by; evidence"))
     for need, dll, function, users, evidence in sorted(
             rows, key=lambda r: (-(r[0] if r[0] is not None else 1 << 40), r[1].lower(), r[2])):
         if need is not None and need < VISTA and not args.all:
             continue
         mark = " (delay-load)" if (dll, function) in delayed else ""
-        print("%-40s %-36s %-14s %s; %s" % (
+        print("%-40s %-36s %-16s %s; %s" % (
             dll, function + mark, "?" if need is None else windows_name(need),
             ", ".join(users), evidence or "not declared in the headers"))
 
@@ -525,8 +525,14 @@ def main(argv=None):
     print("Oldest Windows that exports every import: %s" % windows_name(verdict))
 
     if unplaced:
-        print("Cannot place %d imports (not in the headers): %s" % (
-            len(unplaced), ", ".join("%s!%s" % (r[1], r[2]) for r in unplaced)))
+        by_dll = {}
+        for _, dll, function, _, _ in unplaced:
+            by_dll.setdefault(dll, []).append(function)
+        print("Cannot place %d imports (neither bundled nor declared in the headers):"
+              % len(unplaced))
+        for dll, functions in sorted(by_dll.items()):
+            print("  %s: %s%s" % (dll, ", ".join(functions[:5]),
+                                  " and %d more" % (len(functions) - 5) if len(functions) > 5 else ""))
     problem = disagreement(verdict, readme_statement(args.readme))
     if problem:
         print("%s: %s" % (args.readme, problem))
