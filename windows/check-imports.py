@@ -20,6 +20,7 @@ library only; x86_64-w64-mingw32-objdump reads the import tables.
 
 import argparse
 import re
+import shutil
 import struct
 import subprocess
 import sys
@@ -484,6 +485,8 @@ def main(argv=None):
     bundle = args.bundle or sorted(str(p) for p in (ROOT / "build-windows").glob("*-windows-x86_64.zip"))
     if not bundle:
         parser.error("no bundle given and no build-windows/*-windows-x86_64.zip")
+    if shutil.which(OBJDUMP) is None:
+        parser.error("%s is missing (Debian's binutils-mingw-w64-x86-64)" % OBJDUMP)
 
     with tempfile.TemporaryDirectory() as tmp:
         files = bundle_files(bundle, tmp)
