@@ -8,6 +8,10 @@
 #   compose    median time of one compose plus one check, in nanoseconds
 #   press      per button, the time from a click to the end of the repaint,
 #              median and p95, wall and CPU (bench/press.cpp)
+#   journal    the time to read a results folder of 100,000 check records
+#              (bench/journalread.cpp), median wall and CPU
+#   daftar     the teacher's journal opening 100,000 checks: the folder read,
+#              the table's model, in milliseconds (bench/journal_open.cpp)
 # The project's own start with one label as the window (start_bare) is shown
 # as a second yardstick. Installs the Debian packages it needs first.
 #
@@ -27,8 +31,9 @@ tools/need-packages cmake make g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools lib
 build=${BENCH_BUILD:-build-bench}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBENCH=ON >/dev/null
 mapfile -t programs < programs
-targets=(start_plain start_bare)
+targets=(start_plain start_bare journalread)
 for p in "${programs[@]}"; do targets+=("start_$p" "press_$p" "compose_$p"); done
+targets+=(journal_open)
 cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}" >/dev/null
 bin="$PWD/$build/bench"
 
@@ -84,6 +89,10 @@ for p in "${programs[@]}"; do
   compose_ns[$p]=$(awk -F, '$1 == "\"ComposeCheck_median\"" { print $4 }' "$work/compose_$p.csv")
 done
 
+echo "Journal ..." >&2
+"$bin/journalread" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+  --benchmark_format=csv >"$work/journal.csv" 2>/dev/null
+
 echo "Presses: $presses rounds per program ..." >&2
 for p in "${programs[@]}"; do "$bin/press_$p" "$presses" >"$work/press_$p"; done
 
@@ -109,3 +118,10 @@ for p in "${programs[@]}"; do
   done <"$work/press_$p"
 done
 echo "target: p95 <= 1000 us"
+echo
+awk -F, '$1 == "\"ReadRoom/real_time_median\"" { printf "journal: 100,000 records read in %.0f ms wall, %.0f ms CPU (median)\n", $3, $4 }' \
+  "$work/journal.csv"
+echo "target: under 500 ms"
+echo
+"$bin/journal_open"
+echo "target: total < 1000 ms"

@@ -24,7 +24,9 @@ endif()
 # gives the package's description.
 set(icon_sizes 16 22 24 32 48 64 128 256)
 set(program_phrases "")
-foreach(program IN LISTS EXERCISE_PROGRAMS)
+# The exercises, and the teacher's journal, which is none.
+set(SUITE_PROGRAMS ${EXERCISE_PROGRAMS} daftar)
+foreach(program IN LISTS SUITE_PROGRAMS)
   set(id ${EXERCISES_ID_PREFIX}.${program})
   exercise_piece(desktop ${program} data/${id}.desktop "menu entry")
   exercise_piece(metainfo ${program} data/${id}.metainfo.xml.in "AppStream metadata")

@@ -37,7 +37,7 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY "Tajik school exercises")
 set(CPACK_PACKAGE_FILE_NAME "${EXERCISES_PACKAGE}-${PROJECT_VERSION}-windows-x86_64")
 # The Start menu calls each program by the name its menu entry has elsewhere.
 set(CPACK_PACKAGE_EXECUTABLES "")
-foreach(program IN LISTS EXERCISE_PROGRAMS)
+foreach(program IN LISTS SUITE_PROGRAMS)
   file(STRINGS ${CMAKE_SOURCE_DIR}/${program}/data/${EXERCISES_ID_PREFIX}.${program}.desktop names
        REGEX "^Name=" ENCODING UTF-8)
   list(GET names 0 name)

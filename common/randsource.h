@@ -20,6 +20,8 @@ public:
 class TPlatformRand final : public TRandSource {
 public:
     TPlatformRand() { Draw(); }
+    // The generator at a state of the run, its next draw the one that follows it.
+    explicit TPlatformRand(std::uint32_t state) : state_(state) {}
     int Draw() override
     {
         state_ = state_ * 22695477u + 1u;
@@ -46,6 +48,19 @@ public:
 private:
     std::vector<int> draws_;
     std::size_t next_ = 0;
+};
+
+// Draws from another source, each kept in order, so that a variant's draws
+// can be recorded and given again (TGivenDraws).
+class TKeptDraws final : public TRandSource {
+public:
+    explicit TKeptDraws(TRandSource& source) : source_(source) {}
+    int Draw() override { return kept_.emplace_back(source_.Draw()); }
+    const std::vector<int>& Kept() const { return kept_; }
+
+private:
+    TRandSource& source_;
+    std::vector<int> kept_;
 };
 
 } // namespace common

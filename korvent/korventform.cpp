@@ -58,16 +58,24 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
         equations.insert(equations.end(), {s.Equation, s.Answer});
     }
     const std::vector<QWidget*> mark{c.MarkCaption, c.Mark};
+    std::vector<QWidget*> variantTexts{c.Date, c.Time};
+    for (int k : kShowOrder) {
+        const TSlot& s = c.Slots[k - 1];
+        variantTexts.insert(variantTexts.end(), {s.A, s.B, s.Equation});
+    }
     Build({.TaskButton = c.Task,
            .CheckButton = c.Check,
            .Answers = answers,
            .DigitsOnly = answers,
-           .Mark = {.Caption = c.MarkCaption, .Value = c.Mark, .Coloured = true}},
+           .Mark = {.Caption = c.MarkCaption, .Value = c.Mark, .Coloured = true},
+           .VariantTexts = variantTexts},
           // A variant shows the equations, the words between them and the
           // boxes. A check that stops on an error shows no mark, not the last one.
           {{stVariant, {.Shown = Widgets(c.AnswerWords, c.Check, equations), .Hidden = mark}},
            {stChecking, {.Hidden = mark}},
            {stMarked, {.Shown = mark}}});
+    // The work left unfinished, where there is some.
+    Open();
 }
 
 void TForm1::FinishDesign()
@@ -80,15 +88,13 @@ void TForm1::FinishDesign()
 
 TForm1::~TForm1() = default;
 
-void TForm1::ShowVariant()
+void TForm1::ShowVariant(const TVariantMoment& moment, TRandSource& /*draws: none taken*/)
 {
     const TControls& c = controls_;
-    const TClockReading clock = platform_.ReadClock();
-    const QDateTime now = platform_.Now();
-    SetCaption(c.Date, platform_.Locale.DateText(now.date()));
-    SetCaption(c.Time, platform_.Locale.TimeText(now.time()));
+    SetCaption(c.Date, platform_.Locale.DateText(moment.Now.date()));
+    SetCaption(c.Time, platform_.Locale.TimeText(moment.Now.time()));
 
-    const TEquationVariant variant = ComposeVariant(clock);
+    const TEquationVariant variant = ComposeVariant(moment.Clock);
     int read = 0; // the equation's number as a pupil reads them
     for (int k : kShowOrder) {
         ++read;
@@ -105,7 +111,7 @@ void TForm1::ShowVariant()
     }
 }
 
-std::optional<TMark> TForm1::RunCheck(TCheckListener& listener)
+std::optional<TCheckResult> TForm1::RunCheck(TCheckListener& listener)
 {
     TShownTexts shown;
     TAnswers answers;
@@ -114,7 +120,7 @@ std::optional<TMark> TForm1::RunCheck(TCheckListener& listener)
         shown[i] = {LogicText(s.A), LogicText(s.B)};
         answers[i] = LogicText(s.Answer);
     }
-    return CheckAnswers(shown, answers, listener, platform_.MarkScale).Mark;
+    return CheckAnswers(shown, answers, listener, platform_.MarkScale);
 }
 
 } // namespace korvent

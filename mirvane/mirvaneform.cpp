@@ -66,7 +66,9 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
          .Answers = answers,
          .TakesSigns = answers, // a sign before the number or its exponent
          .ShowsRepairs = true,
-         .Mark = {.Caption = c.MarkCaption, .Value = c.Mark, .Coloured = true}},
+         .Mark = {.Caption = c.MarkCaption, .Value = c.Mark, .Coloured = true},
+         .VariantTexts = {c.Date, c.Time, c.A, c.B, c.C, c.BrickVolume, c.Mass, c.Length, c.Width,
+                          c.Height, c.Minutes, c.Distance}},
         // A check that stops on an error leaves the boxes open.
         {{stVariant, {.Shown = Widgets(answers, c.Check, labels), .Hidden = {c.Continue}}},
          {stMarked,
@@ -75,22 +77,20 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
           {.Shown = {c.Task, c.Check}, .Hidden = Widgets(c.Continue, mark), .Editable = answers}}});
     // The unit and its raised power read as the box's name says them.
     ReadAsOne(QStringLiteral("Ҷавоб бо килограмм дар метри мукааб"), ui->Label8, {ui->Label14});
-    // The window opens with the first variant on show.
-    c.Task->click();
+    // The window opens with the first variant on show, or the work left unfinished.
+    Open(TOpening::WithVariant);
 }
 
 TForm1::~TForm1() = default;
 
-void TForm1::ShowVariant()
+void TForm1::ShowVariant(const TVariantMoment& moment, TRandSource& draws)
 {
     const TControls& c = controls_;
-    const TClockReading clock = platform_.ReadClock();
-    const QDateTime now = platform_.Now();
-    SetCaption(c.Date, platform_.Locale.DateText(now.date()));
-    SetCaption(c.Time, platform_.Locale.TimeText(now.time()));
+    SetCaption(c.Date, platform_.Locale.DateText(moment.Now.date()));
+    SetCaption(c.Time, platform_.Locale.TimeText(moment.Now.time()));
 
     const char sep = platform_.Locale.DecimalSeparator;
-    const TPhysicsVariant v = ComposeVariant(clock, platform_.Rand(), sep);
+    const TPhysicsVariant v = ComposeVariant(moment.Clock, draws, sep);
     const std::pair<QLabel*, const std::string&> captions[] = {
         {c.A, v.A},
         {c.B, v.B},
@@ -123,7 +123,7 @@ void TForm1::ShowVariant()
     KeepAfter(c.MassUnit, c.Mass);
 }
 
-std::optional<TMark> TForm1::RunCheck(TCheckListener& listener)
+std::optional<TCheckResult> TForm1::RunCheck(TCheckListener& listener)
 {
     const TControls& c = controls_;
     const TShownTexts shown{LogicText(c.BrickVolume), LogicText(c.Mass),   LogicText(c.Length),
@@ -131,8 +131,7 @@ std::optional<TMark> TForm1::RunCheck(TCheckListener& listener)
                             LogicText(c.Distance)};
     const TAnswers answers{LogicText(c.Density), LogicText(c.Volume), LogicText(c.Speed)};
     return CheckAnswers(shown, answers, platform_.Locale.DecimalSeparator, listener,
-                        platform_.MarkScale)
-        .Mark;
+                        platform_.MarkScale);
 }
 
 } // namespace mirvane

@@ -52,8 +52,8 @@ private:
     };
     static TControls NameControls(Ui::TForm1& ui);
 
-    void ShowVariant() override;
-    std::optional<common::TMark> RunCheck(common::TCheckListener& listener) override;
+    void ShowVariant(const common::TVariantMoment& moment, common::TRandSource& draws) override;
+    std::optional<common::TCheckResult> RunCheck(common::TCheckListener& listener) override;
 
     std::unique_ptr<Ui::TForm1> ui;
     TControls controls_;

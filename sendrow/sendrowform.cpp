@@ -70,6 +70,14 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
         answers.push_back(c.Row[i].Box);
         judged[kRowOrder[i] - 1] = {c.Row[i].Box};
     }
+    std::vector<QWidget*> variantTexts{c.FunctionHead};
+    variantTexts.insert(variantTexts.end(), c.Coefficients.begin(), c.Coefficients.end());
+    variantTexts.insert(variantTexts.end(), c.Exponents.begin(), c.Exponents.end());
+    variantTexts.insert(variantTexts.end(), c.Signs.begin(), c.Signs.end());
+    variantTexts.insert(variantTexts.end(), c.Variables.begin(), c.Variables.end());
+    variantTexts.push_back(c.DerivativeHead);
+    variantTexts.insert(variantTexts.end(), c.DerivativeVariables.begin(),
+                        c.DerivativeVariables.end());
     // The buttons and boxes stay as they are: no states.
     Build({.TaskButton = c.Task,
            .CheckButton = c.Check,
@@ -77,7 +85,9 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
            // The sign boxes, and the numbers' exponents.
            .TakesSigns = answers,
            .Judged = judged,
-           .Mark = {.Value = c.Mark}},
+           .Mark = {.Value = c.Mark},
+           .VariantTexts = variantTexts,
+           .ComposedFromNow = true},
           {}, TSizing::Resizable);
     // The example button tells what to press first while the window says so,
     // then the example on show; the polynomial's labels read as one line.
@@ -86,6 +96,8 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
               {c.Coefficients[0], c.Coefficients[1], c.Coefficients[2], c.Coefficients[3],
                c.Exponents[0], c.Exponents[1], c.Exponents[2], c.Signs[0], c.Signs[1], c.Signs[2],
                c.Variables[0], c.Variables[1], c.Variables[2], c.Variables[3]});
+    // The work left unfinished, where there is some.
+    Open();
 }
 
 void TForm1::FinishDesign()
@@ -107,17 +119,14 @@ void TForm1::ShowBoxVerdict(QLineEdit* box, TAnswerVerdict verdict)
     DescribeVerdict(box, verdict, VerdictLetter(verdict));
 }
 
-void TForm1::ShowVariant()
+void TForm1::ShowVariant(const TVariantMoment& moment, TRandSource& /*draws: none taken*/)
 {
     SetCaption(controls_.Notice, QString());
     // One reading serves the caption and the example, so they agree.
-    const QDateTime now = platform_.Now();
-    setWindowTitle(QStringLiteral("Хосила аз бисёразоги ")
-                   + QLocale::c().toString(now, QStringLiteral("ddd MMM dd HH:mm:ss yyyy")));
-    const QDate date = now.date();
-    const QTime time = now.time();
-    example_ = ExampleAt(
-        {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()});
+    SetTitle(QStringLiteral("Хосила аз бисёразоги ")
+             + QLocale::c().toString(moment.Now, QStringLiteral("ddd MMM dd HH:mm:ss yyyy")));
+    const TClockReading& at = moment.Clock;
+    example_ = ExampleAt({at.Year, at.Month, at.Day, at.Hour, at.Min, at.Sec});
     ShowExample(*example_);
 }
 
@@ -149,7 +158,7 @@ QString TForm1::NewTaskWords() const
     return QStringLiteral("Мисоли нав: ") + controls_.FunctionHead->accessibleName();
 }
 
-std::optional<TMark> TForm1::RunCheck(TCheckListener& listener)
+std::optional<TCheckResult> TForm1::RunCheck(TCheckListener& listener)
 {
     TAnswers answers;
     for (std::size_t i = 0; i < controls_.Row.size(); ++i)
@@ -160,7 +169,7 @@ std::optional<TMark> TForm1::RunCheck(TCheckListener& listener)
         platform_.ShowMessage(ProgramName, QtText(kFirstPressNotice));
         return std::nullopt;
     }
-    return TMark{TajikLetters(result->Mark.Text), result->Mark.Colour};
+    return TCheckResult{result->Score, {TajikLetters(result->Mark.Text), result->Mark.Colour}};
 }
 
 } // namespace sendrow

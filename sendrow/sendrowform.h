@@ -61,9 +61,9 @@ private:
     static TControls NameControls(Ui::TForm1& ui);
 
     void FinishDesign() override;
-    void ShowVariant() override;
+    void ShowVariant(const common::TVariantMoment& moment, common::TRandSource& draws) override;
     QString NewTaskWords() const override;
-    std::optional<common::TMark> RunCheck(common::TCheckListener& listener) override;
+    std::optional<common::TCheckResult> RunCheck(common::TCheckListener& listener) override;
     // A letter under the box, and the box saying it.
     void ShowBoxVerdict(QLineEdit* box, common::TAnswerVerdict verdict) override;
     void ShowExample(const TPolynomialExample& example);

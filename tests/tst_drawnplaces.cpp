@@ -93,8 +93,9 @@ void TestDrawnPlaces::toldWhereDrawn()
     QCOMPARE(found->object(), button);
     QVERIFY(typed->textInterface());
     QVERIFY(Drawn(box).contains(typed->textInterface()->characterRect(0)));
-    QCOMPARE(typed->textInterface()->offsetAtPoint(typed->textInterface()->characterRect(3).center()),
-             3);
+    QCOMPARE(
+        typed->textInterface()->offsetAtPoint(typed->textInterface()->characterRect(3).center()),
+        3);
 
     QCOMPARE(pressed->role(), QAccessible::Button);
     QCOMPARE(pressed->text(QAccessible::Name), QStringLiteral("Санҷиш"));

@@ -203,6 +203,8 @@ void TestKeyboard::enterPressesEveryButton()
             for (QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
                 if (!button->isVisible() || pressedNow.contains(button->objectName())) continue;
                 QSignalSpy clicks(button, &QAbstractButton::clicked);
+                // A press that put the focus here holds it for one stroke.
+                if (button->hasFocus()) QTest::qWait(StrokeOver());
                 button->setFocus();
                 QTest::keyClick(button, keypad ? Qt::Key_Enter : Qt::Key_Return,
                                 keypad ? Qt::KeypadModifier : Qt::NoModifier);

@@ -62,7 +62,8 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
          .DigitsOnly = {a.Bits, a.Megabytes, a.Kilobytes},
          .TakesSigns = {a.TotalMegabytes}, // a sign before the number or its exponent
          .Judged = {{a.Bits}, {a.Megabytes, a.Kilobytes}, {a.TotalMegabytes}},
-         .Mark = {.Caption = c.MarkCaption, .Value = c.Mark}},
+         .Mark = {.Caption = c.MarkCaption, .Value = c.Mark},
+         .VariantTexts = {c.Date, c.Time, n.TextChars, n.Kilobytes, n.Gigabytes, n.Megabytes}},
         // A check that stops on an error leaves the window judged, without a mark.
         {{stVariant,
           {.Shown = Widgets(n.TextChars, n.Kilobytes, n.Gigabytes, n.Megabytes, answers,
@@ -74,6 +75,8 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
     // The heading's two lines read as one, whatever stands beside them.
     ReadAsOne((c.HeadingFirst->text() + u' ' + c.HeadingSecond->text()).simplified(),
               c.HeadingFirst, {c.HeadingSecond});
+    // The work left unfinished, where there is some.
+    Open();
 }
 
 void TForm1::FinishDesign()
@@ -106,15 +109,15 @@ void TForm1::PlaceTime()
     }
 }
 
-void TForm1::ShowVariant()
+void TForm1::ShowVariant(const TVariantMoment& moment, TRandSource& /*draws: none taken*/)
 {
     const TControls& c = controls_;
-    const TClockReading clock = platform_.ReadClock();
-    SetCaption(c.Date, platform_.Locale.DateText(platform_.Now().date()));
-    SetCaption(c.Time, platform_.Locale.TimeText(platform_.Now().time()));
+    SetCaption(c.Date, platform_.Locale.DateText(moment.Now.date()));
+    SetCaption(c.Time, platform_.Locale.TimeText(moment.Now.time()));
     PlaceTime();
 
-    const TShownTexts shown = ShownTexts(ComposeVariant(clock), platform_.Locale.DecimalSeparator);
+    const TShownTexts shown =
+        ShownTexts(ComposeVariant(moment.Clock), platform_.Locale.DecimalSeparator);
     c.Shown.TextChars->setText(QtText(shown.TextChars));
     WidenToText(c.Shown.TextChars);
     c.Shown.Kilobytes->setText(QtText(shown.Kilobytes));
@@ -137,7 +140,7 @@ void TForm1::ShowVariant()
             .arg(QtText(shown.Gigabytes), QtText(shown.Megabytes)));
 }
 
-std::optional<TMark> TForm1::RunCheck(TCheckListener& listener)
+std::optional<TCheckResult> TForm1::RunCheck(TCheckListener& listener)
 {
     const auto& n = controls_.Shown;
     const auto& a = controls_.Answer;
@@ -146,8 +149,7 @@ std::optional<TMark> TForm1::RunCheck(TCheckListener& listener)
     const TAnswers answers{LogicText(a.Bits), LogicText(a.Megabytes), LogicText(a.Kilobytes),
                            LogicText(a.TotalMegabytes)};
     return CheckAnswers(shown, answers, platform_.Locale.DecimalSeparator, listener,
-                        platform_.MarkScale)
-        .Mark;
+                        platform_.MarkScale);
 }
 
 } // namespace tolbrik

@@ -55,8 +55,8 @@ private:
     static TControls NameControls(Ui::TForm1& ui);
 
     void FinishDesign() override;
-    void ShowVariant() override;
-    std::optional<common::TMark> RunCheck(common::TCheckListener& listener) override;
+    void ShowVariant(const common::TVariantMoment& moment, common::TRandSource& draws) override;
+    std::optional<common::TCheckResult> RunCheck(common::TCheckListener& listener) override;
     // Where the time stands, clear of the heading.
     void PlaceTime();
 

@@ -7,10 +7,10 @@
 # (<program>/data/icons/windows). Run it again after an icon's picture
 # changes; it needs rsvg-convert (Debian: librsvg2-bin) and python3.
 #
-#   tools/render-icons.sh [program...]      (default: every program)
+#   tools/render-icons.sh [program...]      (default: every program and the journal, daftar)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if [ $# -gt 0 ]; then programs=("$@"); else mapfile -t programs < programs; fi
+if [ $# -gt 0 ]; then programs=("$@"); else mapfile -t programs < programs; programs+=(daftar); fi
 for program in "${programs[@]}"; do
   svg="$program/$program.svg"
   [ -f "$svg" ] || { echo "no $svg" >&2; exit 1; }

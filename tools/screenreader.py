@@ -410,6 +410,10 @@ def press_every_button(program, app, where):
         buttons.sort(key=lambda b: (b.get_name() != want["check"], b.get_name() == want["first"]))
         button = buttons[0]
         before = snapshot(app)
+        if focused(button):
+            # The last press put the focus here: one stroke of Enter presses
+            # once, so the next waits out the keyboard's input interval.
+            pump(0.6)
         Atspi.Component.grab_focus(button)
         until(lambda: focused(button))
         press_key(RETURN if len(pressed) % 2 == 0 else KP_ENTER)

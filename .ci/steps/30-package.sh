@@ -13,6 +13,8 @@ step() { echo "-- $* ($((SECONDS - started)) s)"; }
 
 tools/need-packages desktop-file-utils appstream dpkg-dev file lintian mmdebstrap xvfb xauth
 mapfile -t programs < programs
+# Everything the package installs: the exercises and the teacher's journal.
+suite=("${programs[@]}" daftar)
 
 # Every folder the step makes is its own, and goes when it ends, however it ends.
 root="" stage="" shots="" runtime=""
@@ -29,7 +31,7 @@ deb=$(ls build/${package}_"$version"-*_*.deb)
 echo "$deb"
 
 step "validating the menu entries and the metadata"
-for p in "${programs[@]}"; do
+for p in "${suite[@]}"; do
   desktop-file-validate "$p/data/tj.maktab.$p.desktop"
   appstreamcli validate --no-net "build/data/tj.maktab.$p.metainfo.xml"
 done
@@ -40,7 +42,7 @@ deb_version=$(dpkg-deb --field "$deb" Version)
 
 step "checking the file list"
 expected=$(
-  for p in "${programs[@]}"; do
+  for p in "${suite[@]}"; do
     id=tj.maktab.$p
     echo "./usr/bin/$p"
     echo "./usr/share/applications/$id.desktop"
@@ -75,7 +77,7 @@ cat >"$stage/exercises-start.sh" <<EOF
 set -u
 failed=0
 pids=""
-for p in ${programs[*]}; do
+for p in ${suite[*]}; do
   XDG_RUNTIME_DIR=/tmp QT_QPA_PLATFORM=xcb /usr/bin/\$p >/tmp/\$p.log 2>&1 &
   pids="\$pids \$p:\$!"
 done
@@ -109,7 +111,7 @@ EOF
 mmdebstrap --quiet --variant=minbase --include=xvfb,xauth,x11-utils \
   --customize-hook="copy-in $stage/exercises.deb $stage/exercises-start.sh /tmp" \
   --customize-hook='chroot "$1" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq /tmp/exercises.deb >/dev/null' \
-  --customize-hook='for p in '"${programs[*]}"'; do test -x "$1/usr/bin/$p"; done' \
+  --customize-hook='for p in '"${suite[*]}"'; do test -x "$1/usr/bin/$p"; done' \
   --customize-hook='chroot "$1" xvfb-run -a -s "-screen 0 1366x768x24 -noreset" sh /tmp/exercises-start.sh' \
   bookworm "$root"
 

@@ -70,7 +70,13 @@ install_and_start() {
     link=$(sed -n 's/^Name=//p' "$root/$p/data/tj.maktab.$p.desktop").lnk
     title=$(sed -n '/name="windowTitle"/,/<\/string>/s/.*<string>\(.*\)<\/string>.*/\1/p' "$root/$p/${p}form.ui")
     [ -f "$menu/$link" ] || { echo "no Start-menu shortcut $link"; failed=1; continue; }
-    "$wine" start /unix "$menu/$link"
+    # Wine's start now and then fails at once on a busy machine
+    # ("ShellExecuteEx failed: Internal error"): a second try tells that
+    # from a shortcut that does not start.
+    if ! "$wine" start /unix "$menu/$link"; then
+      sleep 2
+      "$wine" start /unix "$menu/$link" || { echo "$p: its shortcut does not start"; failed=1; continue; }
+    fi
     if shown=$(title_of "$title"); then
       echo "$p: \"$shown\""
     else
@@ -89,10 +95,14 @@ on_display install_and_start title_of
 step "checking that nothing is left behind"
 # Files named after the suite or a program; registry keys of the suite (its
 # settings' too) or naming the program whose icon the uninstaller's entry
-# wears, the first.
+# wears, the first. The user's data folder (tj.maktab under %LOCALAPPDATA%)
+# holds the pupils' work, which is theirs and stays: a program that opens
+# with a variant has saved its unfinished work there.
+saved=$(find "$WINEPREFIX/drive_c/users" -ipath '*/AppData/Local/tj.maktab/unfinished/*.json')
+[ -n "$saved" ] || { echo "no unfinished work saved in the user's data folder" >&2; exit 1; }
 names=(-iname '*tajik school*')
 for p in "${programs[@]}"; do names+=(-o -iname "*$p*"); done
-left=$( { find "$WINEPREFIX/drive_c" \( "${names[@]}" \) -print
+left=$( { find "$WINEPREFIX/drive_c" -ipath '*/AppData/Local/tj.maktab' -prune -o \( "${names[@]}" \) -print
           grep -il -e 'tajik school' -e 'tj\.maktab' -e "${programs[0]}" "$WINEPREFIX"/*.reg || true; } )
 if [ -n "$left" ]; then
   echo "the uninstaller left behind:" >&2

@@ -73,6 +73,8 @@ testing::TWindowDescription WindowDescription()
         .Continue = "BitBtn3",
         .Answers = {"Edit1", "Edit2", "Edit3"},
         .Mark = {"Label35", "Label36"},
+        .VariantTexts = {"Label12", "Label13", "Label5", "Label6", "Label7", "Label25", "Label3",
+                         "Label17", "Label19", "Label22", "Label28", "Label30"},
         .OpensWithVariant = true,
         .HidesCheck = true,
         .ColoursBoxes = true,

@@ -2,20 +2,26 @@
 #pragma once
 
 #include <QStringList>
+#include <functional>
+#include <stdexcept>
 #include <vector>
 
 #include "platform.h"
 
 namespace testing {
 
-// A machine with a clock that reads what the test sets, fixed settings, the
-// given pseudo-random draws, and an error box that only records.
+// A machine with a clock that reads what the test sets, fixed settings and
+// names, the given pseudo-random draws, an error box that only records, and
+// check records kept in memory (or, where the test says, no folder to keep
+// them in).
 class TFakePlatform final : public common::TPlatform {
 public:
     explicit TFakePlatform(char separator = '.', std::vector<int> draws = {})
         : draws_(draws.empty() ? std::vector<int>{0} : std::move(draws))
     {
         Locale.DecimalSeparator = separator;
+        Machine = QStringLiteral("PC-07");
+        Login = QStringLiteral("pupil01");
     }
 
     common::TClockReading ReadClock() override { return Clock; }
@@ -40,9 +46,19 @@ public:
         Messages << message;
     }
 
+    void KeepRecord(const common::journal::TCheckRecord& record) override
+    {
+        if (OnRecord) OnRecord();
+        if (RecordsFail) throw std::runtime_error("/results/PC-07: Permission denied");
+        Records.push_back(record);
+    }
+
     common::TClockReading Clock{5000000, 2024, 3, 15, 10, 20, 30, 400};
     bool UseSystemRand = true;
     QStringList Titles, Errors, Messages;
+    std::vector<common::journal::TCheckRecord> Records;
+    bool RecordsFail = false;
+    std::function<void()> OnRecord; // called as a record is kept
 
 private:
     common::TPlatformRand systemRand_;

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "centuryclock.h"
 #include "check.h"
 #include "clock.h"
 #include "numtext.h"
@@ -45,23 +46,12 @@ public:
 
     TClockReading Next()
     {
-        using namespace std::chrono;
         static const std::vector<std::uint32_t> edges = EdgeTicks();
-        static const sys_days first = year{2000} / January / 1;
-        static const int days = (sys_days(year{2100} / January / 1) - first).count();
-
         const auto tick = next_ < edges.size() ? edges[next_] : static_cast<std::uint32_t>(rng_());
         ++next_;
-        const year_month_day date{first + std::chrono::days(Uniform(0, days - 1))};
+        const int day = Uniform(0, common::kCenturyDays - 1);
         const int ms = Uniform(0, 86399999);
-        return {tick,
-                static_cast<std::uint16_t>(int(date.year())),
-                static_cast<std::uint16_t>(unsigned(date.month())),
-                static_cast<std::uint16_t>(unsigned(date.day())),
-                static_cast<std::uint16_t>(ms / 3600000),
-                static_cast<std::uint16_t>(ms / 60000 % 60),
-                static_cast<std::uint16_t>(ms / 1000 % 60),
-                static_cast<std::uint16_t>(ms % 1000)};
+        return common::CenturyReading(tick, day, ms);
     }
 
     int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }

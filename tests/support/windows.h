@@ -49,8 +49,11 @@ struct TWindowDescription {
     QStringList Answers{};               // the answer boxes in reading order
     QStringList DigitsOnly{};            // boxes that take digits from the keyboard
     QStringList Mark{};                  // the labels that show the mark, the last in its colour
-    bool OpensWithVariant = false;       // the first variant on show from the start
-    bool HidesCheck = false;             // the check button hides after a check
+    // The labels (or read-only boxes) a variant sets, in the order it sets
+    // them: what a check's record keeps as shown.
+    QStringList VariantTexts{};
+    bool OpensWithVariant = false; // the first variant on show from the start
+    bool HidesCheck = false;       // the check button hides after a check
     // Verdicts shown as box colours with a drawn sign; else as letters
     // under the boxes, and every box judged, an empty one too.
     bool ColoursBoxes = false;

@@ -89,6 +89,7 @@ testing::TWindowDescription WindowDescription()
             .Answers = {"Edit3", "Edit6", "Edit7", "Edit10"},
             .DigitsOnly = {"Edit3", "Edit6", "Edit7"},
             .Mark = {"Label33", "Label34"},
+            .VariantTexts = {"Label20", "Label21", "Edit1", "Edit4", "Edit8", "Edit2"},
             .HidesCheck = true,
             .ColoursBoxes = true,
             .ColouredButton = "Button1",

@@ -16,8 +16,8 @@
 #include "app.h"
 #include "controls.h"
 #include "fakeplatform.h"
-#include "markscalesetting.h"
 #include "placement.h"
+#include "suitesettings.h"
 
 namespace shoot {
 

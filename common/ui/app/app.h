@@ -6,10 +6,13 @@
 #include <QWidget>
 #include <concepts>
 
+#include "exerciseform.h"
 #include "faces.h"
 #include "guard.h"
 #include "placement.h"
 #include "platform.h"
+#include "pupilnamedialog.h"
+#include "suitesettings.h"
 #include "zoom.h"
 
 namespace common {
@@ -37,8 +40,11 @@ concept ProgramWindow = std::derived_from<TForm, QWidget> && std::constructible_
 // A window larger than its screen is built once, drawn smaller as far as it
 // stays readable (ApplyDesign at the zoom ChooseZoom gives it), and opens
 // where its design says, inside the screen's free area (ShowOnScreen).
-// A failure while the window is made or run goes to the error box; the
-// program ends with exit code 0 either way.
+// Where the system asks for the pupil's name, it is asked before the window
+// shows (unless the window took up a session that has one) and stands in
+// the window's title; a pupil who cancels ends the program without a
+// window. A failure while the window is made or run goes to the error box;
+// the program ends with exit code 0 either way.
 template <ProgramWindow TForm> int RunProgram(int argc, char** argv)
 {
     const QString& program = TForm::ProgramName;
@@ -51,6 +57,14 @@ template <ProgramWindow TForm> int RunProgram(int argc, char** argv)
     TSystemPlatform platform;
     try {
         TForm form(platform);
+        // Asked before the window shows; a session taken up after a crash
+        // keeps the name it began with.
+        if constexpr (std::derived_from<TForm, TExerciseForm>)
+            if (SystemAsksPupilName() && form.PupilName().isEmpty()) {
+                const std::optional<QString> name = AskPupilName();
+                if (!name) return 0;
+                form.SetPupilName(*name);
+            }
         const auto reach = ShowOnScreen(&form);
         QApplication::exec();
     } catch (...) {

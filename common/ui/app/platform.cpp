@@ -3,9 +3,11 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QStandardPaths>
+#include <exception>
 
 #include "errorbox.h"
-#include "markscalesetting.h"
+#include "suitesettings.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -19,6 +21,37 @@ TSystemPlatform::TSystemPlatform()
 {
     Locale = TLocaleSettings::System();
     MarkScale = SystemMarkScale();
+    Machine = MachineName();
+    Login = LoginName();
+    // Linux: ~/.local/share/tj.maktab/unfinished; Windows: under %LOCALAPPDATA%.
+    UnfinishedFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                       + QStringLiteral("/tj.maktab/unfinished");
+    places_ = ResultsPlaces(Machine);
+    // Quietly: a share still down keeps them waiting for the next check.
+    try {
+        journal::CopyWaitingRecords(places_);
+    } catch (const std::exception&) {
+    }
+}
+
+journal::TResultsPlaces TSystemPlatform::ResultsPlaces(const QString& machine)
+{
+    const auto path = [](const QString& folder) {
+        return std::filesystem::path(folder.toStdU16String());
+    };
+    journal::TResultsPlaces places{
+        .Local = path(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                      + QStringLiteral("/tj.maktab/results")),
+        .Shared = std::nullopt,
+        .Machine = machine.toStdString()};
+    if (const QString shared = SystemResultsFolder(); !shared.isEmpty())
+        places.Shared = path(shared);
+    return places;
+}
+
+void TSystemPlatform::KeepRecord(const journal::TCheckRecord& record)
+{
+    journal::AppendRecord(places_, record);
 }
 
 std::uint32_t TSystemPlatform::TickCount()

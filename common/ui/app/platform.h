@@ -4,16 +4,19 @@
 #include <QDateTime>
 #include <QString>
 
+#include "checkrecord.h"
 #include "clock.h"
 #include "localesettings.h"
 #include "mark.h"
 #include "randsource.h"
+#include "resultsfolder.h"
 
 namespace common {
 
 // Everything a window takes from the machine: the clock, the user's
-// settings and mark scale, the pseudo-random source of the run and the
-// error box. The
+// settings and mark scale, the pseudo-random source of the run, the error
+// box, the names of the machine and its user, and where the records of the
+// checks are kept. The
 // windows take it as a reference so tests can hand them a fixed one.
 class TPlatform {
 public:
@@ -28,14 +31,24 @@ public:
     virtual void ShowError(const QString& title, const QString& message) = 0;
     // A plain notice of the program's own, in a message box with the program's name.
     virtual void ShowMessage(const QString& title, const QString& message) = 0;
+    // Keeps the record of a finished check on the disk before it returns;
+    // raises std::runtime_error when no folder could keep it.
+    virtual void KeepRecord(const journal::TCheckRecord& record) = 0;
 
     TLocaleSettings Locale;
     TMarkScale MarkScale = TMarkScale::Five;
+    QString Machine, Login;
+    // Where the work on the variant on show is saved as it changes, to be
+    // taken up after a crash; empty: nowhere.
+    QString UnfinishedFolder;
 };
 
 // The real machine: milliseconds since boot for the tick count, the local
 // clock, the user's locale, the mark scale its settings choose
-// (SystemMarkScale) and a modal message box.
+// (SystemMarkScale), a modal message box, the records kept in the results
+// folders the settings choose (SystemResultsFolder), where the records left
+// waiting by an earlier run are copied at start, and the user's local data
+// folder for unfinished work.
 class TSystemPlatform final : public TPlatform {
 public:
     TSystemPlatform();
@@ -44,12 +57,16 @@ public:
     TRandSource& Rand() override { return rand_; }
     void ShowError(const QString& title, const QString& message) override;
     void ShowMessage(const QString& title, const QString& message) override;
+    void KeepRecord(const journal::TCheckRecord& record) override;
 
     // Milliseconds since the system started, wrapping at 2^32.
     static std::uint32_t TickCount();
+    // The user's local results folder, and the shared one the system names.
+    static journal::TResultsPlaces ResultsPlaces(const QString& machine);
 
 private:
     TPlatformRand rand_;
+    journal::TResultsPlaces places_;
 };
 
 } // namespace common

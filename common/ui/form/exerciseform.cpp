@@ -2,14 +2,17 @@
 #include "exerciseform.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 #include "announce.h"
 #include "answerkeys.h"
 #include "design.h"
 #include "enterkey.h"
+#include "formrecord.h"
 #include "guard.h"
 #include "logictext.h"
 #include "numbersonly.h"
@@ -31,8 +34,10 @@ void TExerciseForm::Build(TFormRoles roles, TStateTable states, TSizing sizing)
     FinishDesign();
     if (sizing == TSizing::Fixed) setFixedSize(size());
 
+    ownTitle_ = windowTitle();
     roles_ = std::move(roles);
     states_ = std::move(states);
+    unfinished_.emplace(platform_, programName_, roles_.Answers);
     if (roles_.Judged.empty())
         for (QLineEdit* box : roles_.Answers) roles_.Judged.push_back({box});
     for (QLineEdit* box : roles_.DigitsOnly) SetNumbersOnly(box);
@@ -41,6 +46,9 @@ void TExerciseForm::Build(TFormRoles roles, TStateTable states, TSizing sizing)
         SetAnswerKeys(box, {.Signs = signs, .DecimalSeparator = platform_.Locale.DecimalSeparator});
         // Typing, a paste, a cut, an undo: what the pupil does, not the window.
         connect(box, &QLineEdit::textEdited, this, [this, box] { AnswerEdited(box); });
+        // Each keystroke, and a repair a check writes back, is saved at once.
+        // Each keystroke, and a repair a check writes back, is saved at once.
+        connect(box, &QLineEdit::textChanged, this, [this] { unfinished_->Save(); });
     }
     connect(roles_.TaskButton, &QAbstractButton::clicked, this, &TExerciseForm::TaskPressed);
     connect(roles_.CheckButton, &QAbstractButton::clicked, this, &TExerciseForm::CheckPressed);
@@ -65,40 +73,68 @@ QWidget* TExerciseForm::MarkSaidOn() const
 void TExerciseForm::Enter(TFormStep step)
 {
     SetState(states_[step]);
+    unfinished_->Enter(step);
+}
+
+TVariantMoment TExerciseForm::ReadMoment()
+{
+    TVariantMoment moment;
+    if (!roles_.ComposedFromNow) moment.Clock = platform_.ReadClock();
+    moment.Now = platform_.Now();
+    if (roles_.ComposedFromNow) moment.Clock = ClockAt(moment.Now);
+    return moment;
 }
 
 void TExerciseForm::TaskPressed()
 {
     Guarded(platform_, programName_, [this] {
         if (!Shown(roles_.TaskButton)) return;
-        Enter(stVariant);
-        // The focus moves before the boxes are cleared: a screen reader that
-        // hears of the cleared text first takes the box as focused already
-        // and does not read it out.
-        FocusFirstAnswer();
-        // Emptied as a new text, not as an edit: nothing of the task before
-        // is left to undo.
-        for (QLineEdit* box : roles_.Answers) box->setText(QString());
-        ClearVerdicts();
-        ShowVariant();
-        if (!roles_.Answers.empty()) AnnounceWithName(roles_.Answers.front(), NewTaskWords());
+        const TUnfinishedWork::THold saved(*unfinished_);
+        ShowNewVariant(ReadMoment(), platform_.Rand());
     });
+}
+
+void TExerciseForm::ShowMoment(const TVariantMoment& moment)
+{
+    Guarded(platform_, programName_, [this, &moment] {
+        TGivenDraws given(moment.Draws);
+        ShowNewVariant(moment, given);
+    });
+}
+
+void TExerciseForm::ShowNewVariant(TVariantMoment moment, TRandSource& source)
+{
+    Enter(stVariant);
+    // The focus moves before the boxes are cleared: a screen reader that
+    // hears of the cleared text first takes the box as focused already
+    // and does not read it out.
+    FocusFirstAnswer();
+    // Emptied as a new text, not as an edit: nothing of the task before
+    // is left to undo.
+    for (QLineEdit* box : roles_.Answers) box->setText(QString());
+    ClearVerdicts();
+    moment_.reset();
+    TKeptDraws draws(source);
+    ShowVariant(moment, draws);
+    moment.Draws = draws.Kept();
+    moment_ = std::move(moment);
+    unfinished_->NewVariant(*moment_);
+    if (!roles_.Answers.empty()) AnnounceWithName(roles_.Answers.front(), NewTaskWords());
 }
 
 void TExerciseForm::CheckPressed()
 {
     Guarded(platform_, programName_, [this] {
         if (!Shown(roles_.CheckButton)) return;
+        const TUnfinishedWork::THold saved(*unfinished_);
         // No focus event reads the mark out where the focus stays.
         const bool focusThere = MarkSaidOn()->hasFocus();
         Enter(stChecking);
-        // What the window shows after a check belongs to that check alone.
-        ClearVerdicts();
-        TVerdictListener listener(
-            roles_.Judged,
-            [this](QLineEdit* box, TAnswerVerdict verdict) { ShowBoxVerdict(box, verdict); },
-            roles_.ShowsRepairs);
-        if (const std::optional<TMark> mark = RunCheck(listener)) ShowResult(*mark, focusThere);
+        std::vector<TAnswerVerdict> verdicts;
+        if (const std::optional<TCheckResult> result = Check(verdicts)) {
+            KeepRecord(*result, verdicts);
+            ShowResult(result->Mark, focusThere);
+        }
     });
 }
 
@@ -106,11 +142,123 @@ void TExerciseForm::ContinuePressed()
 {
     Guarded(platform_, programName_, [this] {
         if (!Shown(roles_.ContinueButton)) return;
+        const TUnfinishedWork::THold saved(*unfinished_);
         // Before the continue button goes, so the focus passes no other control.
         FocusFirstAnswer();
         Enter(stAnswering);
         ClearVerdicts();
     });
+}
+
+std::optional<TCheckResult> TExerciseForm::Check(std::vector<TAnswerVerdict>& verdicts)
+{
+    // What the window shows after a check belongs to that check alone.
+    ClearVerdicts();
+    unfinished_->KeepChecked();
+    verdicts.assign(roles_.Answers.size(), avNone);
+    TVerdictListener listener(
+        roles_.Judged,
+        [this, &verdicts](QLineEdit* box, TAnswerVerdict verdict) {
+            ShowBoxVerdict(box, verdict);
+            const auto at = std::ranges::find(roles_.Answers, box);
+            if (at != roles_.Answers.end()) verdicts[at - roles_.Answers.begin()] = verdict;
+        },
+        roles_.ShowsRepairs);
+    return RunCheck(listener);
+}
+
+void TExerciseForm::Open(TOpening opening)
+{
+    if (const std::optional<unfinished::TSavedWork> work = unfinished_->Take())
+        TakeUp(*work);
+    else if (opening == TOpening::WithVariant)
+        roles_.TaskButton->click();
+}
+
+void TExerciseForm::TakeUp(const unfinished::TSavedWork& work)
+{
+    using enum unfinished::TSavedStep;
+    const TUnfinishedWork::THold saved(*unfinished_);
+    // The pupil's name the session began with: not asked again.
+    SetPupilName(QString::fromStdString(work.Pupil));
+    ShowMoment(*TUnfinishedWork::MomentOf(work));
+    if (work.Step == Checking || work.Step == Marked) {
+        // The check the pupil saw, run again quietly on the texts it read:
+        // its verdicts and mark, and neither its error box nor its record a
+        // second time.
+        ShowAnswers(work.Checked, false);
+        Enter(stChecking);
+        std::vector<TAnswerVerdict> verdicts;
+        std::optional<TCheckResult> result;
+        try {
+            result = Check(verdicts);
+        } catch (...) {
+            result.reset();
+        }
+        if (result) ShowResult(result->Mark, false);
+    } else if (work.Step == Answering) {
+        Enter(stAnswering);
+    }
+    // A box changed after the check has lost its verdict, as it had.
+    ShowAnswers(work.Answers, true);
+}
+
+void TExerciseForm::ShowAnswers(const unfinished::TBoxTexts& texts, bool asEdits)
+{
+    for (QLineEdit* box : roles_.Answers)
+        for (const auto& [name, text] : texts) {
+            const QString shown = QString::fromStdString(text);
+            if (box->objectName() != QString::fromStdString(name) || box->text() == shown) continue;
+            box->setText(shown);
+            if (asEdits) AnswerEdited(box);
+        }
+}
+
+void TExerciseForm::KeepRecord(const TCheckResult& result,
+                               const std::vector<TAnswerVerdict>& verdicts)
+{
+    // A check needs a variant on show; Sendrow's first press has none and no result.
+    if (!moment_) return;
+    TFinishedCheck check{.Program = programName_,
+                         .Pupil = pupil_,
+                         .Checked = platform_.Now(),
+                         .Moment = *moment_,
+                         .Shown = {},
+                         .Answers = {},
+                         .Result = result};
+    for (const QWidget* w : roles_.VariantTexts) {
+        const auto* label = qobject_cast<const QLabel*>(w);
+        const auto* box = qobject_cast<const QLineEdit*>(w);
+        check.Shown.emplace_back(w->objectName().toStdString(),
+                                 (label ? label->text() : box->text()).toStdString());
+    }
+    for (std::size_t i = 0; i < roles_.Answers.size(); ++i)
+        check.Answers.emplace_back(roles_.Answers[i], verdicts[i]);
+    try {
+        platform_.KeepRecord(CheckRecordOf(check, platform_));
+    } catch (const std::exception& e) {
+        platform_.ShowError(programName_, QStringLiteral("Сабт кардани натиҷа имкон надорад: ")
+                                              + QString::fromUtf8(e.what()));
+    }
+}
+
+void TExerciseForm::SetTitle(const QString& title)
+{
+    ownTitle_ = title;
+    ShowTitle();
+}
+
+void TExerciseForm::SetPupilName(const QString& name)
+{
+    pupil_ = name;
+    ShowTitle();
+    unfinished_->SetPupil(name);
+    unfinished_->Save();
+}
+
+void TExerciseForm::ShowTitle()
+{
+    setWindowTitle(pupil_.isEmpty() ? ownTitle_ : ownTitle_ + QStringLiteral(" — ") + pupil_);
 }
 
 void TExerciseForm::FocusFirstAnswer()

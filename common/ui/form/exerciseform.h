@@ -11,6 +11,8 @@
 #include "mark.h"
 #include "markview.h"
 #include "platform.h"
+#include "unfinishedwork.h"
+#include "variantmoment.h"
 #include "verdictlistener.h"
 
 class QAbstractButton;
@@ -36,6 +38,12 @@ struct TFormRoles {
     // Whether a box shows its text as the check read it (a decimal mark repaired).
     bool ShowsRepairs = false;
     TMarkLabels Mark{};
+    // Every label (or read-only box) whose text a variant sets, in the order
+    // the window sets them.
+    std::vector<QWidget*> VariantTexts{};
+    // The variant is composed from the date and time alone (no tick count):
+    // the moment's clock reading is the date and time's.
+    bool ComposedFromNow = false;
 };
 
 // Whether the window keeps the size of its design or the pupil may resize it.
@@ -55,6 +63,16 @@ class TExerciseForm : public QWidget {
 public:
     TExerciseForm(TPlatform& platform, QString programName, QWidget* parent);
 
+    // Shows the variant of a moment read before, as the task button shows a
+    // new one, its draws given again: a session taken up where it stopped.
+    void ShowMoment(const TVariantMoment& moment);
+    // The moment of the variant on show; none before the first.
+    const std::optional<TVariantMoment>& Moment() const { return moment_; }
+    // The pupil's name, in the title bar after the window's title and in
+    // each check's record; empty where none was asked.
+    void SetPupilName(const QString& name);
+    const QString& PupilName() const { return pupil_; }
+
 public slots:
     void TaskPressed();
     void CheckPressed();
@@ -69,22 +87,34 @@ protected:
     // and a box's verdict going when the pupil changes its text.
     void Build(TFormRoles roles, TStateTable states, TSizing sizing = TSizing::Fixed);
 
+    // Whether a window opens with a variant on show or waits for the task button.
+    enum class TOpening { Empty, WithVariant };
+    // Called last in the window's constructor: the work saved today, left
+    // unfinished by a crash or a power cut, taken up where it stopped (the
+    // same variant, answers and step; a check that had run is run again,
+    // quietly); else a fresh variant where the window opens with one.
+    void Open(TOpening opening = TOpening::Empty);
+
     // What the window adds to its design once ApplyDesign has sized the
     // captions and before the window's size is fixed: where controls stay
     // when captions change size (captionplace.h). Nothing by default.
     virtual void FinishDesign();
-    // Composes a variant and shows it; the window is already cleared.
-    virtual void ShowVariant() = 0;
+    // Composes the variant of the moment and shows it; the window is already
+    // cleared. Its pseudo-random draws come from draws alone.
+    virtual void ShowVariant(const TVariantMoment& moment, TRandSource& draws) = 0;
     // Reads the answers, runs the program's check with the listener and
-    // gives the mark to show; nothing when the check gives no result. The
-    // verdicts of the check before are already off.
-    virtual std::optional<TMark> RunCheck(TCheckListener& listener) = 0;
+    // gives its score and the mark to show; nothing when the check gives no
+    // result. The verdicts of the check before are already off.
+    virtual std::optional<TCheckResult> RunCheck(TCheckListener& listener) = 0;
     // What a screen reader says of a fresh variant with the first answer
     // box, which takes the focus.
     virtual QString NewTaskWords() const;
     // How an answer box shows a verdict: its colour and sign unless the
     // window shows verdicts otherwise. avNone takes the verdict off.
     virtual void ShowBoxVerdict(QLineEdit* box, TAnswerVerdict verdict);
+
+    // Sets the window's own title, which the pupil's name follows.
+    void SetTitle(const QString& title);
 
     TPlatform& platform_;
     const QString programName_;
@@ -104,9 +134,30 @@ private:
     // The focus to the first answer box, so the pupil can type at once.
     void FocusFirstAnswer();
     void Enter(TFormStep step);
+    // The verdicts of the check before taken off, then the check run on the
+    // answers, which the saved work keeps as the check read them.
+    // verdicts: each answer box's, in reading order.
+    std::optional<TCheckResult> Check(std::vector<TAnswerVerdict>& verdicts);
+    void TakeUp(const unfinished::TSavedWork& work);
+    // The boxes of the texts given set to them; asEdits: as the pupil's own
+    // edits, each taking its box's verdict off.
+    void ShowAnswers(const unfinished::TBoxTexts& texts, bool asEdits);
+    // The clock reading, then the date and time: once per variant.
+    TVariantMoment ReadMoment();
+    // What the task button does, from the moment on: the window cleared, the
+    // variant shown, its draws taken from source and kept with the moment.
+    void ShowNewVariant(TVariantMoment moment, TRandSource& source);
+    // The record of the check that gave result, kept before its mark shows;
+    // where no folder keeps it, the error box says so and the mark still shows.
+    void KeepRecord(const TCheckResult& result, const std::vector<TAnswerVerdict>& verdicts);
+    void ShowTitle();
 
     TFormRoles roles_;
     TStateTable states_;
+    std::optional<TVariantMoment> moment_;
+    QString ownTitle_, pupil_;
+    // Made by Build, which knows the answer boxes.
+    std::optional<TUnfinishedWork> unfinished_;
 };
 
 } // namespace common

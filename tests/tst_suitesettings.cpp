@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "markscalesetting.h"
+#include "suitesettings.h"
 
 using namespace common;
 
@@ -26,15 +26,17 @@ void WriteSettings(const QString& folder, const QByteArray& text)
 // The user's and the system's files in folders of their own, named to the
 // reader as XDG names them; every row in new folders, so no file read
 // before is remembered.
-class TestMarkScale : public QObject {
+class TestSuiteSettings : public QObject {
     Q_OBJECT
 
 private slots:
     void userWinsOverSystem_data();
     void userWinsOverSystem();
+    void systemAloneSetsTheRoom_data();
+    void systemAloneSetsTheRoom();
 };
 
-void TestMarkScale::userWinsOverSystem_data()
+void TestSuiteSettings::userWinsOverSystem_data()
 {
     QTest::addColumn<QByteArray>("system");
     QTest::addColumn<QByteArray>("user");
@@ -69,7 +71,7 @@ void TestMarkScale::userWinsOverSystem_data()
         << QByteArray("MarkScale=10") << QByteArray("MarkScale=7") << 5;
 }
 
-void TestMarkScale::userWinsOverSystem()
+void TestSuiteSettings::userWinsOverSystem()
 {
     QFETCH(QByteArray, system);
     QFETCH(QByteArray, user);
@@ -83,5 +85,50 @@ void TestMarkScale::userWinsOverSystem()
     QCOMPARE(static_cast<int>(SystemMarkScale()), scale);
 }
 
-QTEST_GUILESS_MAIN(TestMarkScale)
-#include "tst_markscale.moc"
+void TestSuiteSettings::systemAloneSetsTheRoom_data()
+{
+    QTest::addColumn<QByteArray>("system");
+    QTest::addColumn<QByteArray>("user");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("asks");
+    const QByteArray none;
+    QTest::newRow("no files") << none << none << "" << false;
+    QTest::newRow("system sets both")
+        << QByteArray("ResultsFolder=//server/results\nAskPupilName=1\n") << none
+        << "//server/results" << true;
+    QTest::newRow("Windows share, blanks around")
+        << QByteArray("ResultsFolder = \"\\\\\\\\server\\\\results\" \r\n") << none
+        << "\\\\server\\results" << false;
+    QTest::newRow("a folder with blanks and Tajik letters")
+        << QByteArray("ResultsFolder=/mnt/синфи 7/натиҷаҳо\n") << none << "/mnt/синфи 7/натиҷаҳо"
+        << false;
+    // A pupil's own file changes nothing the room is set to.
+    QTest::newRow("user's alone, ignored")
+        << none << QByteArray("ResultsFolder=/home/pupil/x\nAskPupilName=1\n") << "" << false;
+    QTest::newRow("user's switches nothing off")
+        << QByteArray("ResultsFolder=/srv/r\nAskPupilName=1\n")
+        << QByteArray("ResultsFolder=\nAskPupilName=0\n") << "/srv/r" << true;
+    QTest::newRow("asking: 0") << QByteArray("AskPupilName=0") << none << "" << false;
+    QTest::newRow("asking: 1 in blanks") << QByteArray("AskPupilName = 1 ") << none << "" << true;
+    QTest::newRow("asking: yes") << QByteArray("AskPupilName=yes") << none << "" << false;
+    QTest::newRow("asking: 10") << QByteArray("AskPupilName=10") << none << "" << false;
+    QTest::newRow("empty folder") << QByteArray("ResultsFolder=") << none << "" << false;
+}
+
+void TestSuiteSettings::systemAloneSetsTheRoom()
+{
+    QFETCH(QByteArray, system);
+    QFETCH(QByteArray, user);
+    QFETCH(QString, folder);
+    QFETCH(bool, asks);
+    const QTemporaryDir home, machine;
+    WriteSettings(home.path(), user);
+    WriteSettings(machine.path(), system);
+    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_DIRS", machine.path().toLocal8Bit());
+    QCOMPARE(SystemResultsFolder(), folder);
+    QCOMPARE(SystemAsksPupilName(), asks);
+}
+
+QTEST_GUILESS_MAIN(TestSuiteSettings)
+#include "tst_suitesettings.moc"

@@ -15,9 +15,21 @@ inline const QString kSettingsKey = QStringLiteral("Software\\tj.maktab\\exercis
 inline const QString kSettingsFile = QStringLiteral("tj.maktab/exercises.conf");
 // The value: 5 or 10.
 inline const QString kMarkScaleKey = QStringLiteral("MarkScale");
+// The system's alone, never the user's (a school sets them for the room):
+// the shared results folder, and 1 to ask the pupil's name at start.
+inline const QString kResultsFolderKey = QStringLiteral("ResultsFolder");
+inline const QString kAskPupilNameKey = QStringLiteral("AskPupilName");
 
 // The mark scale the settings choose: the user's value where there is one,
 // else the system's. A value other than 5 or 10, or none, gives 5.
 TMarkScale SystemMarkScale();
+// The shared results folder the system names, as given; empty where none.
+QString SystemResultsFolder();
+// Whether the system asks each program to ask the pupil's name: its value 1.
+bool SystemAsksPupilName();
+
+// The machine's host name, and the login name of the user running the program.
+QString MachineName();
+QString LoginName();
 
 } // namespace common

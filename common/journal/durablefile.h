@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace common::journal {
+
+// A path as UTF-8 text, for messages, whatever the system's code page.
+std::string PathText(const std::filesystem::path& path);
+// A path from UTF-8 text, such as a machine's name.
+std::filesystem::path PathFrom(const std::string& text);
+
+// Appends whole lines to a file, creating it, with one append call so that
+// two programs appending to it at once never interleave, and flushes them
+// to the disk before it returns (a new file's folder too). A file whose last
+// line was torn by a power cut gets a '\n' first, so the torn piece does not
+// swallow the lines that follow (another program's line still arriving can
+// look torn too: that leaves a blank line, which readers pass over). Raises std::runtime_error with
+// the path and the system's reason.
+void AppendLines(const std::filesystem::path& file, std::string_view lines);
+
+// An exclusive lock on a file of a local folder, held while it lives; it
+// waits for another process's lock, which the system drops if that process
+// dies. Raises std::runtime_error when the lock file cannot be opened.
+class TFileLock {
+public:
+    explicit TFileLock(const std::filesystem::path& file);
+    ~TFileLock();
+    TFileLock(const TFileLock&) = delete;
+    TFileLock& operator=(const TFileLock&) = delete;
+
+private:
+    void* Handle = nullptr; // a descriptor on POSIX, stored as its value
+};
+
+} // namespace common::journal

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "checkrecord.h"
+
+namespace common::journal {
+
+struct TLoadedRecord {
+    TCheckRecord Record;
+    std::filesystem::path File;
+    std::size_t Line = 0; // from 1
+    std::string Note;     // on a record kept: fields of a newer version
+};
+
+struct TSkippedLine {
+    std::filesystem::path File;
+    std::size_t Line = 0; // from 1; 0 when the whole file could not be read
+    std::string Note;
+};
+
+struct TLoadedJournal {
+    std::vector<TLoadedRecord> Records;
+    std::vector<TSkippedLine> Skipped;
+};
+
+// Every `*.jsonl` under each folder (one level of machine folders, and the
+// files directly in it), read while other machines write: a last line without
+// its '\n' is a torn line, skipped with a note unless it is complete JSON;
+// lines over 1 MiB, bytes that are not UTF-8, garbage and wrong types are
+// skipped with a note; the same id twice is kept once.
+TLoadedJournal ReadResultsFolders(const std::vector<std::filesystem::path>& folders);
+
+} // namespace common::journal

@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "unfinishedwork.h"
+
+#include <QLineEdit>
+#include <exception>
+#include <utility>
+
+#include "replacefile.h"
+#include "savedworkfile.h"
+
+namespace common {
+
+using namespace unfinished;
+
+namespace {
+
+std::string Utf8(const QString& text)
+{
+    return text.toStdString();
+}
+
+std::string Today(TPlatform& platform)
+{
+    return Utf8(platform.Now().date().toString(Qt::ISODate));
+}
+
+TSavedStep SavedStep(TFormStep step)
+{
+    switch (step) {
+    case stChecking:
+        return TSavedStep::Checking;
+    case stMarked:
+        return TSavedStep::Marked;
+    case stAnswering:
+        return TSavedStep::Answering;
+    default:
+        return TSavedStep::Variant;
+    }
+}
+
+} // namespace
+
+TUnfinishedWork::TUnfinishedWork(TPlatform& platform, const QString& program,
+                                 std::vector<QLineEdit*> answers)
+    : platform_(platform), program_(Utf8(program.toLower())), answers_(std::move(answers))
+{
+    if (!platform.UnfinishedFolder.isEmpty())
+        file_ = std::filesystem::path(platform.UnfinishedFolder.toStdU16String())
+                / (program.toLower() + QStringLiteral(".json")).toStdU16String();
+}
+
+std::optional<TSavedWork> TUnfinishedWork::Take()
+{
+    if (file_.empty()) return std::nullopt;
+    const std::string stamp = Utf8(platform_.Now().toString(QStringLiteral("yyyyMMddTHHmmss")));
+    std::optional<TSavedWork> work = TakeSavedWork(
+        file_, {.Program = program_, .Version = EXERCISES_VERSION, .Day = Today(platform_)}, stamp);
+    if (work && !MomentOf(*work)) {
+        try {
+            SetAside(file_, stamp);
+        } catch (const std::exception&) {
+            // Replaced by the next save.
+        }
+        return std::nullopt;
+    }
+    return work;
+}
+
+std::optional<TVariantMoment> TUnfinishedWork::MomentOf(const TSavedWork& work)
+{
+    const QDateTime now =
+        QDateTime::fromString(QString::fromStdString(work.Now), Qt::ISODateWithMs);
+    if (!now.isValid()) return std::nullopt;
+    return TVariantMoment{.Clock = work.Clock, .Now = now, .Draws = work.Draws};
+}
+
+void TUnfinishedWork::NewVariant(const TVariantMoment& moment)
+{
+    work_.emplace();
+    work_->Program = program_;
+    work_->Version = EXERCISES_VERSION;
+    work_->Clock = moment.Clock;
+    work_->Now = Utf8(moment.Now.toString(Qt::ISODateWithMs));
+    work_->Draws = moment.Draws;
+    work_->Pupil = pupil_;
+}
+
+void TUnfinishedWork::Enter(TFormStep step)
+{
+    if (work_) work_->Step = SavedStep(step);
+}
+
+void TUnfinishedWork::KeepChecked()
+{
+    if (work_) work_->Checked = Texts();
+}
+
+void TUnfinishedWork::SetPupil(const QString& pupil)
+{
+    pupil_ = Utf8(pupil);
+    if (work_) work_->Pupil = pupil_;
+}
+
+TBoxTexts TUnfinishedWork::Texts() const
+{
+    TBoxTexts texts;
+    for (const QLineEdit* box : answers_)
+        texts.emplace_back(Utf8(box->objectName()), Utf8(box->text()));
+    return texts;
+}
+
+void TUnfinishedWork::Save()
+{
+    if (held_ > 0 || !work_ || file_.empty()) return;
+    try {
+        work_->Day = Today(platform_);
+        work_->Answers = Texts();
+        SaveWork(file_, *work_);
+    } catch (const std::exception&) {
+        // A folder that cannot be written costs the crash safety, not the work.
+    }
+}
+
+} // namespace common

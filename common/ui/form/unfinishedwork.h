@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "formstate.h"
+#include "platform.h"
+#include "savedwork.h"
+#include "variantmoment.h"
+
+class QLineEdit;
+
+namespace common {
+
+// The work on the variant on show, saved to the platform's folder of
+// unfinished work as it changes (each keystroke, each step), written whole
+// or not at all, so that a crash or a power cut loses at most the last
+// keystroke; taken back at the next start of the program the same day.
+// Nothing is saved where the platform names no folder.
+class TUnfinishedWork {
+public:
+    // program: the program's folder name; answers: the boxes in reading order.
+    TUnfinishedWork(TPlatform& platform, const QString& program, std::vector<QLineEdit*> answers);
+
+    // The work this program saved today, once at the window's opening; a
+    // file that is not that (damaged, from another version or another day)
+    // is set aside and none given.
+    std::optional<unfinished::TSavedWork> Take();
+
+    // A new variant on show, and no check of it yet.
+    void NewVariant(const TVariantMoment& moment);
+    void Enter(TFormStep step);
+    // The answers as the check about to run reads them.
+    void KeepChecked();
+    // The pupil's name, kept with every save from now on.
+    void SetPupil(const QString& pupil);
+    // Saves what the window shows now, unless a press holds saving back; a
+    // failure is quiet (the pupil's work goes on).
+    void Save();
+
+    // Holds saving back while a press changes the window a piece at a time,
+    // then saves once, when it ends (raising or not).
+    class THold {
+    public:
+        explicit THold(TUnfinishedWork& work) : work_(work) { ++work_.held_; }
+        ~THold()
+        {
+            --work_.held_;
+            work_.Save();
+        }
+        THold(const THold&) = delete;
+        THold& operator=(const THold&) = delete;
+
+    private:
+        TUnfinishedWork& work_;
+    };
+
+    // The moment a saved work was composed from; none where its time does not read.
+    static std::optional<TVariantMoment> MomentOf(const unfinished::TSavedWork& work);
+
+private:
+    unfinished::TBoxTexts Texts() const;
+
+    TPlatform& platform_;
+    const std::string program_;
+    std::filesystem::path file_;
+    std::vector<QLineEdit*> answers_;
+    std::optional<unfinished::TSavedWork> work_; // none before the first variant
+    std::string pupil_;
+    int held_ = 0;
+};
+
+} // namespace common

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "savedworkfile.h"
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "replacefile.h"
+
+namespace common::unfinished {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Far more than any window's answers: a larger file is no save of ours.
+constexpr std::uintmax_t kLargestSave = 1 << 20;
+
+std::optional<TSavedWork> Owned(const fs::path& file, const TWorkOwner& owner)
+{
+    std::error_code failed;
+    if (fs::file_size(file, failed) > kLargestSave || failed) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!in) return std::nullopt;
+    std::optional<TSavedWork> work = ReadSavedWork(text).Work;
+    if (work
+        && (work->Program != owner.Program || work->Version != owner.Version
+            || work->Day != owner.Day))
+        return std::nullopt;
+    return work;
+}
+
+} // namespace
+
+std::optional<TSavedWork> TakeSavedWork(const fs::path& file, const TWorkOwner& owner,
+                                        std::string_view stamp)
+{
+    std::error_code failed;
+    if (!fs::exists(file, failed)) return std::nullopt;
+    try {
+        if (std::optional<TSavedWork> work = Owned(file, owner)) return work;
+        SetAside(file, stamp);
+    } catch (const std::exception&) {
+        // Left where it is: the next save replaces it, and the window starts fresh.
+    }
+    return std::nullopt;
+}
+
+void SaveWork(const fs::path& file, const TSavedWork& work)
+{
+    ReplaceDurably(file, SavedWorkText(work));
+}
+
+} // namespace common::unfinished

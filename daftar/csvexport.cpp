@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "csvexport.h"
+
+namespace daftar {
+
+std::string CsvField(std::string_view text)
+{
+    const bool quote = text.find_first_of(";,\"\r\n") != std::string_view::npos
+                       || (!text.empty() && (text.front() == ' ' || text.back() == ' '));
+    if (!quote) return std::string(text);
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    return out + '"';
+}
+
+std::string JournalCsv(const std::vector<TJournalRow>& rows)
+{
+    std::string out = "\xEF\xBB\xBF";
+    auto line = [&out](const auto& fields) {
+        bool first = true;
+        for (std::string_view f : fields) {
+            if (!first) out += ';';
+            out += CsvField(f);
+            first = false;
+        }
+        out += "\r\n";
+    };
+    line(kColumnTitles);
+    for (const TJournalRow& r : rows) {
+        const std::string score = std::to_string(r.Score);
+        line(std::array<std::string_view, kColumnTitles.size()>{r.When, r.Machine, r.Pupil,
+                                                                r.Program, score, r.Mark, r.Flag});
+    }
+    return out;
+}
+
+} // namespace daftar

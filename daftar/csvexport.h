@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "journalrow.h"
+
+namespace daftar {
+
+// The rows as a CSV file that a spreadsheet opens right on a double click
+// under a Tajik or Russian locale: UTF-8 with a byte-order mark, ';'
+// between fields (those locales write the decimal comma), a heading line,
+// the score a number and the time of the check in ISO 8601 with its "T",
+// the form spreadsheets take as a date and time whatever the locale.
+std::string JournalCsv(const std::vector<TJournalRow>& rows);
+
+// A field quoted where it holds a separator a spreadsheet may split at (';'
+// or ','), a quote or a line break, or blanks at its ends.
+std::string CsvField(std::string_view text);
+
+} // namespace daftar

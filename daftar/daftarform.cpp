@@ -1,0 +1,245 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "daftarform.h"
+#include "ui_daftarform.h"
+
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <set>
+
+#include "csvexport.h"
+#include "errorbox.h"
+#include "pngicon.h"
+#include "recordview.h"
+#include "worksheetdialog.h"
+#include "worksheetwindows.h"
+
+namespace daftar {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+QString ShownPath(const fs::path& path)
+{
+    return QDir::toNativeSeparators(QString::fromStdU16String(path.u16string()));
+}
+
+// A change in the folders is read once the writing has settled.
+constexpr int kSettleMs = 500;
+constexpr int kPollMs = 30000;
+
+} // namespace
+
+TDaftarForm::TDaftarForm(std::vector<fs::path> folders, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::DaftarForm>()), folders_(std::move(folders))
+{
+    ui->setupUi(this);
+    setWindowIcon(common::PngIcon(QStringLiteral(":/daftar/daftar.png")));
+
+    QTableView* checks = ui->Checks;
+    checks->setModel(&filter_);
+    checks->setSortingEnabled(true);
+    checks->sortByColumn(TJournalModel::colWhen, Qt::DescendingOrder);
+    checks->setSelectionBehavior(QAbstractItemView::SelectRows);
+    checks->setSelectionMode(QAbstractItemView::SingleSelection);
+    checks->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    checks->verticalHeader()->hide();
+    checks->horizontalHeader()->setStretchLastSection(true);
+    // Rows of one height: the view need not measure 100,000 of them.
+    checks->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    checks->verticalHeader()->setDefaultSectionSize(checks->fontMetrics().height() + 6);
+    connect(checks, &QTableView::activated, this,
+            [this](const QModelIndex& index) { OpenRecord(index.row()); });
+
+    ui->Damaged->setModel(&damaged_);
+    ui->Damaged->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ui->Damaged->verticalHeader()->hide();
+    ui->Damaged->horizontalHeader()->setStretchLastSection(true);
+
+    for (int by = 0; by < TJournalFilter::byCount; ++by) {
+        QComboBox* box = FilterBox(TJournalFilter::TBy(by));
+        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        connect(box, &QComboBox::currentIndexChanged, this, [this, by, box](int index) {
+            filter_.SetFilter(TJournalFilter::TBy(by), index > 0 ? box->currentText() : QString());
+            ShowStatus();
+        });
+    }
+    connect(&model_, &TJournalModel::Examined, this, &TDaftarForm::ShowStatus);
+    connect(ui->AddFolder, &QPushButton::clicked, this, &TDaftarForm::AskForFolder);
+    connect(ui->Reload, &QPushButton::clicked, this, &TDaftarForm::Reload);
+    connect(ui->ExportCsv, &QPushButton::clicked, this, &TDaftarForm::AskForCsvFile);
+    // The program the table is filtered by, if any, comes first in the dialog.
+    connect(ui->Worksheets, &QPushButton::clicked, this, [this] {
+        QString program;
+        if (ui->Program->currentIndex() > 0)
+            for (const auto& window : ExerciseWindows())
+                if (Q(ProgramTitle(window.Program)) == ui->Program->currentText())
+                    program = Q(window.Program);
+        OfferWorksheets(this, program);
+    });
+
+    changed_.setSingleShot(true);
+    changed_.setInterval(kSettleMs);
+    connect(&changed_, &QTimer::timeout, this, &TDaftarForm::Reload);
+    connect(&watcher_, &QFileSystemWatcher::directoryChanged, &changed_,
+            qOverload<>(&QTimer::start));
+    connect(&watcher_, &QFileSystemWatcher::fileChanged, &changed_, qOverload<>(&QTimer::start));
+    poll_.setInterval(kPollMs);
+    connect(&poll_, &QTimer::timeout, this, &TDaftarForm::Reload);
+    poll_.start();
+
+    Reload();
+    checks->resizeColumnsToContents();
+}
+
+TDaftarForm::~TDaftarForm() = default;
+
+QComboBox* TDaftarForm::FilterBox(TJournalFilter::TBy by) const
+{
+    switch (by) {
+    case TJournalFilter::byDay:
+        return ui->Day;
+    case TJournalFilter::byProgram:
+        return ui->Program;
+    case TJournalFilter::byMachine:
+        return ui->Machine;
+    case TJournalFilter::byPupil:
+    case TJournalFilter::byCount:
+        break;
+    }
+    return ui->Pupil;
+}
+
+void TDaftarForm::Reload()
+{
+    model_.SetJournal(common::journal::ReadResultsFolders(folders_));
+    FillFilterBoxes();
+
+    damaged_.clear();
+    damaged_.setHorizontalHeaderLabels(
+        {QStringLiteral("Файл"), QStringLiteral("Сатр"), QStringLiteral("Эзоҳ")});
+    auto add = [this](const fs::path& file, std::size_t line, const std::string& note) {
+        damaged_.appendRow({new QStandardItem(ShownPath(file)),
+                            new QStandardItem(QString::number(line)), new QStandardItem(Q(note))});
+    };
+    for (const auto& skipped : model_.Skipped()) add(skipped.File, skipped.Line, skipped.Note);
+    for (int row = 0; row < model_.rowCount(); ++row) {
+        const auto& loaded = model_.Record(row);
+        if (!loaded.Note.empty()) add(loaded.File, loaded.Line, loaded.Note);
+    }
+    ui->Damaged->resizeColumnsToContents();
+    WatchFolders();
+    ShowStatus();
+}
+
+void TDaftarForm::FillFilterBoxes()
+{
+    for (int by = 0; by < TJournalFilter::byCount; ++by) {
+        std::set<std::string> values;
+        for (int row = 0; row < model_.rowCount(); ++row)
+            values.insert(FilterValue(model_.Row(row), TJournalFilter::TBy(by)));
+        QComboBox* box = FilterBox(TJournalFilter::TBy(by));
+        const QString chosen = box->currentIndex() > 0 ? box->currentText() : QString();
+        const QSignalBlocker quiet(box);
+        box->clear();
+        box->addItem(QStringLiteral("Ҳама"));
+        // The latest day first; the rest in order.
+        if (by == TJournalFilter::byDay)
+            for (auto it = values.rbegin(); it != values.rend(); ++it) box->addItem(Q(*it));
+        else
+            for (const std::string& v : values) box->addItem(Q(v));
+        // A value chosen stays chosen while it has rows.
+        box->setCurrentIndex(std::max(0, box->findText(chosen)));
+        filter_.SetFilter(TJournalFilter::TBy(by), box->currentIndex() > 0 ? chosen : QString());
+    }
+}
+
+void TDaftarForm::WatchFolders()
+{
+    QStringList paths;
+    for (const fs::path& folder : folders_) {
+        std::error_code error;
+        paths << ShownPath(folder);
+        for (const auto& entry : fs::directory_iterator(folder, error))
+            if (entry.is_directory(error) || entry.path().extension() == ".jsonl")
+                paths << ShownPath(entry.path());
+    }
+    const QStringList watched = watcher_.directories() + watcher_.files();
+    QStringList added;
+    for (const QString& path : paths)
+        if (!watched.contains(path)) added << path;
+    if (!added.isEmpty()) watcher_.addPaths(added);
+}
+
+void TDaftarForm::ShowStatus()
+{
+    QStringList shown;
+    for (const fs::path& folder : folders_) shown << ShownPath(folder);
+    int flagged = 0;
+    for (int row = 0; row < model_.rowCount(); ++row) flagged += !model_.Row(row).Flag.empty();
+    const QString flags = model_.FlagsDone() ? QString::number(flagged) : QStringLiteral("…");
+    ui->Status->setText(
+        QStringLiteral("Санҷишҳо: %1 аз %2. Фарқҳо: %3. Сатрҳои вайрон: %4. Ҷузвдонҳо: %5")
+            .arg(filter_.rowCount())
+            .arg(model_.rowCount())
+            .arg(flags)
+            .arg(model_.Skipped().size())
+            .arg(shown.join(QStringLiteral("; "))));
+}
+
+void TDaftarForm::AddFolder(const fs::path& folder)
+{
+    if (std::find(folders_.begin(), folders_.end(), folder) == folders_.end())
+        folders_.push_back(folder);
+    Reload();
+}
+
+void TDaftarForm::AskForFolder()
+{
+    const QString folder =
+        QFileDialog::getExistingDirectory(this, QStringLiteral("Иловаи ҷузвдон"));
+    if (!folder.isEmpty()) AddFolder(fs::path(folder.toStdU16String()));
+}
+
+void TDaftarForm::OpenRecord(int row)
+{
+    const QModelIndex source = filter_.mapToSource(filter_.index(row, 0));
+    if (!source.isValid()) return;
+    TRecordView view(model_.Record(source.row()), this);
+    view.exec();
+}
+
+bool TDaftarForm::ExportCsv(const QString& file)
+{
+    std::vector<TJournalRow> rows;
+    rows.reserve(static_cast<std::size_t>(filter_.rowCount()));
+    for (int row = 0; row < filter_.rowCount(); ++row)
+        rows.push_back(model_.Row(filter_.mapToSource(filter_.index(row, 0)).row()));
+    const std::string text = JournalCsv(rows);
+    QSaveFile out(file);
+    if (out.open(QIODevice::WriteOnly)
+        && out.write(text.data(), static_cast<qint64>(text.size())) == qint64(text.size())
+        && out.commit())
+        return true;
+    common::ErrorBox(this, windowTitle(),
+                     out.errorString() + u'\n' + QDir::toNativeSeparators(file))
+        ->exec();
+    return false;
+}
+
+void TDaftarForm::AskForCsvFile()
+{
+    const QString file =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Экспорт ба CSV"),
+                                     QStringLiteral("daftar.csv"), QStringLiteral("CSV (*.csv)"));
+    if (!file.isEmpty()) ExportCsv(file);
+}
+
+} // namespace daftar

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "examine.h"
+
+#include <stdexcept>
+
+namespace daftar {
+
+namespace {
+
+std::string Quoted(const std::string& text)
+{
+    return "«" + text + "»";
+}
+
+} // namespace
+
+std::string VerdictWord(common::TAnswerVerdict verdict)
+{
+    switch (verdict) {
+    case common::avRight:
+        return "дуруст";
+    case common::avWrong:
+        return "нодуруст";
+    case common::avNone:
+        break;
+    }
+    return "бе баҳо";
+}
+
+const std::string* TextOf(const std::vector<std::pair<std::string, std::string>>& named,
+                          const std::string& name)
+{
+    for (const auto& [n, text] : named)
+        if (n == name) return &text;
+    return nullptr;
+}
+
+TExamined Examine(const common::journal::TCheckRecord& record)
+{
+    TExamined out;
+    try {
+        out.Replayed = Replay(record);
+    } catch (const std::invalid_argument&) {
+        out.Differences.push_back("Барномаи номаълум: " + Quoted(record.Program));
+        return out;
+    }
+    const TReplayed& again = *out.Replayed;
+    auto differ = [&](const std::string& what, const std::string& recorded,
+                      const std::string& rebuilt) {
+        out.Differences.push_back(what + ": дар сабт " + recorded + ", аз нав " + rebuilt);
+    };
+
+    // A label the window may not record is no difference; a recorded text
+    // other than the variant's is. Labels the logic does not set (the date
+    // and the time) are the window's own.
+    for (const auto& [name, text] : again.Shown)
+        if (const std::string* recorded = TextOf(record.Shown, name); recorded && *recorded != text)
+            differ(name, Quoted(*recorded), Quoted(text));
+
+    if (!again.Stopped.empty())
+        out.Differences.push_back("Санҷиши дубора дар ҷавоби нохоно қатъ шуд: " + again.Stopped);
+    for (std::size_t i = 0; i < again.Expected.size(); ++i) {
+        const std::string& box = again.Expected[i].first;
+        const std::string recorded =
+            i < record.Verdicts.size() ? VerdictWord(record.Verdicts[i]) : "нест";
+        const std::string rebuilt = VerdictWord(again.Verdicts[i]);
+        if (recorded != rebuilt) differ(box, Quoted(recorded), Quoted(rebuilt));
+    }
+    if (record.Verdicts.size() > again.Expected.size())
+        out.Differences.push_back("Баҳоҳои зиёдатӣ дар сабт: "
+                                  + std::to_string(record.Verdicts.size() - again.Expected.size()));
+    if (again.Stopped.empty()) {
+        if (record.Score != again.Score)
+            differ("Хол", std::to_string(record.Score), std::to_string(again.Score));
+        if (record.Mark != again.Mark) differ("Баҳо", Quoted(record.Mark), Quoted(again.Mark));
+    }
+    return out;
+}
+
+} // namespace daftar

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "journalrow.h"
+
+namespace daftar {
+
+TJournalRow RowOf(const common::journal::TCheckRecord& record, const TExamined& examined)
+{
+    TJournalRow row;
+    // "2026-12-15T10:42:07.250+05:00": the check's own clock, to the second.
+    row.When = record.Checked.substr(0, 19);
+    row.Day = record.Checked.substr(0, 10);
+    row.Machine = record.Machine;
+    row.Pupil = record.Pupil.empty() ? record.Login : record.Pupil;
+    row.Program = ProgramTitle(record.Program);
+    row.Score = record.Score;
+    row.Mark = record.Mark;
+    if (examined.Flagged()) {
+        row.Flag = kFlagWord;
+        for (const std::string& d : examined.Differences)
+            row.FlagNote += (row.FlagNote.empty() ? "" : "\n") + d;
+    }
+    return row;
+}
+
+} // namespace daftar

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "checkrecord.h"
+#include "examine.h"
+
+namespace daftar {
+
+// One check as the journal's table and its CSV file show it.
+struct TJournalRow {
+    std::string When; // the local time of the check, "2026-12-15T10:42:07"
+    std::string Day;  // its date, "2026-12-15"
+    std::string Machine;
+    std::string Pupil;   // the name typed, else the login
+    std::string Program; // the program's Tajik name, else its id
+    int Score = 0;
+    std::string Mark;
+    std::string Flag; // empty, or the flag's word when the record does not follow from its answers
+    std::string FlagNote; // what differs, one difference a line
+};
+
+// The table's columns, as the window and the CSV file head them.
+inline constexpr std::array<std::string_view, 7> kColumnTitles{
+    "Сана ва вақт", "Компютер", "Хонанда", "Барнома", "Хол", "Баҳо", "Фарқ"};
+
+// The word the flag column shows.
+inline constexpr std::string_view kFlagWord = "Фарқ";
+
+TJournalRow RowOf(const common::journal::TCheckRecord& record, const TExamined& examined);
+
+// The menu name of an exercise program ("Физикаи синфи 7"), or its id
+// where the journal does not know it.
+std::string ProgramTitle(const std::string& program);
+
+} // namespace daftar

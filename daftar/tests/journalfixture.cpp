@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "journalfixture.h"
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <random>
+
+#include "randsource.h"
+#include "replay.h"
+
+namespace daftar::fixture {
+
+namespace {
+
+using common::journal::TCheckRecord;
+
+// A typed answer one off the right one: a digit changed, or a sign turned.
+std::string Spoiled(const std::string& right)
+{
+    if (right == "+") return "-";
+    if (right == "-") return "+";
+    std::string out = right;
+    for (auto it = out.rbegin(); it != out.rend(); ++it)
+        if (*it >= '0' && *it <= '9') {
+            *it = *it == '9' ? '8' : static_cast<char>(*it + 1);
+            return out;
+        }
+    return out + "1";
+}
+
+std::string Two(int n)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d", n);
+    return text;
+}
+
+} // namespace
+
+TCheckRecord MadeRecord(const std::string& program, const common::TClockReading& clock,
+                        TAnswered answered, std::uint32_t seed)
+{
+    TCheckRecord r;
+    r.Program = program;
+    r.Version = "1.0.0";
+    r.Clock = clock;
+    if (program == "sendrow") r.Clock.Tick = 0;
+    if (program == "mirvane") {
+        std::minstd_rand random(seed);
+        for (int i = 0; i < 9; ++i) r.Draws.push_back(static_cast<int>(random() % 32768));
+    }
+    const std::string date =
+        std::to_string(clock.Year) + "-" + Two(clock.Month) + "-" + Two(clock.Day);
+    const std::string time = Two(clock.Hour) + ":" + Two(clock.Min) + ":" + Two(clock.Sec);
+    r.Now = date + "T" + time + "." + std::to_string(100 + clock.MSec % 900) + "+05:00";
+    r.Checked = date + "T" + Two(clock.Hour) + ":" + Two((clock.Min + 3) % 60) + ":"
+                + Two(clock.Sec) + ".250+05:00";
+
+    // The variant's texts and right answers, then the answers typed.
+    const TReplayed variant = Replay(r);
+    r.Shown = variant.Shown;
+    std::size_t i = 0;
+    for (const auto& [box, right] : variant.Expected) {
+        std::string typed;
+        switch (answered) {
+        case TAnswered::Right:
+            typed = right;
+            break;
+        case TAnswered::Wrong:
+            typed = Spoiled(right);
+            break;
+        case TAnswered::Half:
+            typed = i % 2 ? Spoiled(right) : right;
+            break;
+        case TAnswered::Empty:
+            break;
+        }
+        r.Answers.emplace_back(box, typed);
+        ++i;
+    }
+    const TReplayed checked = Replay(r);
+    r.Verdicts = checked.Verdicts;
+    r.Score = checked.Score;
+    r.Mark = checked.Mark;
+    return r;
+}
+
+void WriteSchoolDay(const std::filesystem::path& folder, const std::string& day, int count,
+                    int machines, std::uint32_t seed)
+{
+    static const std::array<const char*, 4> kPrograms{"mirvane", "tolbrik", "sendrow", "korvent"};
+    static const std::array<const char*, 12> kPupils{
+        "Фарзона Раҳимова", "Ҷамшед Саидов", "Зарина Қодирова",  "Бахтиёр Ғафуров",
+        "Мадина Ҳасанова",  "Фирӯз Назаров", "Нилуфар Шарипова", "Суҳроб Каримов",
+        "Малика Юсуфова",   "Далер Ашуров",  "Шаҳло Мирзоева",   "Парвиз Ҳакимов"};
+    std::mt19937 random(seed);
+    const int year = std::stoi(day.substr(0, 4)), month = std::stoi(day.substr(5, 2)),
+              dayOfMonth = std::stoi(day.substr(8, 2));
+    std::map<std::string, std::ofstream> files;
+    for (int n = 0; n < count; ++n) {
+        const int machine = n % machines + 1;
+        const int seconds = 8 * 3600 + n * 3 + static_cast<int>(random() % 3);
+        common::TClockReading clock{static_cast<std::uint32_t>(random()),
+                                    static_cast<std::uint16_t>(year),
+                                    static_cast<std::uint16_t>(month),
+                                    static_cast<std::uint16_t>(dayOfMonth),
+                                    static_cast<std::uint16_t>(seconds / 3600 % 24),
+                                    static_cast<std::uint16_t>(seconds / 60 % 60),
+                                    static_cast<std::uint16_t>(seconds % 60),
+                                    static_cast<std::uint16_t>(random() % 1000)};
+        const auto answered = static_cast<TAnswered>(random() % 4);
+        TCheckRecord r = MadeRecord(kPrograms[(n / machines) % kPrograms.size()], clock, answered,
+                                    static_cast<std::uint32_t>(random()));
+        r.Machine = "PC-" + Two(machine);
+        r.Login = "pupil" + Two(machine);
+        r.Pupil = kPupils[(machine - 1) % kPupils.size()];
+        char id[33];
+        std::snprintf(id, sizeof id, "%08x%08x%08x%08x", static_cast<unsigned>(random()),
+                      static_cast<unsigned>(random()), static_cast<unsigned>(n),
+                      static_cast<unsigned>(seed));
+        r.Id = id;
+        auto& file = files[r.Machine];
+        if (!file.is_open()) {
+            std::filesystem::create_directories(folder / r.Machine);
+            file.open(folder / r.Machine / (day + ".jsonl"), std::ios::binary | std::ios::app);
+        }
+        file << common::journal::RecordLine(r) << '\n';
+    }
+}
+
+} // namespace daftar::fixture

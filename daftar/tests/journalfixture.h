@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "checkrecord.h"
+
+namespace daftar::fixture {
+
+// How a made check was answered.
+enum class TAnswered { Right, Wrong, Half, Empty };
+
+// A check as a window records it: the program's variant of the clock
+// reading (Mirvane's draws from the runtime's generator seeded with seed),
+// answered so, its verdicts, score and mark those of the program's own check.
+common::journal::TCheckRecord MadeRecord(const std::string& program,
+                                         const common::TClockReading& clock, TAnswered answered,
+                                         std::uint32_t seed = 1);
+
+// A school day of count checks: a room of machines (PC-01...), pupils with
+// Tajik names, the four programs in turn, a check every few seconds from
+// 08:00 of day (YYYY-MM-DD), seeded so the same call makes the same day.
+// Writes them into <folder>/<machine>/<day>.jsonl.
+void WriteSchoolDay(const std::filesystem::path& folder, const std::string& day, int count,
+                    int machines, std::uint32_t seed);
+
+} // namespace daftar::fixture
