@@ -12,6 +12,7 @@
 #include "csvexport.h"
 #include "daftarform.h"
 #include "journalmodel.h"
+#include "placement.h"
 #include "resultsfolders.h"
 #include "worksheetcommand.h"
 
@@ -65,7 +66,7 @@ int main(int argc, char** argv)
     common::TSystemPlatform platform;
     try {
         TDaftarForm form(args.isEmpty() ? daftar::DefaultResultsFolders() : Folders(args));
-        form.show();
+        const auto reach = common::ShowOnScreen(&form);
         QApplication::exec();
     } catch (...) {
         common::Guarded(platform, TDaftarForm::ProgramName, [] { throw; });

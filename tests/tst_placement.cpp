@@ -4,13 +4,22 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <QtTest>
+#include <cmath>
+#include <cstdlib>
 
 #include "errorbox.h"
 #include "errorboxtext.h"
 #include "placement.h"
 #include "platform.h"
 #include "zoom.h"
+
+// Not <windows.h>, which is the tests' own list of windows here.
+#ifdef Q_OS_WIN
+#include <windef.h>
+#include <winuser.h>
+#endif
 
 using namespace common;
 
@@ -21,6 +30,33 @@ namespace {
 QRect Screen(int width, int height, double scale)
 {
     return QRect(0, 0, int(width / scale), int(height / scale));
+}
+
+// The frame around a shown window as the window system draws it, in the
+// window's pixels: on Windows its whole rectangle, which may reach past the
+// frame Qt knows (wine draws the resize border Windows keeps invisible).
+QRect DrawnFrameGeometry(const QWidget& window)
+{
+#ifdef Q_OS_WIN
+    RECT drawn;
+    GetWindowRect(reinterpret_cast<HWND>(window.winId()), &drawn);
+    const double scale = window.windowHandle()->devicePixelRatio();
+    return QRect(
+        QPoint(int(std::floor(drawn.left / scale)), int(std::floor(drawn.top / scale))),
+        QPoint(int(std::ceil(drawn.right / scale)) - 1, int(std::ceil(drawn.bottom / scale)) - 1));
+#else
+    return window.frameGeometry();
+#endif
+}
+
+// Whether a frame stands at a place: exactly, or at a fractional scale, where
+// its pixels round either way, within one pixel each way.
+bool FrameAt(const QRect& frame, QPoint place, const QWidget& window)
+{
+    const double scale = window.devicePixelRatio();
+    const int rounding = scale == std::floor(scale) ? 0 : 1;
+    const QPoint off = frame.topLeft() - place;
+    return std::abs(off.x()) <= rounding && std::abs(off.y()) <= rounding;
 }
 
 } // namespace
@@ -109,6 +145,9 @@ void TestPlacement::frameKeptInside_data()
     QTest::newRow("at scale 1.5, touching the last pixel: one more for the rounding")
         << QRect(267, 73, 637, 439) << Screen(1366, 768, 1.5) << 1.5 << false
         << QRect(267, 72, 637, 439);
+    QTest::newRow("at scale 1.5, a pixel before the left edge: where the rounding put it")
+        << QRect(-1, 33, 817, 345) << Screen(1366, 768, 1.5) << 1.5 << false
+        << QRect(-1, 33, 817, 345);
     QTest::newRow("at scale 2 nothing is rounded")
         << QRect(121, 0, 555, 384) << Screen(1366, 768, 2) << 2.0 << false
         << QRect(121, 0, 555, 384);
@@ -140,10 +179,13 @@ void TestPlacement::placeOnScreen()
     const QRect area = window.screen()->availableGeometry();
     const QPoint farOut = area.bottomRight() - QPoint(10, 10);
     PlaceOnScreen(&window, farOut);
-    QVERIFY(area.contains(window.frameGeometry()));
+    // Where Windows draws it is known once it is shown.
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(area.contains(DrawnFrameGeometry(window)));
     const QPoint inside = area.topLeft() + QPoint(5, 7);
     PlaceOnScreen(&window, inside);
-    QCOMPARE(window.pos(), inside);
+    QVERIFY(FrameAt(DrawnFrameGeometry(window), inside, window));
 }
 
 void TestPlacement::opensWhereDesigned_data()
@@ -154,7 +196,8 @@ void TestPlacement::opensWhereDesigned_data()
     // itself, moved in at the lower right, centred, or left alone.
     QTest::addColumn<QString>("opens");
 
-    // A window of 400x300, framed before it is shown as on a usual desktop.
+    // A window of 400x300, framed before it is shown as the window system
+    // tells, else as on a usual desktop.
     QTest::newRow("at its designed place, where it fits")
         << "poDesigned" << QPoint(20, 30) << "at the place";
     QTest::newRow("at a place it does not fit: moved in, frame included")
@@ -163,7 +206,9 @@ void TestPlacement::opensWhereDesigned_data()
     QTest::newRow("where the desktop puts it") << "poDefault" << QPoint(20, 30) << "left alone";
 }
 
-// Where the window opens is read from its design, and kept on the screen.
+// Where the window opens is read from its design, and kept on the screen
+// with the frame the desktop draws, from the start: it does not move once
+// shown.
 void TestPlacement::opensWhereDesigned()
 {
     QFETCH(QString, position);
@@ -175,10 +220,12 @@ void TestPlacement::opensWhereDesigned()
     window.setProperty("place", place);
     const QPoint before = window.pos();
     const QRect area = window.screen()->availableGeometry();
+    window.winId();
     const QSize framed = window.size().grownBy(FrameMargins(&window));
     const auto reach = ShowOnScreen(&window);
     QVERIFY(!reach);
     QVERIFY(window.isVisible());
+    const QRect drawn = DrawnFrameGeometry(window);
     const QPoint expected =
         opens == "at the place" ? place
         : opens == "lower right"
@@ -187,8 +234,16 @@ void TestPlacement::opensWhereDesigned()
                              : before;
     // A window left alone is placed by the window system where there is one.
     if (opens != "left alone" || QGuiApplication::platformName() == u"offscreen")
-        QCOMPARE(window.pos(), expected);
-    QVERIFY(area.contains(window.frameGeometry()));
+        QVERIFY2(FrameAt(drawn, expected, window),
+                 qPrintable(QStringLiteral("%1,%2").arg(drawn.x()).arg(drawn.y())));
+    QVERIFY2(area.contains(drawn), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                  .arg(drawn.x())
+                                                  .arg(drawn.y())
+                                                  .arg(drawn.width())
+                                                  .arg(drawn.height())));
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(50);
+    QCOMPARE(DrawnFrameGeometry(window), drawn);
 }
 
 // A window larger than the screen even at the least readable zoom scrolls in
@@ -204,7 +259,7 @@ void TestPlacement::scrollsWhereEvenTheLeastZoomDoesNotFit()
     QVERIFY(reach->isVisible());
     QCOMPARE(reach->widget(), &window);
     const QRect area = reach->screen()->availableGeometry();
-    QCOMPARE(reach->pos(), area.topLeft());
+    QCOMPARE(DrawnFrameGeometry(*reach).topLeft(), area.topLeft());
     QVERIFY(area.size().shrunkBy(FrameMargins(reach.get())).expandedTo(reach->size())
             == area.size().shrunkBy(FrameMargins(reach.get())));
 }

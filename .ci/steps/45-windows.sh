@@ -27,6 +27,9 @@ ls -l "$installer" build-windows/tajik-exercises-*-windows-x86_64.zip
 size=$(stat -c %s "$installer")
 [ "$size" -le $((12 * 1024 * 1024)) ] || { echo "the installer is over 12 MB" >&2; exit 1; }
 
+step "which Windows the bundle needs (its imports against the README's statement)"
+windows/check-imports.py build-windows/tajik-exercises-*-windows-x86_64.zip
+
 work=$(mktemp -d)
 . windows/wine.sh
 trap '"$wineserver" -k 2>/dev/null || true; rm -rf "$work"' EXIT

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <optional>
 
+#include "drawnframe.h"
+
 namespace common {
 
 namespace {
@@ -26,6 +28,12 @@ int PlaceAlong(int designed, int length, int start, int areaLength)
 QSize FramedSize(const QWidget* window)
 {
     return window->size().grownBy(FrameMargins(window));
+}
+
+// Moves a window so that the frame the desktop draws stands at a place.
+void MoveFrameTo(QWidget* window, QPoint place)
+{
+    window->move(MoveForFrameAt(window, place));
 }
 
 // The designed place of the frame's top-left corner, where the design gives one.
@@ -71,12 +79,12 @@ private:
     {
         const QScreen* screen = Window->screen();
         if (!screen) return;
-        const QRect frame = Window->frameGeometry();
+        const QRect frame = Window->geometry().marginsAdded(FrameMargins(Window));
         const QRect kept = FrameKeptInside(frame, screen->availableGeometry(),
                                            screen->devicePixelRatio(), Scrolls);
         if (kept == frame) return;
         Window->resize(Window->size() + kept.size() - frame.size());
-        Window->move(kept.topLeft());
+        MoveFrameTo(Window, kept.topLeft());
     }
 
     QWidget* Window;
@@ -87,6 +95,7 @@ private:
 
 QMargins FrameMargins(const QWidget* window)
 {
+    if (const auto drawn = DrawnFrame(window)) return *drawn;
     const QWindow* handle = window->windowHandle();
     if (handle && handle->isVisible()) return handle->frameMargins();
     return {4, 30, 4, 4};
@@ -108,20 +117,27 @@ QPoint PlaceInside(QPoint designed, QSize frame, const QRect& available)
 QRect FrameKeptInside(const QRect& frame, const QRect& available, double scale, bool shrinks)
 {
     // At a fractional scale the frame's edges are rounded to the window's
-    // pixels: one more keeps the screen's last pixel for it.
+    // pixels: one more keeps the screen's last pixel for it, and a frame a
+    // pixel before the first is where the rounding put it.
     const QSize rounding = scale != std::floor(scale) ? QSize(1, 1) : QSize(0, 0);
     const QSize size = frame.size() + rounding;
-    if (available.contains(QRect(frame.topLeft(), size))) return frame;
+    const QRect rounded = available.adjusted(-rounding.width(), -rounding.height(), 0, 0);
+    if (rounded.contains(QRect(frame.topLeft(), size))) return frame;
     const QSize kept = shrinks ? size.boundedTo(available.size()) : size;
     return {PlaceInside(frame.topLeft(), kept, available), kept - rounding};
 }
 
 void PlaceOnScreen(QWidget* window, QPoint designed)
 {
+    window->winId();
     const QScreen* screen = QGuiApplication::screenAt(designed);
     if (!screen) screen = window->screen();
     if (!screen) return;
-    window->move(PlaceInside(designed, FramedSize(window), screen->availableGeometry()));
+    // By the rule that keeps it once drawn, so it is not moved then.
+    const QRect frame(designed, FramedSize(window));
+    MoveFrameTo(window, FrameKeptInside(frame, screen->availableGeometry(),
+                                        screen->devicePixelRatio(), false)
+                            .topLeft());
 }
 
 TReachFrame::TReachFrame(QWidget* window)
@@ -139,8 +155,17 @@ TReachFrame::~TReachFrame()
 
 std::unique_ptr<TReachFrame> ShowOnScreen(QWidget* window)
 {
+    // Made on the window system first, where that tells the frame it draws
+    // before the window shows, so the window opens where it stays.
+    window->winId();
     const QScreen* screen = OpeningScreen(window);
     const QRect area = screen ? screen->availableGeometry() : QRect();
+    // A window its layout arranges is made smaller to fit, as far as the
+    // layout allows.
+    if (window->layout() && !area.isEmpty())
+        window->resize(window->size()
+                           .boundedTo(area.size().shrunkBy(FrameMargins(window)))
+                           .expandedTo(window->minimumSizeHint()));
     if (area.isEmpty() || area.size().expandedTo(FramedSize(window)) == area.size()) {
         if (const auto place = OpeningPlace(window, area)) PlaceOnScreen(window, *place);
         window->show();
@@ -148,6 +173,7 @@ std::unique_ptr<TReachFrame> ShowOnScreen(QWidget* window)
         return nullptr;
     }
     auto frame = std::make_unique<TReachFrame>(window);
+    frame->winId();
     // The whole window where the area allows, a scroll bar where it does not.
     const QSize room = area.size().shrunkBy(FrameMargins(frame.get()));
     const int bar = frame->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
@@ -155,7 +181,7 @@ std::unique_ptr<TReachFrame> ShowOnScreen(QWidget* window)
     if (size.width() > room.width()) size.rheight() += bar;
     if (size.height() > room.height()) size.rwidth() += bar;
     frame->resize(size.boundedTo(room));
-    frame->move(area.topLeft());
+    MoveFrameTo(frame.get(), area.topLeft());
     frame->show();
     new TFrameKeeper(frame.get(), true);
     return frame;

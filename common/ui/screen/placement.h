@@ -19,8 +19,10 @@ namespace common {
 // anything else ("poDefault") leaves the place to the desktop. Wherever it
 // opens, ShowOnScreen keeps it inside the screen's free area.
 
-// The title bar and borders the desktop draws around a window: its own
-// once shown, before then those of a usual desktop.
+// The title bar and borders the desktop draws around a window: as the
+// window system tells once the window exists on it, where it tells them
+// before the window shows (DrawnFrame), else the window's own once shown,
+// and before then those of a usual desktop.
 QMargins FrameMargins(const QWidget* window);
 
 // The screen a window opens on: the one its designed place lies on, else
@@ -54,7 +56,9 @@ public:
 };
 
 // Shows a window where its design opens it, inside the screen's available
-// area, its frame kept inside once the window manager has drawn it. One larger than that area (even
+// area, made on the window system first so that a frame it tells is known
+// before the window shows, and kept inside once the window manager has
+// drawn it (where it could not tell). One larger than that area (even
 // at the zoom ApplyDesign chose) is shown in a TReachFrame at the area's top-left corner, so every
 // control stays within reach; keep what this returns while the window is in use (nothing for a
 // window that fits).
