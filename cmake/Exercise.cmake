@@ -33,7 +33,8 @@ function(add_exercise name)
   target_link_libraries(${name} PRIVATE ${name}_ui)
 endfunction()
 
-# The suite's name, as the installers and the programs' files give it.
+# The suite's name, as the programs' version texts, the installers and the
+# list of installed programs give it, and the Start-menu folder.
 set(EXERCISES_SUITE_NAME "Машқҳои мактабӣ")
 
 # windows_resources(<variable> <program> <ico>)

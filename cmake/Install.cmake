@@ -7,9 +7,6 @@ include(GNUInstallDirs)
 
 set(EXERCISES_ID_PREFIX "tj.maktab")
 set(EXERCISES_PACKAGE "tajik-exercises")
-# The suite's name where Windows lists it: installed programs, the
-# installers' titles, the Start-menu folder.
-set(EXERCISES_SUITE_NAME "Машқҳои мактабӣ")
 set(EXERCISES_SCREENSHOTS_URL "https://maktab.example/tajik-exercises/screenshots"
     CACHE STRING "Web address where docs/screenshots is published, for the AppStream metadata")
 set(EXERCISES_MAINTAINER "Tajik school exercises maintainers <maintainers@maktab.example>"
