@@ -39,9 +39,9 @@ int RunWorksheetsCommand(int argc, char** argv)
     const long count = std::strtol(argv[3], &end, 10);
     if (*end != '\0' || count < 1 || count > kMostVariants || !HasWorksheetCode(program))
         return Usage();
-        // No window opens: the windows are drawn into the file. Windows always
-        // has a desktop, and its packages carry the windows platform alone.
 #ifndef Q_OS_WIN
+    // No window opens: the windows are drawn into the file. Windows always
+    // has a desktop, and its packages carry the windows platform alone.
     qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
     common::UseOwnFontConfig();
