@@ -2,17 +2,14 @@
 // What a program of the suite takes from where it runs: tst_portable copies
 // it into a folder, with or without portable.ini beside it, and reads what
 // it prints. With --keep it also keeps a sample record as a window does at
-// a check, and prints where the record went or why it could not. When
-// portable, it keeps a value in Qt's own settings, as a file dialog does.
+// a check, and prints where the record went or why it could not.
 //
 //   portable_probe [--keep]
 #include <QCoreApplication>
-#include <QSettings>
 #include <cstdio>
 #include <exception>
 
 #include "platform.h"
-#include "portable.h"
 #include "samplerecord.h"
 #include "suitesettings.h"
 
@@ -40,15 +37,6 @@ int main(int argc, char** argv)
     Print("local", Text(places.Local));
     Print("shared", places.Shared ? Text(*places.Shared) : QString());
     Print("unfinished", platform.UnfinishedFolder);
-    // Qt's own settings as a file dialog keeps them, written only when
-    // portable: elsewhere they are the user's, as ever.
-    common::KeepQtSettingsPortable();
-    if (common::RunningPortable()) {
-        QSettings qt(QSettings::UserScope, QStringLiteral("QtProject"));
-        qt.setValue(QStringLiteral("probe"), 1);
-        qt.sync();
-        Print("qtsettings", qt.fileName());
-    }
     if (QCoreApplication::arguments().contains(QStringLiteral("--keep"))) {
         try {
             platform.KeepRecord(testing::SampleRecord(1, platform.Machine.toStdString()));

@@ -226,8 +226,6 @@ void TestPortable::programTakesTheStick()
         QCOMPARE(printed.value(QStringLiteral("shared")), QString());
         QCOMPARE(printed.value(QStringLiteral("unfinished")),
                  stick.Bin() + QStringLiteral("/unfinished"));
-        QCOMPARE(printed.value(QStringLiteral("qtsettings")),
-                 stick.Bin() + QStringLiteral("/settings/QtProject.ini"));
     } else {
         QCOMPARE(printed.value(QStringLiteral("shared")), stick.Shared());
         QCOMPARE(printed.value(QStringLiteral("unfinished")),

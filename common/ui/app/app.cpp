@@ -9,14 +9,12 @@
 #include "enterkey.h"
 #include "focusstyle.h"
 #include "palette.h"
-#include "portable.h"
 #include "qttranslation.h"
 
 namespace common {
 
 void InitApplication(TFaceList faces)
 {
-    KeepQtSettingsPortable();
     RegisterFaces(faces);
     QApplication::setStyle(new TFocusStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     QFont font(QStringLiteral("Liberation Sans"));

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 
 #include "inifile.h"
 #include "suitesettings.h"
@@ -63,17 +62,6 @@ const std::optional<TPortable>& RunningPortable()
     static const std::optional<TPortable> running =
         TPortable::In(QCoreApplication::applicationDirPath());
     return running;
-}
-
-void KeepQtSettingsPortable()
-{
-    const auto& portable = RunningPortable();
-    if (!portable) return;
-    // The file dialogs open their settings in the default format.
-    const QString folder = QDir(portable->Folder()).filePath(kPortableQtSettings);
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
-    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, folder);
 }
 
 QString OfferedSavePath(const QString& name, const QString& otherwise)

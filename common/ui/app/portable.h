@@ -19,8 +19,6 @@ inline const QString kPortableFile = QStringLiteral("portable.ini");
 // The folders beside it.
 inline const QString kPortableResults = QStringLiteral("natija");
 inline const QString kPortableUnfinished = QStringLiteral("unfinished");
-// Qt's own settings, such as the last folder a file dialog showed.
-inline const QString kPortableQtSettings = QStringLiteral("settings");
 
 class TPortable {
 public:
@@ -48,11 +46,6 @@ private:
 // The running program's: the file beside its executable, read once, after
 // the application object exists.
 const std::optional<TPortable>& RunningPortable();
-
-// When portable, Qt's own settings go to an INI file beside portable.ini
-// instead of the registry or the user's profile: the file dialogs keep
-// their last folder there. Called once, before any dialog.
-void KeepQtSettingsPortable();
 
 // Where a program first offers to save a file of the user's named `name`:
 // beside portable.ini when portable, else `otherwise`.
