@@ -34,11 +34,26 @@ namespace {
 
 #ifdef Q_OS_WIN
 
+namespace {
+
+// Windows that composes its windows keeps the resize border invisible, and
+// Qt's frame rightly leaves it out; wine draws the whole frame itself,
+// whichever Windows it plays (and says it composes when it plays 10).
+bool DrawsWholeFrame()
+{
+    static const bool wine =
+        GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+    if (wine) return true;
+    BOOL composed = FALSE;
+    return !(SUCCEEDED(DwmIsCompositionEnabled(&composed)) && composed);
+}
+
+} // namespace
+
 std::optional<QMargins> DrawnFrame(const QWidget* window)
 {
     if (!window->isWindow() || !window->internalWinId()) return std::nullopt;
-    BOOL composed = FALSE;
-    if (SUCCEEDED(DwmIsCompositionEnabled(&composed)) && composed) return std::nullopt;
+    if (!DrawsWholeFrame()) return std::nullopt;
     const auto hwnd = reinterpret_cast<HWND>(window->internalWinId());
     RECT outer;
     RECT client;
