@@ -5,14 +5,14 @@ its transparency laid on white.
 
     tools/png-to-bmp.py IN.png OUT.bmp
 """
-import importlib.util
 import pathlib
+import runpy
 import struct
 import sys
+import types
 
-spec = importlib.util.spec_from_file_location("png_to_ico", pathlib.Path(__file__).with_name("png-to-ico.py"))
-png_to_ico = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(png_to_ico)
+# The PNG reader of png-to-ico.py, whose name is no module name.
+png_to_ico = types.SimpleNamespace(**runpy.run_path(str(pathlib.Path(__file__).with_name("png-to-ico.py"))))
 
 
 def main():

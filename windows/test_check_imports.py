@@ -6,15 +6,14 @@ delay-load descriptors, on small made-up inputs.
     python3 -B -m unittest discover -s windows -p 'test_*.py'
 """
 
-import importlib.util
+import runpy
 import struct
+import types
 import unittest
 from pathlib import Path
 
-spec = importlib.util.spec_from_file_location(
-    "check_imports", Path(__file__).with_name("check-imports.py"))
-ci = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(ci)
+# check-imports.py, whose name is no module name.
+ci = types.SimpleNamespace(**runpy.run_path(str(Path(__file__).with_name("check-imports.py"))))
 
 SYMBOLS = {"_WIN32_WINNT_WIN8": 0x0602, "NTDDI_WINBLUE": 0x06030000,
            "NTDDI_WIN10_RS1": 0x0A000002}
