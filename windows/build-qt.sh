@@ -36,7 +36,7 @@ flock 9
 if [ -d "$prefix" ]; then echo "$prefix"; exit 0; fi
 work=$(mktemp -d "$cache/.building-XXXXXX")
 trap 'rm -rf "$work"' EXIT
-echo "Building Qt $qt_version for Windows into $prefix (about an hour of CPU) ..." >&2
+echo "Building Qt $qt_version for Windows into $prefix ..." >&2
 
 # apt-get source with a private configuration, so the machine's own
 # sources and lists stay as they are.
@@ -54,13 +54,29 @@ apt=(apt-get -qq -o Dir::Etc::sourcelist="$apt_dir/sources.list" -o Dir::Etc::so
 dpkg-source --no-check -x "$work"/src/qt6-base_*.dsc "$work/qtbase" >/dev/null
 patch -d "$work/qtbase" -p1 --quiet < "$here/qt-mingw.patch"
 
-# Core, Gui, Widgets and Test with the windows, offscreen and minimal
-# platforms; the image, text and compression libraries Qt bundles; nothing
-# the programs do not use. INPUT_opengl=no, as FEATURE_opengl=OFF alone
-# leaves dynamic OpenGL on.
+# Core, Gui, Widgets and Test, and of their parts only what the programs,
+# the journal and the tests reach: the windows platform (and offscreen, which
+# daftar --worksheets draws on), Fusion (the programs' style), no image
+# format plugin (the icons are PNG, built into Gui), no tools (the host's
+# serve). INPUT_opengl=no, as FEATURE_opengl=OFF alone leaves dynamic
+# OpenGL on.
 host_cmake=$(dirname "$(dirname "$(dpkg -L qt6-base-dev | grep -m1 '/cmake/Qt6/Qt6Config.cmake$')")")
 off=(opengl vulkan dbus sql network printsupport xml concurrent icu jpeg gif zstd
-     direct2d androiddeployqt pkg_config sql_sqlite)
+     direct2d androiddeployqt pkg_config sql_sqlite
+     # Core
+     jalalicalendar hijricalendar islamiccivilcalendar sharedmemory systemsemaphore
+     commandlineparser identityproxymodel transposeproxymodel concatenatetablesproxymodel
+     # Gui
+     ico movie imageformat_ppm imageformat_xbm textodfwriter textmarkdownreader
+     textmarkdownwriter systemtrayicon sessionmanager undocommand undostack undogroup
+     picture whatsthis tuiotouch vnc
+     # Widgets
+     style_windowsvista calendarwidget datetimeedit mdiarea dockwidget mainwindow
+     toolbar toolbox statusbar statustip menubar sizegrip lcdnumber dial
+     commandlinkbutton keysequenceedit fontcombobox splashscreen textbrowser
+     syntaxhighlighter treewidget listwidget columnview datawidgetmapper undoview
+     colordialog fontdialog progressdialog inputdialog errormessage wizard scroller
+     gestures)
 bundled=(zlib png pcre2 harfbuzz freetype doubleconversion)
 options=()
 for f in "${off[@]}"; do options+=("-DFEATURE_$f=OFF"); done
@@ -77,5 +93,7 @@ cmake -S "$work/qtbase" -B "$work/build" -G Ninja \
 # The build's progress goes to stderr: stdout carries only the prefix.
 cmake --build "$work/build" --parallel "$(nproc)" >&2
 DESTDIR="$work/stage" cmake --install "$work/build" >/dev/null
+# Ninja's log of the build stays beside it: where the time went.
+cp "$work/build/.ninja_log" "$work/stage$prefix/ninja_log"
 mv -T "$work/stage$prefix" "$prefix"
 echo "$prefix"
