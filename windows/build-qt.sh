@@ -55,11 +55,13 @@ dpkg-source --no-check -x "$work"/src/qt6-base_*.dsc "$work/qtbase" >/dev/null
 patch -d "$work/qtbase" -p1 --quiet < "$here/qt-mingw.patch"
 
 # Core, Gui, Widgets and Test, and of their parts only what the programs,
-# the journal and the tests reach: the windows platform (and offscreen, which
-# daftar --worksheets draws on), Fusion (the programs' style), no image
-# format plugin (the icons are PNG, built into Gui), no tools (the host's
-# serve). INPUT_opengl=no, as FEATURE_opengl=OFF alone leaves dynamic
-# OpenGL on.
+# the journal and the tests reach: the windows platform alone (with
+# Windows' own font engine, so no FreeType and no offscreen platform; the
+# worksheets draw on the windows platform too), Fusion (the programs'
+# style), no image format plugin (the icons are PNG, built into Gui), no
+# tools (the host's serve). Optimised for size: the installers carry it,
+# and it compiles faster than -O2. INPUT_opengl=no, as FEATURE_opengl=OFF
+# alone leaves dynamic OpenGL on.
 host_cmake=$(dirname "$(dirname "$(dpkg -L qt6-base-dev | grep -m1 '/cmake/Qt6/Qt6Config.cmake$')")")
 off=(opengl vulkan dbus sql network printsupport xml concurrent icu jpeg gif zstd
      direct2d androiddeployqt pkg_config sql_sqlite
@@ -77,7 +79,7 @@ off=(opengl vulkan dbus sql network printsupport xml concurrent icu jpeg gif zst
      syntaxhighlighter treewidget listwidget columnview datawidgetmapper undoview
      colordialog fontdialog progressdialog inputdialog errormessage wizard scroller
      gestures)
-bundled=(zlib png pcre2 harfbuzz freetype doubleconversion)
+bundled=(zlib png pcre2 harfbuzz doubleconversion)
 options=()
 for f in "${off[@]}"; do options+=("-DFEATURE_$f=OFF"); done
 for f in "${bundled[@]}"; do options+=("-DFEATURE_system_$f=OFF"); done
@@ -87,7 +89,7 @@ cmake -S "$work/qtbase" -B "$work/build" -G Ninja \
   -DCMAKE_INSTALL_PREFIX="$prefix" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" \
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
-  -DINPUT_opengl=no -DFEATURE_freetype=ON -DFEATURE_harfbuzz=ON \
+  -DINPUT_opengl=no -DFEATURE_freetype=OFF -DFEATURE_harfbuzz=ON -DFEATURE_optimize_size=ON \
   -DFEATURE_png=ON -DFEATURE_testlib=ON -DFEATURE_widgets=ON \
   "${options[@]}" > "$work/configure.log" || { tail -n 40 "$work/configure.log" >&2; exit 1; }
 # The build's progress goes to stderr: stdout carries only the prefix.
