@@ -2,8 +2,8 @@
 
 # The Windows build carries its runtime beside the programs: Qt's three
 # libraries, its windows platform plugin (in platforms/, where Qt looks
-# beside the program) and MinGW's C++ runtime. The bundled faces and Qt's
-# Tajik texts are already inside each program. One 64-bit installer
+# beside the program), MinGW's C++ runtime and the bundled faces, which the
+# programs share (faces.rcc). Qt's Tajik texts are inside each program. One 64-bit installer
 # (NSIS) puts it under Program Files with a Start-menu shortcut per program
 # and an uninstaller in the list of installed programs; the zip is the same
 # folder for a machine where nothing may be installed.
@@ -11,6 +11,7 @@ set(runtime_dir ${CMAKE_INSTALL_BINDIR})
 install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
         DESTINATION ${runtime_dir})
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION ${runtime_dir}/platforms)
+install(FILES ${CMAKE_BINARY_DIR}/faces.rcc DESTINATION ${runtime_dir})
 if(MINGW)
   foreach(dll IN ITEMS libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
@@ -23,11 +24,12 @@ if(MINGW)
   endforeach()
 endif()
 
-# Qt's and MinGW's libraries carry their debugging sections: stripped as
-# they are installed, they take a third of the room.
+# Qt's and MinGW's libraries carry debugging sections and symbol tables,
+# which nothing on a pupil's machine reads (a library's exports are a table
+# of their own): stripped as they are installed, they take half the room.
 if(CMAKE_STRIP)
   install(CODE "file(GLOB_RECURSE dlls \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${runtime_dir}/*.dll\")
-                execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-debug \${dlls})")
+                execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-all \${dlls})")
 endif()
 
 set(CPACK_GENERATOR NSIS ZIP)

@@ -23,9 +23,10 @@ echo "$qt"
 
 step "building the programs and the installer"
 installer=$(./run windows | tail -n 1)
-ls -l "$installer" build-windows/tajik-exercises-*-windows-x86_64.zip
-size=$(stat -c %s "$installer")
-[ "$size" -le $((12 * 1024 * 1024)) ] || { echo "the installer is over 12 MB" >&2; exit 1; }
+ls -l "$installer" build-windows/tajik-exercises-*-windows-x86_64.zip build-windows/tajik-exercises-*-x64.msi
+for package in "$installer" build-windows/tajik-exercises-*-x64.msi; do
+  [ "$(stat -c %s "$package")" -le $((12 * 1024 * 1024)) ] || { echo "$package is over 12 MB" >&2; exit 1; }
+done
 
 step "which Windows the bundle needs (its imports against the README's statement)"
 windows/check-imports.py build-windows/tajik-exercises-*-windows-x86_64.zip
@@ -64,6 +65,8 @@ install_and_start() {
   "$wine" "$installer" /S /MARKSCALE=10
   "$wineserver" -w
   ls "$target/bin"
+  # The programs draw with the faces they share; without them Windows' own would stand in.
+  [ -s "$target/bin/faces.rcc" ] || { echo "no faces.rcc beside the installed programs"; return 1; }
   "$wine" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tajik school exercises' |
     tr -d '\r' | grep -E 'DisplayName|UninstallString'
   local failed=0 p link title

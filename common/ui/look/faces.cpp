@@ -23,6 +23,12 @@ namespace {
 // copy on the heap, and only the pages the font engine touches come in.
 QByteArray FaceData(const QString& path)
 {
+#ifdef EXERCISES_FACES_FILE
+    // The programs of a bundle share the faces in one file beside them.
+    static const bool shared = QResource::registerResource(
+        QCoreApplication::applicationDirPath() + QStringLiteral("/" EXERCISES_FACES_FILE));
+    if (!shared) return {};
+#endif
     const QResource face(path);
     if (!face.isValid()) return {};
     if (face.compressionAlgorithm() == QResource::NoCompression)
