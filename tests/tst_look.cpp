@@ -3,6 +3,7 @@
 // design's colours under a dark scheme; every test runs once per program.
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QResource>
 #include <QToolTip>
 #include <QtTest>
 #include <memory>
@@ -68,6 +69,7 @@ private slots:
     void buttonLight();
     void answerBoxesTakeAtMost255();
     void emptiedBoxWhiteAtTheNextCheck();
+    void facesCameWithTheProgram();
 };
 
 void TestLook::iconAtTaskbarSizes_data()
@@ -140,6 +142,16 @@ void TestLook::emptiedBoxWhiteAtTheNextCheck()
     box->clear();
     Press(window->Check);
     QCOMPARE(common::BackColor(box), common::clWhite);
+}
+
+// The faces the windows draw with come with the program whatever fonts the
+// machine has (on Windows from the file the programs share beside them).
+void TestLook::facesCameWithTheProgram()
+{
+    for (const char* name : common::face::All) {
+        const QResource face(QStringLiteral(":/fonts/%1.ttf").arg(QLatin1StringView(name)));
+        QVERIFY2(face.isValid() && face.size() > 0, name);
+    }
 }
 
 QTEST_MAIN(TestLook)
