@@ -3,10 +3,11 @@
 # The Windows build carries its runtime beside the programs: Qt's three
 # libraries, its windows platform plugin (in platforms/, where Qt looks
 # beside the program), MinGW's C++ runtime and the bundled faces, which the
-# programs share (faces.rcc). Qt's Tajik texts are inside each program. One 64-bit installer
-# (NSIS) puts it under Program Files with a Start-menu shortcut per program
-# and an uninstaller in the list of installed programs; the zip is the same
-# folder for a machine where nothing may be installed.
+# programs share (faces.rcc). Qt's Tajik texts are inside each program.
+# One 64-bit installer (NSIS) puts it under Program Files with a Start-menu
+# shortcut per program and an uninstaller in the list of installed
+# programs; the zip is the same folder for a machine where nothing may be
+# installed.
 set(runtime_dir ${CMAKE_INSTALL_BINDIR})
 install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
         DESTINATION ${runtime_dir})
