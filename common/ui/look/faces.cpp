@@ -20,7 +20,8 @@ namespace common {
 namespace {
 
 // A face stored uncompressed is read where the program already holds it: no
-// copy on the heap, and only the pages the font engine touches come in.
+// further copy on the heap. Inside the program, only the pages the font
+// engine touches come in; Qt reads a shared file (Windows) whole, once.
 QByteArray FaceData(const QString& path)
 {
 #ifdef EXERCISES_FACES_FILE
