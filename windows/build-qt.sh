@@ -14,7 +14,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
 tools=(cmake ninja-build perl dpkg-dev xz-utils qt6-base-dev qt6-base-dev-tools
-       g++-mingw-w64-x86-64-posix)
+       g++-mingw-w64-x86-64-posix python3 universal-ctags)
 [ "${1:-}" = --where ] || "$here/../tools/need-packages" "${tools[@]}"
 
 version() { dpkg-query -W -f='${Version}' "$1"; }
@@ -23,7 +23,7 @@ source_version=$(version qt6-base-dev)
 qt_version=${source_version%%+*}
 compiler="$(x86_64-w64-mingw32-g++-posix --version | head -n 1) $(version mingw-w64-x86-64-dev)"
 
-key=$( { cat "$0" "$here/qt-mingw.patch" "$here/mingw-w64-x86_64.cmake"
+key=$( { cat "$0" "$here/qt-mingw.patch" "$here/mingw-w64-x86_64.cmake" "$here/qt-unity.cmake" "$here/qt-unity.py"
          echo "$source_version" "$compiler"; } | sha256sum | cut -c1-16)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/tajik-exercises
 prefix=$cache/qt-$qt_version-$key
@@ -59,9 +59,17 @@ patch -d "$work/qtbase" -p1 --quiet < "$here/qt-mingw.patch"
 # Windows' own font engine, so no FreeType and no offscreen platform; the
 # worksheets draw on the windows platform too), Fusion (the programs'
 # style), no image format plugin (the icons are PNG, built into Gui), no
-# tools (the host's serve). Optimised for size: the installers carry it,
-# and it compiles faster than -O2. INPUT_opengl=no, as FEATURE_opengl=OFF
-# alone leaves dynamic OpenGL on.
+# tools (the host's serve). Optimised for size: the installers carry it.
+# INPUT_opengl=no, as FEATURE_opengl=OFF alone leaves dynamic OpenGL on.
+#
+# Most sources compile in unity groups, several files as one, so that Qt's
+# headers are read once a group instead of once a file: that reading, not
+# the optimiser, is where the time goes. qt-unity.py says which files may
+# share a group (see there); the compiler's own headers are among those it
+# searches for a macro a file leaves defined.
+gcc_include=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")/include
+unity=(-DCMAKE_PROJECT_INCLUDE="$here/qt-unity.cmake"
+       "-DEXERCISES_UNITY_HEADERS=--headers;/usr/x86_64-w64-mingw32/include;--headers;$gcc_include")
 host_cmake=$(dirname "$(dirname "$(dpkg -L qt6-base-dev | grep -m1 '/cmake/Qt6/Qt6Config.cmake$')")")
 off=(opengl vulkan dbus sql network printsupport xml concurrent icu jpeg gif zstd
      direct2d androiddeployqt pkg_config sql_sqlite
@@ -88,6 +96,7 @@ cmake -S "$work/qtbase" -B "$work/build" -G Ninja \
   -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON \
   -DCMAKE_INSTALL_PREFIX="$prefix" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" \
+  "${unity[@]}" \
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
   -DINPUT_opengl=no -DFEATURE_freetype=OFF -DFEATURE_harfbuzz=ON -DFEATURE_optimize_size=ON \
   -DFEATURE_png=ON -DFEATURE_testlib=ON -DFEATURE_widgets=ON \
@@ -95,7 +104,9 @@ cmake -S "$work/qtbase" -B "$work/build" -G Ninja \
 # The build's progress goes to stderr: stdout carries only the prefix.
 cmake --build "$work/build" --parallel "$(nproc)" >&2
 DESTDIR="$work/stage" cmake --install "$work/build" >/dev/null
-# Ninja's log of the build stays beside it: where the time went.
+# Ninja's log of the build stays beside it, where the time went, and which
+# sources compiled on their own and why.
 cp "$work/build/.ninja_log" "$work/stage$prefix/ninja_log"
+cp "$work/build/unity-report.txt" "$work/stage$prefix/"
 mv -T "$work/stage$prefix" "$prefix"
 echo "$prefix"
