@@ -8,13 +8,13 @@ macros, static helpers or anonymous types would be in scope in the next,
 and could change what it means without an error. So a file joins a group
 only when:
   - it sets no macro and no pragma before its first include, includes no
-    other source file and opens no namespace for the rest of the file;
+    other source file and keeps no pragma in force past its end;
   - no name it declares at namespace scope (functions, variables, types,
     enumerators, forward declarations) is a word of another file of the
     group, either way, since templates are instantiated at the end;
   - no macro it leaves defined is a word of a later file of the group or
-    of any header a later file could include first;
-Each file joins the first group with room that it fits, so a group's
+    of any header a later file could include first.
+A file with a using-directive at file scope ends its group. Each file joins the first group with room that it fits, so a group's
 files need not be neighbours; a group holds at most --size files, in the
 target's order. All other files compile alone.
 
@@ -28,7 +28,6 @@ import os
 import re
 import subprocess
 import sys
-from collections import OrderedDict
 
 WORD = re.compile(r"[A-Za-z_]\w*")
 DIRECTIVE = re.compile(r"^\s*#\s*(\w+)\s*(\w*)", re.M)
@@ -53,9 +52,9 @@ def alone_reason(text):
             return "#%s before the first include" % kind
     for m in re.finditer(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]', text, re.M):
         name = os.path.basename(m.group(1))
-        if not name.endswith((".h", ".hpp", ".moc")) and not (name.startswith("moc_") and name.endswith(".cpp")):
-            if "." in name:
-                return "includes %s" % m.group(1)
+        moc = name.startswith("moc_") and name.endswith(".cpp")
+        if "." in name and not name.endswith((".h", ".hpp", ".moc")) and not moc:
+            return "includes %s" % m.group(1)
     if re.search(r"^\s*#\s*pragma\s+(pack|GCC\s+(push_options|optimize|target|visibility)|clang|redefine_extname)", text, re.M):
         return "a pragma that outlives the file"
     return None
@@ -142,7 +141,7 @@ def main():
     ap.add_argument("--report", help="where to write why each file compiles alone")
     args = ap.parse_args()
 
-    targets = OrderedDict()
+    targets = {}
     with open(args.sources, encoding="utf-8") as f:
         for line in f:
             target, path = line.rstrip("\n").split("\t")
@@ -156,7 +155,7 @@ def main():
             text = strip_comments(f.read())
         info[path] = {"alone": alone_reason(text), "last": opens_namespace(text), "words": words(text),
                       "macros": leaked_macros(text), "names": declared[path] | macro_declared_names(text)}
-    all_macros = set().union(*(i["macros"] for i in info.values())) if info else set()
+    all_macros = set().union(*(i["macros"] for i in info.values()))
     macros_in_headers = names_in_headers(all_macros, args.headers)
 
     report = []
