@@ -33,6 +33,39 @@ function(add_exercise name)
   target_link_libraries(${name} PRIVATE ${name}_ui)
 endfunction()
 
+# exercise_program_list(<variable>): "X(mirvane) X(tolbrik) ...", every
+# program of the file "programs" in order, for a template's
+# EXERCISE_PROGRAMS(X), which calls X once per program.
+function(exercise_program_list variable)
+  list(TRANSFORM EXERCISE_PROGRAMS PREPEND "X(" OUTPUT_VARIABLE calls)
+  list(TRANSFORM calls APPEND ")")
+  list(JOIN calls " " list)
+  set(${variable} "${list}" PARENT_SCOPE)
+endfunction()
+
+# exercise_table(): the library "exercises", the table of every program's
+# description (common::Exercises()), written from common/exercisetable.cpp.in
+# and the file "programs".
+function(exercise_table)
+  exercise_program_list(EXERCISE_PROGRAM_LIST)
+  configure_file(${PROJECT_SOURCE_DIR}/common/exercisetable.cpp.in
+                 ${PROJECT_BINARY_DIR}/exercisetable.cpp @ONLY)
+  list(TRANSFORM EXERCISE_PROGRAMS APPEND _logic OUTPUT_VARIABLE logic_libraries)
+  add_library(exercises STATIC ${PROJECT_BINARY_DIR}/exercisetable.cpp)
+  target_link_libraries(exercises PUBLIC ${logic_libraries})
+  set_target_properties(exercises PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  if(LOGIC_ONLY)
+    return()
+  endif()
+  # And "exercise_windows", each with its window (common::ExerciseWindows()).
+  configure_file(${PROJECT_SOURCE_DIR}/common/ui/exercisewindows.cpp.in
+                 ${PROJECT_BINARY_DIR}/exercisewindows.cpp @ONLY)
+  list(TRANSFORM EXERCISE_PROGRAMS APPEND _ui OUTPUT_VARIABLE window_libraries)
+  add_library(exercise_windows STATIC ${PROJECT_BINARY_DIR}/exercisewindows.cpp)
+  target_link_libraries(exercise_windows PUBLIC exercises ${window_libraries})
+  set_target_properties(exercise_windows PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+endfunction()
+
 # The suite's name, as the programs' version texts, the installers and the
 # list of installed programs give it, and the Start-menu folder.
 set(EXERCISES_SUITE_NAME "Машқҳои мактабӣ")
@@ -104,9 +137,10 @@ function(exercise_title variable program)
 endfunction()
 
 # What every program brings in its folder, <program> standing for its name:
-# a path, then what it is. Only the first two where the build is LOGIC_ONLY.
+# a path, then what it is. Only the first three where the build is LOGIC_ONLY.
 set(EXERCISE_PIECES
     "CMakeLists.txt|build (one add_exercise(<program> LOGIC ... UI ...))"
+    "<program>exercise.cpp|description (<program>::Exercise(), the program as the journal and the tests know it)"
     "conformance/<program>.cpp|conformance adapter (conformance::Run<Program>)"
     "main.cpp|main (common::RunProgram on its window)"
     "<program>.svg|icon picture"
@@ -131,7 +165,7 @@ function(exercise_check_pieces program)
   set(missing "")
   set(pieces ${EXERCISE_PIECES})
   if(LOGIC_ONLY)
-    list(SUBLIST pieces 0 2 pieces)
+    list(SUBLIST pieces 0 3 pieces)
   endif()
   foreach(piece IN LISTS pieces)
     string(REPLACE "<program>" ${program} piece "${piece}")

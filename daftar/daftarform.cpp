@@ -10,11 +10,11 @@
 
 #include "csvexport.h"
 #include "errorbox.h"
+#include "exercisewindows.h"
 #include "pngicon.h"
 #include "portable.h"
 #include "recordview.h"
 #include "worksheetdialog.h"
-#include "worksheetwindows.h"
 
 namespace daftar {
 
@@ -80,9 +80,9 @@ TDaftarForm::TDaftarForm(std::vector<fs::path> folders, QWidget* parent)
     connect(ui->Worksheets, &QPushButton::clicked, this, [this] {
         QString program;
         if (ui->Program->currentIndex() > 0)
-            for (const auto& window : ExerciseWindows())
-                if (Q(ProgramTitle(window.Program)) == ui->Program->currentText())
-                    program = Q(window.Program);
+            for (const common::TExercise* exercise : common::Exercises())
+                if (Q(std::string(exercise->TajikName)) == ui->Program->currentText())
+                    program = Q(std::string(exercise->Name));
         OfferWorksheets(this, program);
     });
 
@@ -184,7 +184,7 @@ void TDaftarForm::ShowStatus()
     QStringList shown;
     for (const fs::path& folder : folders_) shown << ShownPath(folder);
     int flagged = 0;
-    for (int row = 0; row < model_.rowCount(); ++row) flagged += !model_.Row(row).Flag.empty();
+    for (int row = 0; row < model_.rowCount(); ++row) flagged += model_.Row(row).Flag == kFlagWord;
     const QString flags = model_.FlagsDone() ? QString::number(flagged) : QStringLiteral("…");
     ui->Status->setText(
         QStringLiteral("Санҷишҳо: %1 аз %2. Фарқҳо: %3. Сатрҳои вайрон: %4. Ҷузвдонҳо: %5")

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "examine.h"
 
-#include <stdexcept>
-
 namespace daftar {
 
 namespace {
@@ -38,12 +36,9 @@ const std::string* TextOf(const std::vector<std::pair<std::string, std::string>>
 TExamined Examine(const common::journal::TCheckRecord& record)
 {
     TExamined out;
-    try {
-        out.Replayed = Replay(record);
-    } catch (const std::invalid_argument&) {
-        out.Differences.push_back("Барномаи номаълум: " + Quoted(record.Program));
-        return out;
-    }
+    out.CannotCheck = CannotReplay(record);
+    if (!out.CannotCheck.empty()) return out;
+    out.Replayed = Replay(record);
     const TReplayed& again = *out.Replayed;
     auto differ = [&](const std::string& what, const std::string& recorded,
                       const std::string& rebuilt) {

@@ -15,7 +15,11 @@ namespace daftar {
 // words for the teacher. A record with differences is flagged in the table:
 // an edited file, or a program that computes otherwise than this one.
 struct TExamined {
-    std::optional<TReplayed> Replayed; // none for a program this journal does not know
+    // None where this version cannot check the record (CannotCheck says why:
+    // a program it does not know, a newer format or version), which is no
+    // difference: the record may well be right.
+    std::optional<TReplayed> Replayed;
+    std::string CannotCheck;
     std::vector<std::string> Differences;
     bool Flagged() const { return !Differences.empty(); }
 };

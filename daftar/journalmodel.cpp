@@ -118,7 +118,7 @@ QVariant TJournalModel::data(const QModelIndex& index, int role) const
         }
     }
     if (role == Qt::ToolTipRole && column == colFlag && !r.FlagNote.empty()) return Q(r.FlagNote);
-    if (role == Qt::ForegroundRole && column == colFlag)
+    if (role == Qt::ForegroundRole && column == colFlag && r.Flag == kFlagWord)
         return QColor(common::clRed.R, common::clRed.G, common::clRed.B);
     if (role == Qt::TextAlignmentRole && column == colScore)
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "journalrow.h"
 
+#include "exercise.h"
+
 namespace daftar {
 
 TJournalRow RowOf(const common::journal::TCheckRecord& record, const TExamined& examined)
@@ -14,12 +16,22 @@ TJournalRow RowOf(const common::journal::TCheckRecord& record, const TExamined& 
     row.Program = ProgramTitle(record.Program);
     row.Score = record.Score;
     row.Mark = record.Mark;
+    if (!examined.CannotCheck.empty()) {
+        row.Flag = kCannotCheckWord;
+        row.FlagNote = examined.CannotCheck;
+    }
     if (examined.Flagged()) {
         row.Flag = kFlagWord;
         for (const std::string& d : examined.Differences)
             row.FlagNote += (row.FlagNote.empty() ? "" : "\n") + d;
     }
     return row;
+}
+
+std::string ProgramTitle(const std::string& program)
+{
+    const common::TExercise* exercise = common::FindExercise(program);
+    return exercise ? std::string(exercise->TajikName) : program;
 }
 
 } // namespace daftar

@@ -29,6 +29,8 @@ inline constexpr std::array<std::string_view, 7> kColumnTitles{
 
 // The word the flag column shows.
 inline constexpr std::string_view kFlagWord = "Фарқ";
+// The word it shows where this version cannot check the record.
+inline constexpr std::string_view kCannotCheckWord = "Санҷида намешавад";
 
 TJournalRow RowOf(const common::journal::TCheckRecord& record, const TExamined& examined);
 

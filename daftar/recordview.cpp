@@ -115,6 +115,12 @@ TRecordView::TRecordView(const common::journal::TLoadedRecord& loaded, QWidget* 
             Table({QString(), QStringLiteral("Дар сабт"), QStringLiteral("Санҷиши дубора")}, rows,
                   differs, this));
     }
+    if (!examined.CannotCheck.empty()) {
+        auto* note = new QLabel(Q(examined.CannotCheck), this);
+        note->setWordWrap(true);
+        note->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        layout->addWidget(note);
+    }
     if (examined.Flagged()) {
         QString all;
         for (const std::string& d : examined.Differences) all += Q(d) + u'\n';

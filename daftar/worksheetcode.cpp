@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "centuryclock.h"
+#include "exercise.h"
 #include "randsource.h"
 
 namespace daftar {
@@ -16,30 +17,22 @@ namespace {
 constexpr std::string_view kAlphabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
 constexpr int kDataSymbols = 7; // 35 bits: the seed and the separator
 
-// Each program's letter, and what its window takes from the machine.
-struct TProgramCode {
-    std::string_view Program;
-    char Letter;
-    bool ReadsTick; // Sendrow takes the date and time to the second only
-    int Draws;      // from the rand source, per variant
-};
-constexpr std::array<TProgramCode, 4> kPrograms{{{"mirvane", 'M', true, 9},
-                                                 {"tolbrik", 'T', true, 0},
-                                                 {"sendrow", 'S', false, 0},
-                                                 {"korvent", 'K', true, 0}}};
+using common::TExercise;
 
-const TProgramCode* ByProgram(std::string_view program)
+// The program of a letter: each exercise's letter of its own, a letter of
+// the code's alphabet.
+const TExercise* ByProgram(std::string_view program)
 {
-    const auto at = std::find_if(kPrograms.begin(), kPrograms.end(),
-                                 [&](const TProgramCode& p) { return p.Program == program; });
-    return at == kPrograms.end() ? nullptr : &*at;
+    const TExercise* exercise = common::FindExercise(program);
+    return exercise && exercise->WorksheetLetter != 0 ? exercise : nullptr;
 }
 
-const TProgramCode* ByLetter(char letter)
+const TExercise* ByLetter(char letter)
 {
-    const auto at = std::find_if(kPrograms.begin(), kPrograms.end(),
-                                 [&](const TProgramCode& p) { return p.Letter == letter; });
-    return at == kPrograms.end() ? nullptr : &*at;
+    const auto all = common::Exercises();
+    const auto at = std::find_if(all.begin(), all.end(),
+                                 [&](const TExercise* e) { return e->WorksheetLetter == letter; });
+    return at == all.end() || letter == 0 ? nullptr : *at;
 }
 
 // A character's value in Crockford's base 32, read as Crockford reads it.
@@ -95,15 +88,15 @@ bool HasWorksheetCode(std::string_view program)
 
 std::string CodeText(const TWorksheetCode& code)
 {
-    const TProgramCode* program = ByProgram(code.Program);
+    const TExercise* program = ByProgram(code.Program);
     if (!program) throw std::invalid_argument("no worksheet code for " + code.Program);
     if (code.Separator != '.' && code.Separator != ',')
         throw std::invalid_argument("a worksheet's separator is a point or a comma");
     std::uint64_t data = (code.Seed % kSeedCount) << 1 | (code.Separator == ',' ? 1 : 0);
     std::array<int, 1 + kDataSymbols> symbols{};
-    symbols[0] = static_cast<int>(kAlphabet.find(program->Letter));
+    symbols[0] = static_cast<int>(kAlphabet.find(program->WorksheetLetter));
     for (int i = kDataSymbols; i >= 1; --i, data >>= 5) symbols[i] = static_cast<int>(data & 31);
-    std::string text(1, program->Letter);
+    std::string text(1, program->WorksheetLetter);
     for (int i = 1; i <= kDataSymbols; ++i) {
         if (i % 4 == 1) text += '-';
         text += kAlphabet[symbols[i]];
@@ -118,7 +111,7 @@ std::optional<TWorksheetCode> ReadCode(std::string_view text)
         if (c != '-' && c != ' ') kept += c;
     if (kept.size() != 2 + kDataSymbols) return std::nullopt;
     const char letter = kept[0] >= 'a' && kept[0] <= 'z' ? char(kept[0] - 'a' + 'A') : kept[0];
-    const TProgramCode* program = ByLetter(letter);
+    const TExercise* program = ByLetter(letter);
     if (!program) return std::nullopt;
     std::array<int, 1 + kDataSymbols> symbols{};
     symbols[0] = static_cast<int>(kAlphabet.find(letter));
@@ -131,15 +124,16 @@ std::optional<TWorksheetCode> ReadCode(std::string_view text)
     }
     const auto check = SymbolValue(kept.back());
     if (!check || *check != CheckSymbol(symbols)) return std::nullopt;
-    return TWorksheetCode{std::string(program->Program), data >> 1, data & 1 ? ',' : '.'};
+    return TWorksheetCode{std::string(program->Name), data >> 1, data & 1 ? ',' : '.'};
 }
 
 common::journal::TCheckRecord MomentOf(const TWorksheetCode& code)
 {
-    const TProgramCode* program = ByProgram(code.Program);
+    const TExercise* program = ByProgram(code.Program);
     if (!program) throw std::invalid_argument("no worksheet code for " + code.Program);
     // Each program its own moments from the same seed.
-    const std::uint64_t first = Mix(code.Seed % kSeedCount ^ std::uint64_t(program->Letter) << 40);
+    const std::uint64_t first =
+        Mix(code.Seed % kSeedCount ^ std::uint64_t(program->WorksheetLetter) << 40);
     const std::uint64_t second = Mix(first);
 
     const int day = static_cast<int>((first & 0xFFFFFFFFu) % common::kCenturyDays);

@@ -19,11 +19,11 @@
 #include <exception>
 #include <optional>
 
+#include "exercisewindows.h"
 #include "journalrow.h"
 #include "localesettings.h"
 #include "portable.h"
 #include "worksheets.h"
-#include "worksheetwindows.h"
 
 namespace daftar {
 
@@ -44,12 +44,11 @@ std::optional<TOrder> AskOrder(QWidget* parent, const QString& program)
     dialog.setWindowTitle(kTitle);
     auto* programs = new QComboBox(&dialog);
     programs->setObjectName(QStringLiteral("Program"));
-    for (const TExerciseWindow& w : ExerciseWindows()) {
-        if (!HasWorksheetCode(w.Program)) continue;
-        programs->addItem(QString::fromStdString(ProgramTitle(w.Program)),
-                          QString::fromStdString(w.Program));
-        if (QString::fromStdString(w.Program) == program)
-            programs->setCurrentIndex(programs->count() - 1);
+    for (const common::TExerciseWindow& w : common::ExerciseWindows()) {
+        const QString name = QString::fromStdString(std::string(w.Exercise->Name));
+        if (!HasWorksheetCode(w.Exercise->Name)) continue;
+        programs->addItem(QString::fromStdString(std::string(w.Exercise->TajikName)), name);
+        if (name == program) programs->setCurrentIndex(programs->count() - 1);
     }
     auto* count = new QSpinBox(&dialog);
     count->setObjectName(QStringLiteral("Count"));

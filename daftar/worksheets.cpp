@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "exercisewindows.h"
 #include "faces.h"
 #include "journalrow.h"
-#include "worksheetwindows.h"
 #include "zoom.h"
 
 namespace daftar {
@@ -52,7 +52,7 @@ private:
 
 TSheetWindow SheetWindow(const TWorksheetVariant& v)
 {
-    const TExerciseWindow* window = FindExerciseWindow(v.Moment.Program);
+    const common::TExerciseWindow* window = common::FindExerciseWindow(v.Moment.Program);
     if (!window) throw std::invalid_argument("no window of " + v.Moment.Program);
     auto platform = std::make_unique<TMomentPlatform>(v.Moment);
     TMomentPlatform& machine = *platform;

@@ -7,6 +7,7 @@
 
 #include "captionplace.h"
 #include "korventcheck.h"
+#include "korventexercise.h"
 #include "korventgenerator.h"
 #include "logictext.h"
 #include "spokenmath.h"
@@ -14,13 +15,6 @@
 namespace korvent {
 
 using namespace common;
-
-namespace {
-
-// The order the task button fills the slots in: row by row on the screen.
-constexpr int kShowOrder[] = {1, 2, 5, 6, 3, 4, 7, 8};
-
-} // namespace
 
 TForm1::TControls TForm1::NameControls(Ui::TForm1& ui)
 {
@@ -46,7 +40,7 @@ TForm1::TControls TForm1::NameControls(Ui::TForm1& ui)
 }
 
 TForm1::TForm1(TPlatform& platform, QWidget* parent)
-    : TExerciseForm(platform, ProgramName, parent), ui(std::make_unique<Ui::TForm1>())
+    : TExerciseForm(platform, Exercise(), ProgramName, parent), ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);
     controls_ = NameControls(*ui);
@@ -121,6 +115,11 @@ std::optional<TCheckResult> TForm1::RunCheck(TCheckListener& listener)
         answers[i] = LogicText(s.Answer);
     }
     return CheckAnswers(shown, answers, listener, platform_.MarkScale);
+}
+
+std::unique_ptr<TExerciseForm> MakeWindow(TPlatform& platform)
+{
+    return std::make_unique<TForm1>(platform);
 }
 
 } // namespace korvent

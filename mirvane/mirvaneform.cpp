@@ -8,6 +8,7 @@
 #include "captionplace.h"
 #include "logictext.h"
 #include "mirvanecheck.h"
+#include "mirvaneexercise.h"
 #include "mirvanegenerator.h"
 #include "readasone.h"
 
@@ -47,7 +48,7 @@ TForm1::TControls TForm1::NameControls(Ui::TForm1& ui)
 }
 
 TForm1::TForm1(TPlatform& platform, QWidget* parent)
-    : TExerciseForm(platform, ProgramName, parent), ui(std::make_unique<Ui::TForm1>())
+    : TExerciseForm(platform, Exercise(), ProgramName, parent), ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);
     controls_ = NameControls(*ui);
@@ -132,6 +133,11 @@ std::optional<TCheckResult> TForm1::RunCheck(TCheckListener& listener)
     const TAnswers answers{LogicText(c.Density), LogicText(c.Volume), LogicText(c.Speed)};
     return CheckAnswers(shown, answers, platform_.Locale.DecimalSeparator, listener,
                         platform_.MarkScale);
+}
+
+std::unique_ptr<TExerciseForm> MakeWindow(TPlatform& platform)
+{
+    return std::make_unique<TForm1>(platform);
 }
 
 } // namespace mirvane

@@ -59,4 +59,7 @@ private:
     TControls controls_;
 };
 
+// The window, as the table of every exercise window makes it.
+std::unique_ptr<common::TExerciseForm> MakeWindow(common::TPlatform& platform);
+
 } // namespace mirvane

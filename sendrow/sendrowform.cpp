@@ -13,6 +13,7 @@
 #include "logictext.h"
 #include "readasone.h"
 #include "sendrowcheck.h"
+#include "sendrowexercise.h"
 #include "sendrowtajik.h"
 #include "spokenmath.h"
 #include "verdictview.h"
@@ -58,7 +59,7 @@ TForm1::TControls TForm1::NameControls(Ui::TForm1& ui)
 }
 
 TForm1::TForm1(TPlatform& platform, QWidget* parent)
-    : TExerciseForm(platform, ProgramName, parent), ui(std::make_unique<Ui::TForm1>())
+    : TExerciseForm(platform, Exercise(), ProgramName, parent), ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);
     controls_ = NameControls(*ui);
@@ -170,6 +171,11 @@ std::optional<TCheckResult> TForm1::RunCheck(TCheckListener& listener)
         return std::nullopt;
     }
     return TCheckResult{result->Score, {TajikLetters(result->Mark.Text), result->Mark.Colour}};
+}
+
+std::unique_ptr<TExerciseForm> MakeWindow(TPlatform& platform)
+{
+    return std::make_unique<TForm1>(platform);
 }
 
 } // namespace sendrow

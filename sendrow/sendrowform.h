@@ -73,4 +73,7 @@ private:
     std::optional<TPolynomialExample> example_;
 };
 
+// The window, as the table of every exercise window makes it.
+std::unique_ptr<common::TExerciseForm> MakeWindow(common::TPlatform& platform);
+
 } // namespace sendrow

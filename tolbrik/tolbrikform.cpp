@@ -11,6 +11,7 @@
 #include "logictext.h"
 #include "readasone.h"
 #include "tolbrikcheck.h"
+#include "tolbrikexercise.h"
 #include "tolbrikgenerator.h"
 
 namespace tolbrik {
@@ -45,7 +46,7 @@ TForm1::TControls TForm1::NameControls(Ui::TForm1& ui)
 }
 
 TForm1::TForm1(TPlatform& platform, QWidget* parent)
-    : TExerciseForm(platform, ProgramName, parent), ui(std::make_unique<Ui::TForm1>())
+    : TExerciseForm(platform, Exercise(), ProgramName, parent), ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);
     controls_ = NameControls(*ui);
@@ -150,6 +151,11 @@ std::optional<TCheckResult> TForm1::RunCheck(TCheckListener& listener)
                            LogicText(a.TotalMegabytes)};
     return CheckAnswers(shown, answers, platform_.Locale.DecimalSeparator, listener,
                         platform_.MarkScale);
+}
+
+std::unique_ptr<TExerciseForm> MakeWindow(TPlatform& platform)
+{
+    return std::make_unique<TForm1>(platform);
 }
 
 } // namespace tolbrik

@@ -3,6 +3,7 @@
 
 #include "csvexport.h"
 #include "examine.h"
+#include "exercise.h"
 #include "journalfilter.h"
 #include "journalfixture.h"
 #include "journalmodel.h"
@@ -38,6 +39,8 @@ class TestDaftar : public QObject {
 private slots:
     void flags_data();
     void flags();
+    void cannotCheck_data();
+    void cannotCheck();
     void csvFields_data();
     void csvFields();
     void csvFile();
@@ -88,9 +91,49 @@ void TestDaftar::flags_data()
                        "Edit3: дар сабт «дуруст», аз нав «нодуруст»",
                        "Хол: дар сабт 2, аз нав 0",
                        "Баҳо: дар сабт «3 (Миёна)», аз нав «2 (Бад)»"};
-    QTest::newRow("an unknown program")
-        << "mirvane" << TEdit([](TCheckRecord& r) { r.Program = "mirvane2"; })
-        << QStringList{"Барномаи номаълум: «mirvane2»"};
+}
+
+// A record this version cannot rebuild is said to be so, never flagged as
+// differing: a program it does not know, a newer format or program version.
+// One of an older version is rebuilt by the rules of its version.
+void TestDaftar::cannotCheck_data()
+{
+    QTest::addColumn<TEdit>("edit");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("an unknown program") << TEdit([](TCheckRecord& r) { r.Program = "zarbdon"; })
+                                        << "Ин версияи дафтар барномаи «zarbdon»-ро намешиносад";
+    QTest::newRow("a newer format")
+        << TEdit([](TCheckRecord& r) { r.Format = 2; }) << "Сабт аз версияи навтари дафтар аст";
+    QTest::newRow("a newer program version") << TEdit([](TCheckRecord& r) { r.Version = "1.10.0"; })
+                                             << "Сабт аз версияи навтари барнома аст (1.10.0)";
+    QTest::newRow("a newer major version") << TEdit([](TCheckRecord& r) { r.Version = "2"; })
+                                           << "Сабт аз версияи навтари барнома аст (2)";
+    QTest::newRow("a version that is no number")
+        << TEdit([](TCheckRecord& r) { r.Version = "beta"; })
+        << "Версияи барнома номаълум аст: «beta»";
+    QTest::newRow("an older version")
+        << TEdit([](TCheckRecord& r) { r.Version = "0.9.3"; }) << QString();
+    QTest::newRow("this version, a pre-release")
+        << TEdit([](TCheckRecord& r) { r.Version = "1.0.0-rc1"; }) << QString();
+}
+
+void TestDaftar::cannotCheck()
+{
+    QFETCH(TEdit, edit);
+    QFETCH(QString, reason);
+    for (const common::TExercise* exercise : common::Exercises()) {
+        TCheckRecord r = Record(std::string(exercise->Name));
+        edit(r);
+        const TExamined examined = Examine(r);
+        QVERIFY(!examined.Flagged());
+        QCOMPARE(QString::fromStdString(examined.CannotCheck), reason);
+        QCOMPARE(examined.Replayed.has_value(), reason.isEmpty());
+        const TJournalRow row = RowOf(r, examined);
+        QCOMPARE(QString::fromStdString(row.Flag),
+                 reason.isEmpty() ? QString() : QStringLiteral("Санҷида намешавад"));
+        QCOMPARE(QString::fromStdString(row.FlagNote), reason);
+    }
 }
 
 // A record edited after the check, or made by other logic, is flagged with

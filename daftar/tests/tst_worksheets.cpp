@@ -14,9 +14,9 @@
 #include <QtTest>
 
 #include "app.h"
+#include "exercisewindows.h"
 #include "worksheetdialog.h"
 #include "worksheets.h"
-#include "worksheetwindows.h"
 
 using daftar::TWorksheetVariant;
 
@@ -86,10 +86,11 @@ void TWorksheetsTest::windowShowsTheCodesVariant_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<char>("separator");
-    for (const auto& w : daftar::ExerciseWindows())
+    for (const auto& w : common::ExerciseWindows()) {
+        const std::string name(w.Exercise->Name);
         for (char sep : {'.', ','})
-            QTest::addRow("%s %c", w.Program.c_str(), sep)
-                << QString::fromStdString(w.Program) << sep;
+            QTest::addRow("%s %c", name.c_str(), sep) << QString::fromStdString(name) << sep;
+    }
 }
 
 // The window drawn for a code shows what the code's replay rebuilds, and

@@ -2,6 +2,7 @@
 #include <map>
 
 #include "korventcheck.h"
+#include "korventexercise.h"
 #include "korventgenerator.h"
 #include "runner.h"
 #include "verdicts.h"
@@ -20,12 +21,6 @@ struct TRecorder final : common::TCheckListener {
     }
 };
 
-// The hidden labels of slots 1 to 8: a, then b (c in slot 8).
-constexpr const char* kLabels[8][2] = {
-    {"Label4", "Label5"},   {"Label9", "Label8"},   {"Label18", "Label19"}, {"Label20", "Label21"},
-    {"Label11", "Label10"}, {"Label14", "Label15"}, {"Label22", "Label23"}, {"Label26", "Label27"},
-};
-
 } // namespace
 
 void RunKorvent(const json& line, TFindings& findings)
@@ -38,8 +33,9 @@ void RunKorvent(const json& line, TFindings& findings)
         const std::string slot = std::to_string(k);
         findings.Compare("texts." + slot, Text(line.at("texts").at(slot)), e.Text);
         shown[k - 1] = {std::to_string(e.A), std::to_string(e.B)};
-        labels[kLabels[k - 1][0]] = shown[k - 1].A;
-        labels[kLabels[k - 1][1]] = shown[k - 1].B;
+        // The hidden labels of the slot: a, then b (c in slot 8).
+        labels[std::string(kSlotLabels[k - 1].A)] = shown[k - 1].A;
+        labels[std::string(kSlotLabels[k - 1].B)] = shown[k - 1].B;
         if (line.contains("solutions"))
             findings.Compare("solutions." + slot, Text(line["solutions"].at(slot)),
                              std::to_string(Solution(k, e.A, e.B)));

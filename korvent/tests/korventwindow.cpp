@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The equations test's window as the shared window tests see it.
 #include "controls.h"
+#include "korventexercise.h"
 #include "korventform.h"
 #include "korventgenerator.h"
 #include "monkeyerrors.h"
@@ -51,32 +52,27 @@ QString AfterCheck(const testing::TView& v, bool failed)
 
 testing::TWindowDescription WindowDescription()
 {
-    return {
-        .Name = "korvent",
-        .ProgramName = TForm1::ProgramName,
-        .Make = testing::Make<TForm1>,
-        .Task = "BitBtn1",
-        .Check = "BitBtn2",
-        .Answers = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8"},
-        .DigitsOnly = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8"},
-        .Mark = {"Label28", "Label29"},
-        .VariantTexts = {"Label2",  "Label3",      "Label4",  "Label5",  "StaticText1", "Label9",
-                         "Label8",  "StaticText2", "Label11", "Label10", "StaticText5", "Label14",
-                         "Label15", "StaticText6", "Label18", "Label19", "StaticText3", "Label20",
-                         "Label21", "StaticText4", "Label22", "Label23", "StaticText7", "Label26",
-                         "Label27", "StaticText8"},
-        .ColoursBoxes = true,
-        .ColouredButton = "BitBtn2",
-        .TabOrder = {"Edit1", "Edit2", "Edit5", "Edit6", "Edit3", "Edit4", "Edit7", "Edit8",
-                     "BitBtn2", "BitBtn1"},
-        .NamesRead = NamesRead,
-        .Monkey = {.ErrorAllowed =
-                       [](const QString& message, const QStringList& texts) {
-                           return texts.contains(
-                               testing::QuotedIn(message, testing::kNotAnInteger));
-                       },
-                   .State = State,
-                   .AfterCheck = AfterCheck}};
+    return {.Name = testing::Name(Exercise().Name),
+            .ProgramName = TForm1::ProgramName,
+            .Make = testing::Make<TForm1>,
+            .Task = "BitBtn1",
+            .Check = "BitBtn2",
+            .Answers = testing::Names(Exercise().AnswerBoxes),
+            .DigitsOnly = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8"},
+            .Mark = testing::Names(Exercise().MarkLabels),
+            .VariantTexts = testing::Names(Exercise().VariantTexts),
+            .ColoursBoxes = true,
+            .ColouredButton = "BitBtn2",
+            .TabOrder = {"Edit1", "Edit2", "Edit5", "Edit6", "Edit3", "Edit4", "Edit7", "Edit8",
+                         "BitBtn2", "BitBtn1"},
+            .NamesRead = NamesRead,
+            .Monkey = {.ErrorAllowed =
+                           [](const QString& message, const QStringList& texts) {
+                               return texts.contains(
+                                   testing::QuotedIn(message, testing::kNotAnInteger));
+                           },
+                       .State = State,
+                       .AfterCheck = AfterCheck}};
 }
 
 } // namespace korvent

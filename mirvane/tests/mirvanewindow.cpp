@@ -4,6 +4,7 @@
 
 #include "controls.h"
 #include "exceptions.h"
+#include "mirvaneexercise.h"
 #include "mirvaneform.h"
 #include "monkeyerrors.h"
 #include "numtext.h"
@@ -65,16 +66,15 @@ QString AfterCheck(const testing::TView& v, bool failed)
 testing::TWindowDescription WindowDescription()
 {
     return {
-        .Name = "mirvane",
+        .Name = testing::Name(Exercise().Name),
         .ProgramName = TForm1::ProgramName,
         .Make = testing::Make<TForm1>,
         .Task = "BitBtn1",
         .Check = "BitBtn2",
         .Continue = "BitBtn3",
-        .Answers = {"Edit1", "Edit2", "Edit3"},
-        .Mark = {"Label35", "Label36"},
-        .VariantTexts = {"Label12", "Label13", "Label5", "Label6", "Label7", "Label25", "Label3",
-                         "Label17", "Label19", "Label22", "Label28", "Label30"},
+        .Answers = testing::Names(Exercise().AnswerBoxes),
+        .Mark = testing::Names(Exercise().MarkLabels),
+        .VariantTexts = testing::Names(Exercise().VariantTexts),
         .OpensWithVariant = true,
         .HidesCheck = true,
         .ColoursBoxes = true,

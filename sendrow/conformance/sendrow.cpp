@@ -3,6 +3,7 @@
 
 #include "runner.h"
 #include "sendrowcheck.h"
+#include "sendrowexercise.h"
 #include "sendrowgenerator.h"
 
 namespace conformance {
@@ -39,18 +40,8 @@ void RunSendrow(const json& line, TFindings& findings)
         return;
     }
 
-    const std::map<std::string, std::string> labels{{"Label16", FunctionHead(ex)},
-                                                    {"Label15", DerivativeHead(ex)},
-                                                    {"Label1", std::to_string(ex.C[0])},
-                                                    {"Label2", std::to_string(ex.C[1])},
-                                                    {"Label3", std::to_string(ex.C[2])},
-                                                    {"Label5", std::to_string(ex.C[3])},
-                                                    {"Label6", std::to_string(ex.E[0])},
-                                                    {"Label4", std::to_string(ex.E[1])},
-                                                    {"Label17", std::to_string(ex.E[2])},
-                                                    {"Label9", ex.S[0]},
-                                                    {"Label10", ex.S[1]},
-                                                    {"Label11", ex.S[2]}};
+    const common::TNamedTexts shown = ShownLabels(ex);
+    const std::map<std::string, std::string> labels(shown.begin(), shown.end());
     for (const auto& [name, text] : line.at("labels").items()) {
         const auto mine = labels.find(name);
         findings.Compare("labels." + name, Text(text),

@@ -5,6 +5,7 @@
 #include "controls.h"
 #include "monkeyerrors.h"
 #include "sendrowcheck.h"
+#include "sendrowexercise.h"
 #include "sendrowform.h"
 #include "sendrowgenerator.h"
 #include "sendrowtajik.h"
@@ -66,17 +67,14 @@ QString State(const testing::TView& v)
 
 testing::TWindowDescription WindowDescription()
 {
-    return {.Name = "sendrow",
+    return {.Name = testing::Name(Exercise().Name),
             .ProgramName = TForm1::ProgramName,
             .Make = testing::Make<TForm1>,
             .Task = "Button1",
             .Check = "Button2",
-            .Answers = {"Edit1", "Edit8", "Edit5", "Edit2", "Edit9", "Edit6", "Edit3", "Edit10",
-                        "Edit7", "Edit4"},
-            .Mark = {"Label33"},
-            .VariantTexts = {"Label16", "Label1", "Label2", "Label3", "Label5", "Label6", "Label4",
-                             "Label17", "Label9", "Label10", "Label11", "Label12", "Label13",
-                             "Label14", "Label32", "Label15", "Label18", "Label19", "Label20"},
+            .Answers = testing::Names(Exercise().AnswerBoxes),
+            .Mark = testing::Names(Exercise().MarkLabels),
+            .VariantTexts = testing::Names(Exercise().VariantTexts),
             .ColouredButton = "Button1",
             .TabOrder = {"Button1", "Edit1", "Edit8", "Edit5", "Edit2", "Edit9", "Edit6", "Edit3",
                          "Edit10", "Edit7", "Edit4", "Button2"},

@@ -7,7 +7,9 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "fakeplatform.h"
 #include "layoutcheck.h"
@@ -75,6 +77,18 @@ struct TWindowDescription {
     QString MarkOn() const { return Continue.isEmpty() ? Check : Continue; }
     QString Clears() const { return Continue.isEmpty() ? Task : Continue; }
 };
+
+// Names as a description lists them.
+inline QString Name(std::string_view name)
+{
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+inline QStringList Names(const std::vector<std::string_view>& names)
+{
+    QStringList out;
+    for (std::string_view name : names) out << Name(name);
+    return out;
+}
 
 template <typename TForm> std::unique_ptr<QWidget> Make(common::TPlatform& platform)
 {

@@ -5,6 +5,7 @@
 
 #include "controls.h"
 #include "monkeyerrors.h"
+#include "tolbrikexercise.h"
 #include "tolbrikform.h"
 #include "windows.h"
 
@@ -80,16 +81,16 @@ QString AfterCheck(const testing::TView& v, bool failed)
 
 testing::TWindowDescription WindowDescription()
 {
-    return {.Name = "tolbrik",
+    return {.Name = testing::Name(Exercise().Name),
             .ProgramName = TForm1::ProgramName,
             .Make = testing::Make<TForm1>,
             .Task = "Button1",
             .Check = "Button2",
             .Continue = "Button3",
-            .Answers = {"Edit3", "Edit6", "Edit7", "Edit10"},
+            .Answers = testing::Names(Exercise().AnswerBoxes),
             .DigitsOnly = {"Edit3", "Edit6", "Edit7"},
-            .Mark = {"Label33", "Label34"},
-            .VariantTexts = {"Label20", "Label21", "Edit1", "Edit4", "Edit8", "Edit2"},
+            .Mark = testing::Names(Exercise().MarkLabels),
+            .VariantTexts = testing::Names(Exercise().VariantTexts),
             .HidesCheck = true,
             .ColoursBoxes = true,
             .ColouredButton = "Button1",

@@ -21,14 +21,47 @@
 
 namespace common {
 
-TExerciseForm::TExerciseForm(TPlatform& platform, QString programName, QWidget* parent)
-    : QWidget(parent), platform_(platform), programName_(std::move(programName))
+namespace {
+
+// The object names of controls, for holding them against a description.
+template <typename TWidget> std::vector<std::string> NamesOf(const std::vector<TWidget*>& widgets)
+{
+    std::vector<std::string> names;
+    for (const TWidget* w : widgets) names.push_back(w->objectName().toStdString());
+    return names;
+}
+
+// The window's roles name the controls its description names, in its order:
+// the record, the journal and the tests read the description alone.
+void HoldAgainst(const TExercise& exercise, const TFormRoles& roles)
+{
+    const auto same = [](const std::vector<std::string>& names,
+                         const std::vector<std::string_view>& described) {
+        return std::ranges::equal(names, described);
+    };
+    std::vector<QWidget*> mark;
+    for (QWidget* label : {roles.Mark.Caption, roles.Mark.Value})
+        if (label) mark.push_back(label);
+    if (!same(NamesOf(roles.Answers), exercise.AnswerBoxes)
+        || !same(NamesOf(roles.VariantTexts), exercise.VariantTexts)
+        || !same(NamesOf(mark), exercise.MarkLabels))
+        qFatal("the window of %s names other controls than its description",
+               std::string(exercise.Name).c_str());
+}
+
+} // namespace
+
+TExerciseForm::TExerciseForm(TPlatform& platform, const TExercise& exercise, QString programName,
+                             QWidget* parent)
+    : QWidget(parent), platform_(platform), exercise_(exercise),
+      programName_(std::move(programName))
 {
 }
 
 void TExerciseForm::Build(TFormRoles roles, TStateTable states, TSizing sizing)
 {
-    const QString program = programName_.toLower();
+    HoldAgainst(exercise_, roles);
+    const QString program = QString::fromUtf8(exercise_.Name.data(), exercise_.Name.size());
     setWindowIcon(PngIcon(QStringLiteral(":/%1/%1.png").arg(program)));
     ApplyDesign(this);
     FinishDesign();
@@ -217,7 +250,7 @@ void TExerciseForm::ShowAnswers(const unfinished::TBoxTexts& texts, bool asEdits
 void TExerciseForm::KeepRecord(const TCheckResult& result,
                                const std::vector<TAnswerVerdict>& verdicts)
 {
-    // A check needs a variant on show; Sendrow's first press has none and no result.
+    // A check needs a variant on show; a window that opens empty has none at first.
     if (!moment_) return;
     TFinishedCheck check{.Program = programName_,
                          .Pupil = pupil_,

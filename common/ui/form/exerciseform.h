@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "check.h"
+#include "exercise.h"
 #include "formstate.h"
 #include "mark.h"
 #include "markview.h"
@@ -61,7 +62,9 @@ class TExerciseForm : public QWidget {
     Q_OBJECT
 
 public:
-    TExerciseForm(TPlatform& platform, QString programName, QWidget* parent);
+    // The exercise's description names the controls the roles hand Build.
+    TExerciseForm(TPlatform& platform, const TExercise& exercise, QString programName,
+                  QWidget* parent);
 
     // Shows the variant of a moment read before, as the task button shows a
     // new one, its draws given again: a session taken up where it stopped.
@@ -117,6 +120,7 @@ protected:
     void SetTitle(const QString& title);
 
     TPlatform& platform_;
+    const TExercise& exercise_;
     const QString programName_;
 
 private:

@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "exercise.h"
+
+namespace tolbrik {
+
+// The program as the journal, the worksheets and the tests know it.
+const common::TExercise& Exercise();
+
+} // namespace tolbrik
