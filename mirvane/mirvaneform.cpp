@@ -31,6 +31,8 @@ TForm1::TControls TForm1::NameControls(Ui::TForm1& ui)
         .BrickVolume = ui.Label25,
         .Mass = ui.Label3,
         .MassUnit = ui.Label4,
+        .DensityUnit = ui.Label8,
+        .DensityPower = ui.Label14,
         .Length = ui.Label17,
         .Width = ui.Label19,
         .Height = ui.Label22,
@@ -77,7 +79,8 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
          {stAnswering,
           {.Shown = {c.Task, c.Check}, .Hidden = Widgets(c.Continue, mark), .Editable = answers}}});
     // The unit and its raised power read as the box's name says them.
-    ReadAsOne(QStringLiteral("Ҷавоб бо килограмм дар метри мукааб"), ui->Label8, {ui->Label14});
+    ReadAsOne(QStringLiteral("Ҷавоб бо килограмм дар метри мукааб"), c.DensityUnit,
+              {c.DensityPower});
     // The window opens with the first variant on show, or the work left unfinished.
     Open(TOpening::WithVariant);
 }

@@ -42,8 +42,9 @@ private:
         QLabel *A, *B, *C;                   // the brick's edges
         QLabel* BrickVolume;                 // never shown: the check reads it
         QLabel *Mass, *MassUnit;
-        QLabel *Length, *Width, *Height; // the aquarium and its water
-        QLabel *Minutes, *Distance;      // the ride
+        QLabel *DensityUnit, *DensityPower; // "kg/m" and its raised 3, before the first box
+        QLabel *Length, *Width, *Height;    // the aquarium and its water
+        QLabel *Minutes, *Distance;         // the ride
         QLabel *Date, *Time;
         QLabel *MarkCaption, *Mark;
         // The problems' lines whose numbers vary: words and numbers in
