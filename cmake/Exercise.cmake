@@ -43,10 +43,19 @@ function(exercise_program_list variable)
   set(${variable} "${list}" PARENT_SCOPE)
 endfunction()
 
+# The golden lines of every program, gathered by exercise_table() as
+# <program>.jsonl in one folder, the layout the conformance runner and the
+# tests read (and that a set of vectors from elsewhere comes in).
+set(EXERCISE_GOLDEN_DIR ${PROJECT_BINARY_DIR}/golden)
+
 # exercise_table(): the library "exercises", the table of every program's
 # description (common::Exercises()), written from common/exercisetable.cpp.in
 # and the file "programs".
 function(exercise_table)
+  foreach(program IN LISTS EXERCISE_PROGRAMS)
+    configure_file(${PROJECT_SOURCE_DIR}/${program}/tests/golden.jsonl
+                   ${EXERCISE_GOLDEN_DIR}/${program}.jsonl COPYONLY)
+  endforeach()
   exercise_program_list(EXERCISE_PROGRAM_LIST)
   configure_file(${PROJECT_SOURCE_DIR}/common/exercisetable.cpp.in
                  ${PROJECT_BINARY_DIR}/exercisetable.cpp @ONLY)
@@ -140,6 +149,7 @@ endfunction()
 # a path, then what it is. Only the first three where the build is LOGIC_ONLY.
 set(EXERCISE_PIECES
     "CMakeLists.txt|build (one add_exercise(<program> LOGIC ... UI ...))"
+    "tests/golden.jsonl|golden lines (what its logic computes from clock readings, worked out apart)"
     "<program>exercise.cpp|description (<program>::Exercise(), the program as the journal and the tests know it)"
     "conformance/<program>.cpp|conformance adapter (conformance::Run<Program>)"
     "main.cpp|main (common::RunProgram on its window)"
@@ -179,9 +189,6 @@ function(exercise_check_pieces program)
       string(APPEND missing "\n  ${program}/${path}: ${what}")
     endif()
   endforeach()
-  if(NOT EXISTS ${PROJECT_SOURCE_DIR}/tests/data/golden/${program}.jsonl)
-    string(APPEND missing "\n  tests/data/golden/${program}.jsonl: its golden lines")
-  endif()
   if(missing)
     message(FATAL_ERROR "The file programs names ${program}, whose folder lacks:${missing}\n"
                         "(docs/architecture.md, \"Adding a fifth program\")")

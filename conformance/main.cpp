@@ -3,7 +3,7 @@
 // program, with no window. Prints each failure with the line's id, the
 // field and both values, and ends with "N passed, N failed".
 //
-//   conformance [DIRECTORY]     (default: the project's tests/data/golden)
+//   conformance [DIRECTORY]     (default: the build's golden/, each program's own lines)
 #include <cstdio>
 #include <fstream>
 #include <iostream>

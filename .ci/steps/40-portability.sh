@@ -14,7 +14,6 @@ tools/need-packages cmake g++ libboost-dev nlohmann-json3-dev \
   g++-aarch64-linux-gnu qemu-user-static
 
 root=$PWD
-golden=$root/tests/data/golden
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -48,15 +47,15 @@ check() {
 }
 
 target native
-check native "build-port/native/conformance/conformance" "$golden"
+check native "build-port/native/conformance/conformance"
 
 target long-double-64 -DCMAKE_CXX_FLAGS=-mlong-double-64
-check long-double-64 "build-port/long-double-64/conformance/conformance" "$golden"
+check long-double-64 "build-port/long-double-64/conformance/conformance"
 
 cross=(-DHEADER_ONLY_DIR="$work/include" -DCMAKE_EXE_LINKER_FLAGS=-static)
 target aarch64 "${cross[@]}" -DCMAKE_SYSTEM_NAME=Linux -DCMAKE_SYSTEM_PROCESSOR=aarch64 \
        -DCMAKE_CXX_COMPILER=aarch64-linux-gnu-g++
-check aarch64 qemu-aarch64-static "build-port/aarch64/conformance/conformance" "$golden"
+check aarch64 qemu-aarch64-static "build-port/aarch64/conformance/conformance"
 
 step "done"
 exit "$failed"

@@ -127,7 +127,7 @@ step "building everything else"
 cmake --build build-windows --parallel "$(nproc)" >/dev/null
 
 step "the conformance runner on every golden line"
-out=$("$wine" build-windows/conformance.exe "Z:$root/tests/data/golden" 2>&1 | tr -d '\r') || true
+out=$("$wine" build-windows/conformance.exe "Z:$root/build-windows/golden" 2>&1 | tr -d '\r') || true
 echo "$out" | tail -n 5
 [ "$(echo "$out" | tail -n 1)" = "$(tools/golden-lines) passed, 0 failed" ] || {
   echo "not every golden line passed on Windows" >&2; exit 1; }
