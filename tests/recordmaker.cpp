@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Checks answered through every real window, each record kept appended as
-// its line to <folder>/<program>.jsonl: per clock reading an empty check, an
+// its line to <folder>/<program>.jsonl (the .jsonl files there replaced): per clock reading an empty check, an
 // answer the check stops on (no record), wrong, half right and right
 // answers, on both separators and mark scales. The right answers are the
 // journal's rebuild of the first record's variant. The records are those a
@@ -164,9 +164,10 @@ int main(int argc, char** argv)
     const std::filesystem::path folder = argv[1];
     const int readings = argc > 2 ? std::stoi(argv[2]) : 12;
     const std::uint64_t seed = argc > 3 ? std::stoull(argv[3]) : 1;
+    // The folder holds this run's records alone.
     std::filesystem::create_directories(folder);
-    for (const testing::TWindowDescription& w : testing::Windows())
-        std::filesystem::remove(folder / (w.Name.toStdString() + ".jsonl"));
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".jsonl") std::filesystem::remove(entry.path());
     TMaker maker(folder);
     std::uint64_t place = 0;
     for (const testing::TWindowDescription& w : testing::Windows()) {
