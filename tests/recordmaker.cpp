@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Checks answered through every real window, each record kept appended as
-// its line to <folder>/<program>.jsonl (the .jsonl files there replaced): per clock reading an empty check, an
-// answer the check stops on (no record), wrong, half right and right
-// answers, on both separators and mark scales. The right answers are the
-// journal's rebuild of the first record's variant. The records are those a
-// window keeps; their ids are new on every run, the rest follows the seed.
+// its line to <folder>/<program>.jsonl (the .jsonl files there replaced): per clock reading an
+// empty check, an answer the check stops on (no record), wrong, half right and right answers, on
+// both separators and mark scales, some with the time shown on a 12-hour clock. The right answers
+// are the journal's rebuild of the first record's variant. The records are those a window keeps;
+// their ids are new on every run, the rest follows the seed.
 //
 //   recordmaker FOLDER [READINGS] [SEED]
 #include <QAbstractButton>
@@ -37,9 +37,17 @@ const QStringList kUnreadable = {"abc", "99999999999999999999"};
 class TSession {
 public:
     TSession(const testing::TWindowDescription& w, const common::TClockReading& clock,
-             std::vector<int> draws, char separator, common::TMarkScale scale, const QString& pupil)
+             std::vector<int> draws, char separator, common::TMarkScale scale, const QString& pupil,
+             bool twelveHours)
         : w_(w), platform_(separator, std::move(draws))
     {
+        // Captions of a 12-hour clock and another date order: the window's
+        // own, which the journal does not rebuild.
+        if (twelveHours) {
+            platform_.Locale =
+                common::TLocaleSettings::Of(QLocale(QLocale::English, QLocale::UnitedStates));
+            platform_.Locale.DecimalSeparator = separator;
+        }
         platform_.Clock = clock;
         platform_.UseSystemRand = false;
         platform_.MarkScale = scale;
@@ -102,7 +110,7 @@ public:
         const char separator = n % 2 ? ',' : '.';
         const auto scale = n / 2 % 2 ? common::TMarkScale::Ten : common::TMarkScale::Five;
         static const QStringList pupils = {"", "Алиев Анвар", "Фарзона Раҳимова"};
-        TSession session(w, clock, draws, separator, scale, pupils[n % pupils.size()]);
+        TSession session(w, clock, draws, separator, scale, pupils[n % pupils.size()], n % 3 == 2);
         const std::optional<TCheckRecord> empty = session.Check({});
         if (!Keep(w, empty, "empty answers")) return false;
         const TNamed right = daftar::Replay(*empty).Expected;
@@ -175,8 +183,9 @@ int main(int argc, char** argv)
         testing::TClockSweep sweep(seed + place++);
         for (int n = 0; n < readings; ++n) {
             common::TClockReading clock = sweep.Next();
-            if (n % 2) clock.Tick = static_cast<std::uint32_t>(sweep.Uniform(0, 65535)) << 16
-                                    | static_cast<std::uint32_t>(sweep.Uniform(0, 65535));
+            if (n % 2)
+                clock.Tick = static_cast<std::uint32_t>(sweep.Uniform(0, 65535)) << 16
+                             | static_cast<std::uint32_t>(sweep.Uniform(0, 65535));
             std::vector<int> draws(16);
             for (int& d : draws) d = sweep.Uniform(0, 32767);
             if (!maker.Reading(w, clock, draws, n)) return 1;
