@@ -10,7 +10,8 @@ the guard around the function's declaration in the MinGW-w64 headers
 documentation gives a newer "Minimum supported client" (DOCUMENTED below:
 the headers leave some of Windows 8's functions unguarded). Prints the table
 and the verdict, the newest of those; exits 1 when the verdict is newer than
-the README's "Oldest Windows served", or when an import cannot be placed.
+the administrator's guide's "Oldest Windows served" (docs/administrator.md),
+or when an import cannot be placed.
 
     windows/check-imports.py [bundle.zip | folder | file.dll ...]
 
@@ -31,6 +32,8 @@ from pathlib import Path
 OBJDUMP = "x86_64-w64-mingw32-objdump"
 HEADERS = Path("/usr/share/mingw-w64/include")
 ROOT = Path(__file__).resolve().parent.parent
+# Where the oldest Windows served is stated, for whoever installs.
+GUIDE = ROOT / "docs" / "administrator.md"
 
 # NTDDI_VERSION values, the scale every guard is compared on.
 VISTA = 0x06000000
@@ -458,14 +461,14 @@ def place(dll, name, headers_index):
     return need, "; ".join(evidence)
 
 
-def readme_statement(readme):
-    """The NTDDI value the README gives as the oldest Windows served."""
-    m = re.search(r"Oldest Windows served: \*\*([^*]+)\*\*", readme.read_text())
+def stated_oldest(guide):
+    """The NTDDI value the guide gives as the oldest Windows served."""
+    m = re.search(r"Oldest Windows served: \*\*([^*]+)\*\*", guide.read_text())
     return parse_windows_name(m.group(1)) if m else None
 
 
 def disagreement(verdict, stated):
-    """What is wrong with the README's statement, or None."""
+    """What is wrong with the guide's statement, or None."""
     if stated is None:
         return 'no "Oldest Windows served: **...**"'
     if verdict > stated:
@@ -478,7 +481,8 @@ def main(argv=None):
     parser.add_argument("bundle", nargs="*",
                         help="zips, folders or files (default: build-windows/*.zip)")
     parser.add_argument("--headers", type=Path, default=HEADERS)
-    parser.add_argument("--readme", type=Path, default=ROOT / "README.md")
+    parser.add_argument("--guide", type=Path, default=GUIDE,
+                        help="the file that states the oldest Windows served")
     parser.add_argument("--all", action="store_true",
                         help="every import, not only those newer than Windows XP")
     args = parser.parse_args(argv)
@@ -536,9 +540,9 @@ def main(argv=None):
         for dll, functions in sorted(by_dll.items()):
             print("  %s: %s%s" % (dll, ", ".join(functions[:5]),
                                   " and %d more" % (len(functions) - 5) if len(functions) > 5 else ""))
-    problem = disagreement(verdict, readme_statement(args.readme))
+    problem = disagreement(verdict, stated_oldest(args.guide))
     if problem:
-        print("%s: %s" % (args.readme, problem))
+        print("%s: %s" % (args.guide, problem))
     return 1 if unplaced or problem else 0
 
 

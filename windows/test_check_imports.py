@@ -192,7 +192,7 @@ class Verdict(unittest.TestCase):
         self.assertEqual(ci.parse_windows_name("Windows 10, version 1703"), ci.WIN10_1703)
         self.assertIsNone(ci.parse_windows_name("Windows 12"))
 
-    def test_readme_kept_true(self):
+    def test_statement_kept_true(self):
         cases = [
             (ci.WIN10_1703, ci.WIN10_1703, False),
             (ci.WIN8, ci.WIN10_1703, False),  # older needs are still served
@@ -202,6 +202,11 @@ class Verdict(unittest.TestCase):
         for verdict, stated, wrong in cases:
             with self.subTest(verdict=verdict, stated=stated):
                 self.assertEqual(ci.disagreement(verdict, stated) is not None, wrong)
+
+    def test_guide_states_the_oldest_windows(self):
+        # The check reads the statement from this file: moved or reworded, it
+        # would fail the Windows build only.
+        self.assertEqual(ci.stated_oldest(ci.GUIDE), ci.WIN10_1703)
 
 
 if __name__ == "__main__":

@@ -28,7 +28,7 @@ for package in "$installer" build-windows/tajik-exercises-*-x64.msi; do
   [ "$(stat -c %s "$package")" -le $((12 * 1024 * 1024)) ] || { echo "$package is over 12 MB" >&2; exit 1; }
 done
 
-step "which Windows the bundle needs (its imports against the README's statement)"
+step "which Windows the bundle needs (its imports against docs/administrator.md's statement)"
 windows/check-imports.py build-windows/tajik-exercises-*-windows-x86_64.zip
 
 work=$(mktemp -d)
