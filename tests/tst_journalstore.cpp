@@ -307,7 +307,8 @@ void TestJournalStore::damagedFiles()
 
 // Files of machine folders and files directly in a results folder, from
 // every folder given; deeper folders (the local folder's waiting/) and other
-// names are not the journal's; a folder that cannot be read is noted.
+// names are not the journal's; a folder that cannot be read is noted in
+// words, and one not made yet (a new machine's own) is no damage.
 void TestJournalStore::readsMachineFoldersOnly()
 {
     QTemporaryDir dir;
@@ -320,13 +321,19 @@ void TestJournalStore::readsMachineFoldersOnly()
     WriteFile(local / "waiting" / "PC-03" / "2026-12-15.jsonl", Line(6, "PC-03"));
     WriteFile(local / "PC-03" / "2026-12-15.jsonl", Line(7, "PC-03"));
 
-    const TLoadedJournal journal = ReadResultsFolders({room, local, PathOf(dir.path()) / "absent"});
+    WriteFile(PathOf(dir.path()) / "a-file", "");
+
+    const TLoadedJournal journal = ReadResultsFolders(
+        {room, local, PathOf(dir.path()) / "absent", PathOf(dir.path()) / "a-file" / "results"});
     QCOMPARE(SampleNumbers(journal), (QList<unsigned>{1, 2, 3, 4, 7}));
     QCOMPARE(journal.Skipped.size(), std::size_t(2));
     QCOMPARE(journal.Skipped[0].File, room / "PC-02" / "2026-12-15.jsonl");
     QCOMPARE(journal.Skipped[0].Note, std::string(notes::SameId));
     QCOMPARE(journal.Skipped[1].Line, std::size_t(0));
-    QVERIFY(journal.Skipped[1].Note.starts_with(notes::UnreadableFolder("")));
+    QCOMPARE(journal.Skipped[1].Note, notes::UnreadableFolder(notes::SystemReason(
+                                          make_error_code(std::errc::not_a_directory))));
+    // No word of the system's English reaches the teacher.
+    for (const char c : journal.Skipped[1].Note) QVERIFY(c < 'A' || c > 'z');
 }
 
 void TestJournalStore::writtenWhereTheSettingSays()

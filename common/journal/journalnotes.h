@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <system_error>
 
 // The notes the teacher reads beside a line skipped or a record kept with a
 // remark, in Tajik.
@@ -23,6 +24,25 @@ inline std::string MissingField(const char* key)
 inline std::string WrongField(const char* key)
 {
     return std::string("Майдони «") + key + "» нодуруст аст";
+}
+
+// A system error as the teacher reads it, in words, with its number for
+// whoever helps; never the system's own English message.
+inline std::string SystemReason(std::error_code error)
+{
+    const char* words = "хатои система";
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
+        words = "иҷозат нест";
+    else if (error == std::errc::no_such_file_or_directory)
+        words = "вуҷуд надорад";
+    else if (error == std::errc::not_a_directory)
+        words = "ҷузвдон нест";
+    else if (error == std::errc::io_error)
+        words = "хатои хондан аз диск";
+    else if (error == std::errc::timed_out || error == std::errc::host_unreachable
+             || error == std::errc::network_unreachable)
+        words = "шабака ҷавоб намедиҳад";
+    return std::string(words) + " (" + std::to_string(error.value()) + ")";
 }
 
 inline std::string Unreadable(const std::string& reason)

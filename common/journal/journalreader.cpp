@@ -75,7 +75,10 @@ public:
         std::error_code error;
         std::vector<fs::path> files;
         fs::directory_iterator it(folder, error), end;
-        if (error) return Skip(folder, 0, notes::UnreadableFolder(error.message()));
+        // A folder not made yet holds no records: a new machine's own, before
+        // its first check, is no damage.
+        if (error == std::errc::no_such_file_or_directory) return;
+        if (error) return Skip(folder, 0, notes::UnreadableFolder(notes::SystemReason(error)));
         for (; it != end; it.increment(error)) {
             if (it->is_directory(error)) {
                 fs::directory_iterator inner(it->path(), error);
@@ -144,7 +147,9 @@ private:
     void ReadFile(const fs::path& file)
     {
         auto f = OpenToRead(file);
-        if (!f) return Skip(file, 0, notes::Unreadable(std::system_category().message(errno)));
+        if (!f)
+            return Skip(file, 0,
+                        notes::Unreadable(notes::SystemReason({errno, std::generic_category()})));
         std::unique_ptr<char[]> chunk(new char[ChunkSize]);
         std::size_t number = 1;
         bool overlong = false; // the line on hand passed the limit: drop it to its end
@@ -180,7 +185,9 @@ private:
             }
         }
         if (std::ferror(f.get()))
-            return Skip(file, number, notes::Unreadable(std::system_category().message(EIO)));
+            return Skip(
+                file, number,
+                notes::Unreadable(notes::SystemReason(make_error_code(std::errc::io_error))));
         if (overlong)
             Skip(file, number, notes::TooLong);
         else if (!Pending.empty())
