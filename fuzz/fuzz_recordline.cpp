@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A check record's line on any bytes, and the same bytes as a day's file of
 // a results folder: never a crash; a record only from a JSON object whose
-// fields a general JSON parser reads the same; a record kept writes a line
-// that reads back to itself; and the folder reader accounts for every line
-// once, loading exactly what the line parser loads.
+// fields a general JSON parser reads the same (where it reads the line); a record kept writes a
+// line that reads back to itself; and the folder reader accounts for every line once, loading
+// exactly what the line parser loads.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,18 +25,52 @@ using json = nlohmann::json;
 namespace fs = std::filesystem;
 namespace notes = common::journal::notes;
 
+// What the general parser makes of a line: JSON, not JSON, or a number it
+// cannot hold. JSON's grammar sets no limit to a number; the general parser
+// stops at one beyond a double's range (1e9999) and reads no further, so it
+// tells nothing of the line, which the reader reads to its end.
+enum class TGeneral { Json, NotJson, HugeNumber };
+
+TGeneral ReadGenerally(std::string_view line, json& j)
+{
+    try {
+        j = json::parse(line.begin(), line.end());
+        return TGeneral::Json;
+    } catch (const json::out_of_range& e) {
+        if (e.id == 406) return TGeneral::HugeNumber;
+        return TGeneral::NotJson;
+    } catch (const json::exception&) {
+        return TGeneral::NotJson;
+    }
+}
+
+// A record kept writes a line that reads back to itself.
+void ReadsBack(const common::journal::TCheckRecord& record)
+{
+    const std::string written = common::journal::RecordLine(record);
+    const common::journal::TParsedLine again = common::journal::ParseRecordLine(written);
+    fuzz::Expect(again.Record && again.Note.empty() == (record.Format == 1)
+                     && common::journal::RecordLine(*again.Record) == written,
+                 "a record's line reads back to itself", written);
+}
+
 void CheckLine(std::string_view line)
 {
     const common::journal::TParsedLine parsed = common::journal::ParseRecordLine(line);
     // The general parser takes a NUL byte for the end of its input; JSON
     // does not, so such lines are compared with it only as records.
     const bool nul = line.find('\0') != std::string_view::npos;
-    const json j = json::parse(line.begin(), line.end(), nullptr, false);
+    json j;
+    const TGeneral general = ReadGenerally(line, j);
     if (nul) {
         fuzz::Expect(!parsed.Record, "a NUL byte is never part of a record", line);
         return;
     }
-    if (j.is_discarded()) {
+    if (general == TGeneral::HugeNumber) {
+        if (parsed.Record) ReadsBack(*parsed.Record);
+        return;
+    }
+    if (general == TGeneral::NotJson) {
         fuzz::Expect(!parsed.Record
                          && (parsed.Note == notes::Garbled || parsed.Note == notes::NotUtf8),
                      "what is not JSON is garbled", line);
@@ -61,10 +95,7 @@ void CheckLine(std::string_view line)
                          line);
         }
     }
-    const common::journal::TParsedLine again = common::journal::ParseRecordLine(written);
-    fuzz::Expect(again.Record && again.Note.empty() == (parsed.Record->Format == 1)
-                     && common::journal::RecordLine(*again.Record) == written,
-                 "a record's line reads back to itself", written);
+    ReadsBack(*parsed.Record);
 }
 
 const fs::path& Folder()
