@@ -26,13 +26,13 @@ TExerciseForm::TExerciseForm(TPlatform& platform, QString programName, QWidget* 
 {
 }
 
-void TExerciseForm::Build(TFormRoles roles, TStateTable states, TSizing sizing)
+void TExerciseForm::Build(TFormRoles roles, TStateTable states)
 {
     const QString program = programName_.toLower();
     setWindowIcon(PngIcon(QStringLiteral(":/%1/%1.png").arg(program)));
     ApplyDesign(this);
     FinishDesign();
-    if (sizing == TSizing::Fixed) setFixedSize(size());
+    setFixedSize(size());
 
     ownTitle_ = windowTitle();
     roles_ = std::move(roles);
@@ -46,7 +46,6 @@ void TExerciseForm::Build(TFormRoles roles, TStateTable states, TSizing sizing)
         SetAnswerKeys(box, {.Signs = signs, .DecimalSeparator = platform_.Locale.DecimalSeparator});
         // Typing, a paste, a cut, an undo: what the pupil does, not the window.
         connect(box, &QLineEdit::textEdited, this, [this, box] { AnswerEdited(box); });
-        // Each keystroke, and a repair a check writes back, is saved at once.
         // Each keystroke, and a repair a check writes back, is saved at once.
         connect(box, &QLineEdit::textChanged, this, [this] { unfinished_->Save(); });
     }
