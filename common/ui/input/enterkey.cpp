@@ -47,8 +47,7 @@ public:
     {
         // The focus moved by anything else afterwards (Tab, a click) takes
         // the held control from under the pupil's finger.
-        connect(qApp, &QApplication::focusChanged, this,
-                [this] { moved_ = down_ || releasing_; });
+        connect(qApp, &QApplication::focusChanged, this, [this] { moved_ = down_ || releasing_; });
     }
 
 protected:
