@@ -97,12 +97,12 @@ private slots:
 
 void TestOneInstance::laterStart_data()
 {
-    QTest::addColumn<bool>("crashed");  // the first start killed before the second
+    QTest::addColumn<bool>("crashed");   // the first start killed before the second
     QTest::addColumn<bool>("fromStick"); // the second from a portable suite's folder
-    QTest::addColumn<bool>("opens");    // the second opens a window of its own
+    QTest::addColumn<bool>("opens");     // the second opens a window of its own
     QTest::newRow("the first runs: the second brings it back") << false << false << false;
-    QTest::newRow("the first crashed: its socket does not stop the second") << true << false
-                                                                            << true;
+    QTest::newRow("the first crashed: its socket does not stop the second")
+        << true << false << true;
     QTest::newRow("a suite on a stick beside the installed one") << false << true << true;
 }
 
@@ -119,8 +119,8 @@ void TestOneInstance::laterStart()
     const TSuite installed(root, QStringLiteral("installed"), false);
     const TSuite stick(root, QStringLiteral("stick"), true);
     QVERIFY(QDir().mkpath(installed.Runtime()));
-    QVERIFY(QFile::setPermissions(installed.Runtime(), QFile::ReadOwner | QFile::WriteOwner
-                                                           | QFile::ExeOwner));
+    QVERIFY(QFile::setPermissions(installed.Runtime(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     TRunning running;
     const TSuite& second = fromStick ? stick : installed;
 
@@ -162,8 +162,8 @@ void TestOneInstance::nameOfEachStart_data()
     QTest::newRow("another user") << pupil << QStringList{"Mirvane", "teacher", ""} << false;
     QTest::newRow("from a stick") << pupil << QStringList{"Mirvane", "pupil", "/media/usb/bin"}
                                   << false;
-    QTest::newRow("the parts shifted") << QStringList{"Mirvane", "pupil", "x"}
-                                       << QStringList{"Mirvane", "pupilx", ""} << false;
+    QTest::newRow("the parts shifted")
+        << QStringList{"Mirvane", "pupil", "x"} << QStringList{"Mirvane", "pupilx", ""} << false;
 }
 
 // A start finds the window of its own program, user and suite only; the
