@@ -89,7 +89,7 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
            .Mark = {.Value = c.Mark},
            .VariantTexts = variantTexts,
            .ComposedFromNow = true},
-          {}, TSizing::Resizable);
+          {});
     // The example button tells what to press first while the window says so,
     // then the example on show; the polynomial's labels read as one line.
     Describe(c.Task, c.Notice->text());
@@ -103,11 +103,11 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
 
 void TForm1::FinishDesign()
 {
-    // Centred captions stay centred as they change size, and the controls
-    // the design anchors to the right edge keep to it as the window resizes.
+    // Centred captions stay centred as they change size. The window keeps
+    // its design's size, so the boxes the design anchors to its right edge
+    // stay under their powers and over their letters.
     for (QLabel* label : findChildren<QLabel*>())
         if (label->alignment() & Qt::AlignHCenter) KeepCentred(label);
-    KeepRightAnchored(this);
 }
 
 TForm1::~TForm1() = default;

@@ -95,8 +95,8 @@ private slots:
     void tabOrder();
     void focusAfterEachPress_data();
     void focusAfterEachPress();
-    void enterPressesOnceAStroke_data();
-    void enterPressesOnceAStroke();
+    void keyPressesOnceAStroke_data();
+    void keyPressesOnceAStroke();
     void newTaskLeavesNothingToUndo_data();
     void newTaskLeavesNothingToUndo();
 };
@@ -347,14 +347,15 @@ void TestKeyboard::focusAfterEachPress()
     QCOMPARE(platform.Errors, QStringList());
 }
 
-void TestKeyboard::enterPressesOnceAStroke_data()
+void TestKeyboard::keyPressesOnceAStroke_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("on"); // the button the keys begin on
     // What the keyboard does, through the window as the display sends it:
     // E Enter, K the keypad's Enter (press and release), P Enter pressed,
-    // R its auto-repeat, U released, t a digit typed, a number a pause in ms,
-    // S a pause past the stroke.
+    // R its auto-repeat, U released, Sp Space (press and release), SpP Space
+    // pressed, SpR its auto-repeat, SpU released, t a digit typed, a number
+    // a pause in ms, S a pause past the stroke.
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<int>("checks");    // presses of the check button
     QTest::addColumn<int>("continues"); // and of the continue button
@@ -379,14 +380,28 @@ void TestKeyboard::enterPressesOnceAStroke_data()
         row("check, Enter held", "check", {"P", "R", "R", "R", "U"}, 1, 0);
         row("check, Enter again after the stroke", "check", {"E", "S", "E"}, moves ? 1 : 2,
             moves ? 1 : 0);
+        // Space presses a button at its release.
+        row("check, Space twice", "check", {"Sp", "Sp"}, moves ? 1 : 2, 0);
+        row("check, Space twice 300 ms apart", "check", {"Sp", "300", "Sp"}, moves ? 1 : 2, 0);
+        row("check, Space held", "check", {"SpP", "SpR", "SpR", "SpR", "SpU"}, 1, 0);
+        row("check, Space held twice", "check", {"SpP", "SpR", "SpU", "SpP", "SpR", "SpU"},
+            moves ? 1 : 2, 0);
+        row("check, Space, then Enter", "check", {"Sp", "E"}, moves ? 1 : 2, 0);
+        row("check, Enter, then Space", "check", {"E", "Sp"}, moves ? 1 : 2, 0);
+        row("check, Space again after the stroke", "check", {"Sp", "S", "Sp"}, moves ? 1 : 2,
+            moves ? 1 : 0);
+        // A second stroke held past the first's: its release presses nothing,
+        // the next stroke is the pupil's own.
+        row("check, Space, a second held long, then a third", "check",
+            {"Sp", "SpP", "SpR", "S", "SpR", "SpU", "Sp"}, moves ? 1 : 3, moves ? 1 : 0);
     }
 }
 
-// A press of Enter presses once: not also the control it put the focus on,
-// by the key's auto-repeat or a quick second press (so a new task is not
-// checked empty, a mark not taken away before it is heard); a press after
-// the stroke, or after typing, is the pupil's own.
-void TestKeyboard::enterPressesOnceAStroke()
+// A stroke of Enter or Space presses once: not also the control it put the
+// focus on, by the key's auto-repeat or a quick second stroke (so a new task
+// is not checked empty, a mark not taken away before it is read); a stroke
+// after the stroke, or after typing, is the pupil's own.
+void TestKeyboard::keyPressesOnceAStroke()
 {
     QFETCH(QString, program);
     QFETCH(QString, on);
@@ -422,6 +437,10 @@ void TestKeyboard::enterPressesOnceAStroke()
         if (k == "P") QTest::keyPress(window, Qt::Key_Return);
         if (k == "R") QTest::simulateEvent(window, true, Qt::Key_Return, {}, "\r", true);
         if (k == "U") QTest::keyRelease(window, Qt::Key_Return);
+        if (k == "Sp") QTest::keyClick(window, Qt::Key_Space);
+        if (k == "SpP") QTest::keyPress(window, Qt::Key_Space);
+        if (k == "SpR") QTest::simulateEvent(window, true, Qt::Key_Space, {}, " ", true);
+        if (k == "SpU") QTest::keyRelease(window, Qt::Key_Space);
         if (k == "t") QTest::keyClick(window, Qt::Key_5);
         if (k == "S") QTest::qWait(StrokeOver());
         if (k.front().isDigit()) QTest::qWait(k.toInt());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a pupil sees of each window whatever the desktop: its icon, and the
-// design's colours under a dark scheme; every test runs once per program.
+// What a pupil sees of each window whatever the desktop: its icon, the
+// design's colours under a dark scheme, and its size, which a drag on its
+// border does not change; every test runs once per program.
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QResource>
@@ -70,6 +71,8 @@ private slots:
     void answerBoxesTakeAtMost255();
     void emptiedBoxWhiteAtTheNextCheck();
     void facesCameWithTheProgram();
+    void keepsItsDesignedSize_data();
+    void keepsItsDesignedSize();
 };
 
 void TestLook::iconAtTaskbarSizes_data()
@@ -152,6 +155,33 @@ void TestLook::facesCameWithTheProgram()
         const QResource face(QStringLiteral(":/fonts/%1.ttf").arg(QLatin1StringView(name)));
         QVERIFY2(face.isValid() && face.size() > 0, name);
     }
+}
+
+void TestLook::keepsItsDesignedSize_data()
+{
+    QTest::addColumn<QSize>("by"); // what a drag on the window's border asks
+    QTest::newRow("wider") << QSize(120, 0);
+    QTest::newRow("narrower") << QSize(-120, 0);
+    QTest::newRow("taller and wider") << QSize(80, 80);
+    QTest::newRow("smaller") << QSize(-80, -80);
+}
+
+// The controls are placed in pixels: a window made larger or smaller would
+// part the boxes from their powers, letters and labels. So it keeps its size,
+// and every control its place.
+void TestLook::keepsItsDesignedSize()
+{
+    QFETCH(QSize, by);
+    Press(window->Task);
+    const QSize designed = form->size();
+    QCOMPARE(form->minimumSize(), designed);
+    QCOMPARE(form->maximumSize(), designed);
+    QHash<const QWidget*, QRect> places;
+    for (const QWidget* w : form->findChildren<QWidget*>()) places.insert(w, w->geometry());
+    form->resize(designed + by);
+    QCOMPARE(form->size(), designed);
+    for (const QWidget* w : form->findChildren<QWidget*>())
+        QVERIFY2(w->geometry() == places.value(w), qPrintable(w->objectName()));
 }
 
 QTEST_MAIN(TestLook)

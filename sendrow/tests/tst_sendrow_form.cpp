@@ -85,7 +85,6 @@ private slots:
     void tajikLettersShown();
     void tabOrder();
     void exampleButtonSaysWhatToDo();
-    void widenedWindowMovesAnchoredBoxes();
 };
 
 void TestSendrowForm::startState()
@@ -282,22 +281,6 @@ void TestSendrowForm::tabOrder()
     // Round the whole window and back to the start.
     QCOMPARE(testing::TabOrder(form.get(), "Button1", 13),
              QStringList({"Button1"}) + RowBoxes() + QStringList({"Button2", "Button1"}));
-}
-
-void TestSendrowForm::widenedWindowMovesAnchoredBoxes()
-{
-    Open();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    QHash<QString, QPoint> before;
-    for (const QWidget* c : form->findChildren<QWidget*>()) before[c->objectName()] = c->pos();
-    form->resize(form->width() + 100, form->height());
-    for (const QWidget* c : form->findChildren<QWidget*>()) {
-        const QString name = c->objectName();
-        if (!before.contains(name) || name.isEmpty()) continue;
-        const bool anchored = QStringList{"Edit1", "Edit2", "Edit3", "Edit4"}.contains(name);
-        QCOMPARE(c->pos(), before[name] + QPoint(anchored ? 100 : 0, 0));
-    }
 }
 
 QTEST_MAIN(TestSendrowForm)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <concepts>
@@ -9,8 +10,10 @@
 #include "exerciseform.h"
 #include "faces.h"
 #include "guard.h"
+#include "oneinstance.h"
 #include "placement.h"
 #include "platform.h"
+#include "portable.h"
 #include "pupilnamedialog.h"
 #include "suitesettings.h"
 #include "zoom.h"
@@ -40,6 +43,9 @@ concept ProgramWindow = std::derived_from<TForm, QWidget> && std::constructible_
 // A window larger than its screen is built once, drawn smaller as far as it
 // stays readable (ApplyDesign at the zoom ChooseZoom gives it), and opens
 // where its design says, inside the screen's free area (ShowOnScreen).
+// A second start of the program by the same user (from the same stick, where
+// portable) ends at once with exit code 0 and brings the running window (or
+// its name question) to the front.
 // Where the system asks for the pupil's name, it is asked before the window
 // shows (unless the window took up a session that has one) and stands in
 // the window's title; a pupil who cancels ends the program without a
@@ -50,6 +56,12 @@ template <ProgramWindow TForm> int RunProgram(int argc, char** argv)
     const QString& program = TForm::ProgramName;
     UseOwnFontConfig();
     QApplication app(argc, argv);
+    // Before anything of the machine's is read or copied: two windows would
+    // share one save file.
+    const auto& portable = RunningPortable();
+    TOneInstance instance(
+        InstanceName(program, LoginName(), portable ? portable->Folder() : QString()));
+    if (instance.Running()) return 0;
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("tj.maktab.") + program.toLower());
     InitApplication(TForm::Faces);
@@ -57,6 +69,8 @@ template <ProgramWindow TForm> int RunProgram(int argc, char** argv)
     TSystemPlatform platform;
     try {
         TForm form(platform);
+        // An error box after the window has gone comes to the front alone.
+        instance.OnLaterStart([window = QPointer<QWidget>(&form)] { BringToFront(window); });
         // Asked before the window shows; a session taken up after a crash
         // keeps the name it began with.
         if constexpr (std::derived_from<TForm, TExerciseForm>)

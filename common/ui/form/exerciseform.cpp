@@ -58,14 +58,14 @@ TExerciseForm::TExerciseForm(TPlatform& platform, const TExercise& exercise, QSt
 {
 }
 
-void TExerciseForm::Build(TFormRoles roles, TStateTable states, TSizing sizing)
+void TExerciseForm::Build(TFormRoles roles, TStateTable states)
 {
     HoldAgainst(exercise_, roles);
     const QString program = QString::fromUtf8(exercise_.Name.data(), exercise_.Name.size());
     setWindowIcon(PngIcon(QStringLiteral(":/%1/%1.png").arg(program)));
     ApplyDesign(this);
     FinishDesign();
-    if (sizing == TSizing::Fixed) setFixedSize(size());
+    setFixedSize(size());
 
     ownTitle_ = windowTitle();
     roles_ = std::move(roles);
@@ -79,7 +79,6 @@ void TExerciseForm::Build(TFormRoles roles, TStateTable states, TSizing sizing)
         SetAnswerKeys(box, {.Signs = signs, .DecimalSeparator = platform_.Locale.DecimalSeparator});
         // Typing, a paste, a cut, an undo: what the pupil does, not the window.
         connect(box, &QLineEdit::textEdited, this, [this, box] { AnswerEdited(box); });
-        // Each keystroke, and a repair a check writes back, is saved at once.
         // Each keystroke, and a repair a check writes back, is saved at once.
         connect(box, &QLineEdit::textChanged, this, [this] { unfinished_->Save(); });
     }

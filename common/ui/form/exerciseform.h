@@ -47,9 +47,6 @@ struct TFormRoles {
     bool ComposedFromNow = false;
 };
 
-// Whether the window keeps the size of its design or the pupil may resize it.
-enum class TSizing { Fixed, Resizable };
-
 // One exercise window: the task button composes a variant, the check button
 // judges the answers and shows the mark, the continue button (where there is
 // one) opens the boxes again. Each press runs guarded, and a button's press
@@ -85,10 +82,10 @@ protected:
     // Called once from the window's constructor, after setupUi. In this
     // order: the program's icon (":/<program>/<program>.png"), the design
     // (ApplyDesign), the window's own rules (FinishDesign), the size fixed
-    // unless resizable; then what keys type into the answer boxes, the
+    // (controls placed in pixels would come apart); then what keys type into the answer boxes, the
     // buttons connected, Enter in an answer box pressing the check button,
     // and a box's verdict going when the pupil changes its text.
-    void Build(TFormRoles roles, TStateTable states, TSizing sizing = TSizing::Fixed);
+    void Build(TFormRoles roles, TStateTable states);
 
     // Whether a window opens with a variant on show or waits for the task button.
     enum class TOpening { Empty, WithVariant };

@@ -26,32 +26,43 @@ bool IsModifierKey(int key)
            || key == Qt::Key_Meta || key == Qt::Key_AltGr;
 }
 
-// One stroke of Enter presses once. A press that moved the focus holds the
+// Space presses a focused button too, Qt's own way: the button goes down at
+// the press and is pressed at the release.
+bool IsSpaceOnButton(const QObject* watched, const QKeyEvent* key)
+{
+    return key->key() == Qt::Key_Space && qobject_cast<const QAbstractButton*>(watched);
+}
+
+// One stroke of Enter, or of Space on a button, presses once. A stroke that
+// moved the focus (Enter at its press, Space at its release) holds the
 // control it moved it to: until the key is released and the keyboard's
 // input interval has passed after it (or another key is pressed, or the
-// focus moves on), Enter reaches no control, so a repeat or a bounce of the
-// same stroke does not press what the first press put under the pupil's
-// finger.
+// focus moves on), neither key reaches a control, so a repeat, a bounce or
+// a quick second stroke does not press what the first put under the
+// pupil's finger (the continue button a check gave the focus, which would
+// take the mark away before it is read).
 class TEnterPresses final : public QObject {
 public:
     explicit TEnterPresses(QObject* parent) : QObject(parent)
     {
         // The focus moved by anything else afterwards (Tab, a click) takes
         // the held control from under the pupil's finger.
-        connect(qApp, &QApplication::focusChanged, this, [this] { moved_ = down_; });
+        connect(qApp, &QApplication::focusChanged, this, [this] { moved_ = down_ || releasing_; });
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyRelease) return Released(static_cast<QKeyEvent*>(event));
-        if (event->type() != QEvent::KeyPress) return false;
         // A key event goes to the focused widget, then to each parent as
         // long as the one before ignored it: the stroke is judged once, on
         // its first delivery.
-        if (!watched->isWidgetType() || !event->isAccepted()) return false;
+        if (releasing_ || !watched->isWidgetType() || !event->isAccepted()) return false;
+        if (event->type() == QEvent::KeyRelease)
+            return Released(watched, static_cast<QKeyEvent*>(event));
+        if (event->type() != QEvent::KeyPress) return false;
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (!IsPlainEnter(key)) {
+        const bool space = IsSpaceOnButton(watched, key);
+        if (!IsPlainEnter(key) && !space) {
             if (!IsModifierKey(key->key())) moved_ = false;
             return false;
         }
@@ -61,6 +72,8 @@ protected:
             moved_ = false;
             sincePress_.start();
         }
+        // Space goes on to the button, which presses at the release.
+        if (space) return false;
         auto* button = qobject_cast<QAbstractButton*>(watched);
         if (!button) return false;
         if (!key->isAutoRepeat() && button->isEnabled() && button->isVisible()) button->click();
@@ -82,17 +95,25 @@ private:
         return false;
     }
 
-    bool Released(const QKeyEvent* key)
+    bool Released(QObject* watched, QKeyEvent* key)
     {
-        if (IsPlainEnter(key) && !key->isAutoRepeat() && down_) {
-            down_ = false;
-            sinceRelease_.start();
-        }
-        return false;
+        const bool space = IsSpaceOnButton(watched, key);
+        if ((!IsPlainEnter(key) && !space) || key->isAutoRepeat() || !down_) return false;
+        down_ = false;
+        sinceRelease_.start();
+        if (!space) return false;
+        // The button presses while the release is delivered: a focus it
+        // moves belongs to the stroke.
+        releasing_ = true;
+        QCoreApplication::sendEvent(watched, key);
+        releasing_ = false;
+        key->accept();
+        return true;
     }
 
-    bool down_ = false;  // an Enter pressed and not yet released
-    bool moved_ = false; // and its press moved the focus
+    bool down_ = false;      // an Enter or Space pressed and not yet released
+    bool releasing_ = false; // a Space's release being delivered
+    bool moved_ = false;     // and the stroke moved the focus
     QElapsedTimer sincePress_, sinceRelease_;
 };
 

@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QList>
 #include <QStyle>
 #include <QVariant>
 #include <algorithm>
@@ -118,30 +117,6 @@ void WidenToText(QLineEdit* box)
 
 namespace {
 
-// Moves the anchored controls when the window it watches is resized.
-class TRightAnchors final : public QObject {
-public:
-    explicit TRightAnchors(QWidget* form) : QObject(form), form_(form)
-    {
-        for (QWidget* w : form->findChildren<QWidget*>())
-            if (w->property("anchors").toString().contains(u"akRight"))
-                anchored_.append({w, form->width() - w->x() - w->width()});
-        form->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == form_ && event->type() == QEvent::Resize)
-            for (const auto& [control, margin] : anchored_)
-                control->move(form_->width() - margin - control->width(), control->y());
-        return false;
-    }
-
-private:
-    QWidget* form_;
-    QList<std::pair<QWidget*, int>> anchored_; // the control, and its margin from the right edge
-};
-
 // Keeps a control after a text whenever the text is resized.
 class TKeepAfter final : public QObject {
 public:
@@ -170,11 +145,6 @@ void KeepAfterAlways(QWidget* follower, QWidget* before, int gap)
 {
     KeepAfter(follower, before, gap);
     new TKeepAfter(follower, before, gap);
-}
-
-void KeepRightAnchored(QWidget* form)
-{
-    new TRightAnchors(form);
 }
 
 } // namespace common

@@ -68,9 +68,4 @@ void PlaceAfter(QWidget* follower, const QWidget* before, int gap);
 // Widens a box, never below its design, so its whole text shows unscrolled.
 void WidenToText(QLineEdit* box);
 
-// Controls whose design anchors them to the window's right edge (the
-// dynamic property "anchors" holding "akRight") keep their distance from
-// that edge when the window is resized.
-void KeepRightAnchored(QWidget* form);
-
 } // namespace common
