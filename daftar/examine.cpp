@@ -3,6 +3,8 @@
 
 #include <stdexcept>
 
+#include "recordtime.h"
+
 namespace daftar {
 
 namespace {
@@ -38,6 +40,12 @@ const std::string* TextOf(const std::vector<std::pair<std::string, std::string>>
 TExamined Examine(const common::journal::TCheckRecord& record)
 {
     TExamined out;
+    // A clock set back between the task and its check, or an edited time:
+    // the order of the day's records is not to be trusted there.
+    const auto checked = RecordTime(record.Checked), given = RecordTime(record.Now);
+    if (checked && given && *checked < *given)
+        out.Differences.push_back("Вақти санҷиш пеш аз вақти супориш аст: санҷиш "
+                                  + Quoted(record.Checked) + ", супориш " + Quoted(record.Now));
     try {
         out.Replayed = Replay(record);
     } catch (const std::invalid_argument&) {
