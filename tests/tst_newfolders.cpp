@@ -34,7 +34,8 @@ std::vector<TFlush> gFlushes;
 void Recorded(const fs::path& folder)
 {
     TFlush flush{folder, {}};
-    for (const auto& entry : fs::directory_iterator(folder)) flush.Names.insert(entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(folder))
+        flush.Names.insert(entry.path().filename());
     gFlushes.push_back(std::move(flush));
 }
 
@@ -117,10 +118,12 @@ void TestNewFolders::parentsOfNewFoldersFlushed_data()
     QTest::newRow("a/b/c in an existing a")
         << QStringList{"a"} << "a/b/c" << QStringList{"a", "a/b"} << false;
     QTest::newRow("all of it there") << QStringList{"a/b/c"} << "a/b/c" << QStringList{} << false;
-    QTest::newRow("the last one new") << QStringList{"a/b"} << "a/b/c" << QStringList{"a/b"} << false;
+    QTest::newRow("the last one new")
+        << QStringList{"a/b"} << "a/b/c" << QStringList{"a/b"} << false;
     QTest::newRow("none there but the root")
         << QStringList{} << "a/b" << QStringList{".", "a"} << false;
-    QTest::newRow("a trailing separator") << QStringList{"a"} << "a/b/" << QStringList{"a"} << false;
+    QTest::newRow("a trailing separator")
+        << QStringList{"a"} << "a/b/" << QStringList{"a"} << false;
     QTest::newRow("a file where b should be")
         << QStringList{"a", "a/b=file"} << "a/b/c" << QStringList{} << true;
 }

@@ -207,21 +207,23 @@ void TestUnfinishedWork::whateverTheClockSays_data()
     QTest::addColumn<TClockReading>("saved");
     QTest::addColumn<TClockReading>("opened");
     QTest::addColumn<TFound>("found");
+    // The power back after midnight; a dead clock battery, the machine
+    // started at its firmware's date; the clock years ahead.
+    const TClockReading afterMidnight{86580000, 2024, 3, 16, 0, 2, 40, 0};
+    const TClockReading firmware{41000, 2002, 1, 1, 0, 0, 41, 7};
+    const TClockReading y2k{41000, 2000, 1, 1, 0, 0, 41, 7};
+    const TClockReading yearsLater{9000000, 2031, 9, 1, 8, 0, 9, 0};
     const QList<std::tuple<const char*, TClockReading, TClockReading, TFound>> cases{
         {"the same day", kMorning, kLater, TFound::AsSaved},
-        // The power back after midnight.
-        {"saved yesterday evening, opened after midnight", kEvening,
-         {86400000 + 180000, 2024, 3, 16, 0, 2, 40, 0}, TFound::AsSaved},
-        // A dead clock battery: the machine boots at its firmware's date.
-        {"opened at the firmware's date", kMorning, {41000, 2002, 1, 1, 0, 0, 41, 7},
+        {"saved yesterday evening, opened after midnight", kEvening, afterMidnight,
          TFound::AsSaved},
-        {"opened at 2000-01-01", kEvening, {41000, 2000, 1, 1, 0, 0, 41, 7}, TFound::AsSaved},
-        {"opened years later", kMorning, {9000000, 2031, 9, 1, 8, 0, 9, 0}, TFound::AsSaved},
+        {"opened at the firmware's date", kMorning, firmware, TFound::AsSaved},
+        {"opened at 2000-01-01", kEvening, y2k, TFound::AsSaved},
+        {"opened years later", kMorning, yearsLater, TFound::AsSaved},
         {"damaged, opened the same day", kMorning, kLater, TFound::Damaged},
-        {"damaged, opened years earlier", kMorning, {41000, 2002, 1, 1, 0, 0, 41, 7},
-         TFound::Damaged},
-        {"another program's, opened the next day", kEvening,
-         {86400000 + 180000, 2024, 3, 16, 0, 2, 40, 0}, TFound::AnotherProgramsWork},
+        {"damaged, opened years earlier", kMorning, firmware, TFound::Damaged},
+        {"another program's, opened the next day", kEvening, afterMidnight,
+         TFound::AnotherProgramsWork},
     };
     for (const TWindowDescription& w : testing::Windows())
         for (const auto& [name, saved, opened, found] : cases)

@@ -43,9 +43,9 @@ std::string Two(int n)
 std::string ThreeMinutesOn(const common::TClockReading& clock)
 {
     using namespace std::chrono;
-    const sys_seconds at = sys_days(year_month_day(year(clock.Year), month(clock.Month),
-                                                   day(clock.Day)))
-                           + hours(clock.Hour) + minutes(clock.Min + 3) + seconds(clock.Sec);
+    const sys_seconds at =
+        sys_days(year_month_day(year(clock.Year), month(clock.Month), day(clock.Day)))
+        + hours(clock.Hour) + minutes(clock.Min + 3) + seconds(clock.Sec);
     const year_month_day date(floor<days>(at));
     const hh_mm_ss time(at - floor<days>(at));
     return std::to_string(static_cast<int>(date.year())) + "-"

@@ -100,8 +100,8 @@ void TestDaftar::flags_data()
     QTest::newRow("checked a millisecond before its task")
         << "mirvane" << timed("2026-12-15T10:41:03.349+05:00")
         << QStringList{early.arg("2026-12-15T10:41:03.349+05:00")};
-    QTest::newRow("checked as the task came") << "mirvane" << timed("2026-12-15T10:41:03.350+05:00")
-                                              << QStringList{};
+    QTest::newRow("checked as the task came")
+        << "mirvane" << timed("2026-12-15T10:41:03.350+05:00") << QStringList{};
     QTest::newRow("checked after midnight")
         << "tolbrik" << timed("2026-12-16T00:01:10.000+05:00", "2026-12-15T23:59:58.000+05:00")
         << QStringList{};
