@@ -53,7 +53,7 @@ for exe in "$@"; do
   kill -9 "${started[-1]}"
   wait "${started[-1]}" 2>/dev/null || true
 
-  aside=$(cd "$folder" && ls -- *.damaged-* 2>/dev/null || true)
+  aside=$(find "$folder" -name '*.damaged-*' -printf '%f ')
   if [ $took = yes ] && [ "$(variant "$save")" = "$before" ] && [ -z "$aside" ]; then
     echo "PASS $p: taken back at the firmware's date"
     passed=$((passed + 1))
