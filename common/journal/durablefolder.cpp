@@ -63,8 +63,10 @@ fs::path MakeFolders(const fs::path& folder)
     }
     for (auto at = missing.rbegin(); at != missing.rend(); ++at) {
         fs::create_directory(*at, error);
-        if (!error && !fs::is_directory(*at, error) && !error)
-            error = std::make_error_code(std::errc::not_a_directory);
+        // A file in the way is no error to some libraries.
+        std::error_code unread;
+        if (!error && !fs::is_directory(*at, unread))
+            error = unread ? unread : std::make_error_code(std::errc::not_a_directory);
         if (error) throw std::runtime_error(PathText(*at) + ": " + error.message());
         // Made here or, at the same moment, by another program, which may
         // not have flushed it yet: flushed either way.
