@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "examine.h"
 
+#include "recordtime.h"
+
 namespace daftar {
 
 namespace {
@@ -36,6 +38,12 @@ const std::string* TextOf(const std::vector<std::pair<std::string, std::string>>
 TExamined Examine(const common::journal::TCheckRecord& record)
 {
     TExamined out;
+    // A clock set back between the task and its check, or an edited time:
+    // the order of the day's records is not to be trusted there.
+    const auto checked = RecordTime(record.Checked), given = RecordTime(record.Now);
+    if (checked && given && *checked < *given)
+        out.Differences.push_back("Вақти санҷиш пеш аз вақти супориш аст: санҷиш "
+                                  + Quoted(record.Checked) + ", супориш " + Quoted(record.Now));
     out.CannotCheck = CannotReplay(record);
     if (!out.CannotCheck.empty()) return out;
     out.Replayed = Replay(record);

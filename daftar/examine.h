@@ -12,8 +12,9 @@ namespace daftar {
 
 // A record set against its program's logic: the variant and the check as
 // they are rebuilt, and every way the record does not follow from them, in
-// words for the teacher. A record with differences is flagged in the table:
-// an edited file, or a program that computes otherwise than this one.
+// words for the teacher, a check timed before its variant too. A record
+// with differences is flagged in the table: an edited file, a program that
+// computes otherwise than this one, or a clock set back.
 struct TExamined {
     // None where this version cannot check the record (CannotCheck says why:
     // a program it does not know, a newer format or version), which is no

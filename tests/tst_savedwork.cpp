@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const TWorkOwner kOwner{.Program = "mirvane", .Version = "1.0.0", .Day = "2026-12-15"};
+const TWorkOwner kOwner{.Program = "mirvane", .Version = "1.0.0"};
 constexpr std::string_view kStamp = "20261215T104103";
 
 TSavedWork SomeWork()
@@ -141,7 +141,8 @@ void TestSavedWork::takesOnlyItsOwnWork_data()
     row("its own", good, true);
     row("without its last newline", good.substr(0, good.size() - 1), true);
     row("keys in another order", "{\"day\":\"2026-12-15\"," + Without("day").substr(1), true);
-    row("another day", With("day", "\"2026-12-14\""), false);
+    // The day is the clock's, which may be wrong: it decides nothing.
+    row("saved another day", With("day", "\"2002-01-01\""), true);
     row("another version", With("version", "\"0.9.0\""), false);
     row("another program", With("program", "\"tolbrik\""), false);
     row("a newer format", With("format", "2"), false);
@@ -167,8 +168,8 @@ void TestSavedWork::takesOnlyItsOwnWork_data()
     row("over a megabyte", With("pupil", '"' + std::string(1 << 20, 'a') + '"'), false);
 }
 
-// Anything but its own work of today moves aside, byte for byte, and the
-// start goes on fresh.
+// Anything but its own work moves aside, byte for byte, and the start goes
+// on fresh.
 void TestSavedWork::takesOnlyItsOwnWork()
 {
     QFETCH(QByteArray, text);

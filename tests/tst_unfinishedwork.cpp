@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every window comes back, after a crash, to the work saved as it changed:
-// the same variant, answers, colours, mark and buttons, at the next start
-// the same day; another day starts fresh.
+// the same variant, answers, colours, mark and buttons, at the next start,
+// whatever day the clock says then.
 #include <QAbstractButton>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -91,7 +92,8 @@ class TestUnfinishedWork : public QObject {
 private slots:
     void comesBackAsItWas_data();
     void comesBackAsItWas();
-    void anotherDayStartsFresh();
+    void whateverTheClockSays_data();
+    void whateverTheClockSays();
 };
 
 void TestUnfinishedWork::comesBackAsItWas_data()
@@ -150,9 +152,9 @@ void TestUnfinishedWork::comesBackAsItWas_data()
             QTest::newRow(qPrintable(w.Name + ": " + name)) << w.Name << work;
 }
 
-// The window dropped at once, as a kill leaves it, and started again later
-// that day: it shows what it showed, the pupil's name in its title too,
-// and no error, notice or record on the way.
+// The window dropped at once, as a kill leaves it, and started again later:
+// it shows what it showed, the pupil's name in its title too, and no error,
+// notice or record on the way.
 void TestUnfinishedWork::comesBackAsItWas()
 {
     QFETCH(QString, program);
@@ -186,29 +188,100 @@ void TestUnfinishedWork::comesBackAsItWas()
     }
 }
 
-// The next morning the window opens as on an empty folder, and the day
-// before's work is kept aside, not deleted.
-void TestUnfinishedWork::anotherDayStartsFresh()
-{
-    for (const TWindowDescription& w : testing::Windows()) {
-        QTemporaryDir folder, empty;
-        auto yesterday = Machine(folder.path(), kMorning);
-        auto form = w.Make(*yesterday);
-        Press(form.get(), w.Task);
-        TypeSome(form.get(), w);
-        form.reset();
+namespace {
 
-        common::TClockReading nextDay = kLater;
-        nextDay.Day = 16;
-        auto today = Machine(folder.path(), nextDay);
-        form = w.Make(*today);
-        auto fresh = Machine(empty.path(), nextDay);
-        const auto freshForm = w.Make(*fresh);
-        QCOMPARE(Everything(form.get()), Everything(freshForm.get()));
-        const QStringList aside = QDir(folder.path()).entryList({"*.damaged-*"}, QDir::Files);
-        QVERIFY2(aside.size() == 1 && aside.first().startsWith(w.Name + ".json.damaged-20240316T"),
-                 qPrintable(w.Name + ": " + aside.join(' ')));
+// What the next start finds in the save file.
+enum class TFound { AsSaved, Damaged, AnotherProgramsWork };
+
+const common::TClockReading kEvening{86000000, 2024, 3, 15, 23, 58, 12, 345};
+
+} // namespace
+
+Q_DECLARE_METATYPE(common::TClockReading)
+Q_DECLARE_METATYPE(TFound)
+
+void TestUnfinishedWork::whateverTheClockSays_data()
+{
+    using common::TClockReading;
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<TClockReading>("saved");
+    QTest::addColumn<TClockReading>("opened");
+    QTest::addColumn<TFound>("found");
+    // The power back after midnight; a dead clock battery, the machine
+    // started at its firmware's date; the clock years ahead.
+    const TClockReading afterMidnight{86580000, 2024, 3, 16, 0, 2, 40, 0};
+    const TClockReading firmware{41000, 2002, 1, 1, 0, 0, 41, 7};
+    const TClockReading y2k{41000, 2000, 1, 1, 0, 0, 41, 7};
+    const TClockReading yearsLater{9000000, 2031, 9, 1, 8, 0, 9, 0};
+    const QList<std::tuple<const char*, TClockReading, TClockReading, TFound>> cases{
+        {"the same day", kMorning, kLater, TFound::AsSaved},
+        {"saved yesterday evening, opened after midnight", kEvening, afterMidnight,
+         TFound::AsSaved},
+        {"opened at the firmware's date", kMorning, firmware, TFound::AsSaved},
+        {"opened at 2000-01-01", kEvening, y2k, TFound::AsSaved},
+        {"opened years later", kMorning, yearsLater, TFound::AsSaved},
+        {"damaged, opened the same day", kMorning, kLater, TFound::Damaged},
+        {"damaged, opened years earlier", kMorning, firmware, TFound::Damaged},
+        {"another program's, opened the next day", kEvening, afterMidnight,
+         TFound::AnotherProgramsWork},
+    };
+    for (const TWindowDescription& w : testing::Windows())
+        for (const auto& [name, saved, opened, found] : cases)
+            QTest::newRow(qPrintable(w.Name + ": " + name)) << w.Name << saved << opened << found;
+}
+
+// The clock decides nothing: the work is taken back on any day it says,
+// its variant rebuilt from the moment it was saved with, and only a file
+// that is not this program's work is moved aside, byte for byte, the
+// window opening as on an empty folder.
+void TestUnfinishedWork::whateverTheClockSays()
+{
+    QFETCH(QString, program);
+    QFETCH(common::TClockReading, saved);
+    QFETCH(common::TClockReading, opened);
+    QFETCH(TFound, found);
+    const TWindowDescription& w = testing::Window(program);
+    QTemporaryDir folder, empty;
+    auto before = Machine(folder.path(), saved);
+    auto form = w.Make(*before);
+    Press(form.get(), w.Task);
+    TypeSome(form.get(), w);
+    const QStringList seen = Everything(form.get());
+    form.reset();
+
+    const QString file = QDir(folder.path()).filePath(program + ".json");
+    QFile save(file);
+    QVERIFY(save.open(QIODevice::ReadWrite));
+    QByteArray text = save.readAll();
+    if (found == TFound::Damaged) text = text.left(text.size() / 2);
+    if (found == TFound::AnotherProgramsWork) {
+        const QString other = program == u"mirvane" ? QStringLiteral("tolbrik") : "mirvane";
+        text.replace("\"program\":\"" + program.toUtf8() + '"',
+                     "\"program\":\"" + other.toUtf8() + '"');
+        QVERIFY(text.contains(other.toUtf8()));
     }
+    QVERIFY(save.resize(0));
+    QCOMPARE(save.write(text), text.size());
+    save.close();
+
+    auto after = Machine(folder.path(), opened);
+    form = w.Make(*after);
+    QCOMPARE(after->Errors, QStringList());
+    const QStringList aside = QDir(folder.path()).entryList({"*.damaged-*"}, QDir::Files);
+    if (found == TFound::AsSaved) {
+        QCOMPARE(Everything(form.get()), seen);
+        QCOMPARE(aside, QStringList());
+        return;
+    }
+    auto fresh = Machine(empty.path(), opened);
+    QCOMPARE(Everything(form.get()), Everything(w.Make(*fresh).get()));
+    const QString stamp = QDateTime(QDate(opened.Year, opened.Month, opened.Day),
+                                    QTime(opened.Hour, opened.Min, opened.Sec))
+                              .toString(QStringLiteral("yyyyMMddTHHmmss"));
+    QCOMPARE(aside, QStringList{program + ".json.damaged-" + stamp});
+    QFile kept(QDir(folder.path()).filePath(aside.first()));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), text);
 }
 
 QTEST_MAIN(TestUnfinishedWork)

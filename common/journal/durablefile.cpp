@@ -7,6 +7,8 @@
 #include <string>
 #include <system_error>
 
+#include "durablefolder.h"
+
 #ifdef _WIN32
 #include <windows.h>
 #else
@@ -91,20 +93,6 @@ TFileLock::~TFileLock()
 
 #else
 
-namespace {
-
-// Makes a new entry of a folder durable: a file created but not yet in its
-// folder on the disk is lost with the power as surely as its data.
-void SyncFolder(const std::filesystem::path& folder)
-{
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-} // namespace
-
 void AppendLines(const std::filesystem::path& file, std::string_view lines)
 {
     bool created = true;
@@ -129,10 +117,10 @@ void AppendLines(const std::filesystem::path& file, std::string_view lines)
     if (!error && ::fsync(fd) != 0) error = errno;
     ::close(fd);
     if (error) Fail(file, error);
-    if (created) {
-        SyncFolder(file.parent_path());
-        SyncFolder(file.parent_path().parent_path());
-    }
+    // A file created but not yet in its folder on the disk is lost with the
+    // power as surely as its data; the folder itself was made durable by
+    // MakeFolders. Quiet where the folder cannot be flushed: the line is kept.
+    if (created) FlushFolder(file.parent_path());
 }
 
 TFileLock::TFileLock(const std::filesystem::path& file)

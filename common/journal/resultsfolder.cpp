@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "durablefile.h"
+#include "durablefolder.h"
 
 namespace common::journal {
 
@@ -44,18 +45,7 @@ fs::path MachineFolderIn(const fs::path& root, const std::string& machine)
     if (!fs::is_directory(root, error))
         throw std::runtime_error(PathText(root) + ": "
                                  + (error ? error.message() : std::string("not a folder")));
-    fs::path folder = root / PathFrom(machine);
-    fs::create_directory(folder, error);
-    if (error) throw std::runtime_error(PathText(folder) + ": " + error.message());
-    return folder;
-}
-
-fs::path CreatedFolder(const fs::path& folder)
-{
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error) throw std::runtime_error(PathText(folder) + ": " + error.message());
-    return folder;
+    return MakeFolders(root / PathFrom(machine));
 }
 
 std::vector<std::string> FileLines(const fs::path& file)
@@ -140,7 +130,7 @@ TWrittenTo AppendRecord(const TResultsPlaces& places, const TCheckRecord& record
     const std::string line = RecordLine(record) + '\n';
     const std::string day = DayFileName(record.Checked);
     if (!places.Shared) {
-        AppendLines(CreatedFolder(places.Local / PathFrom(places.Machine)) / day, line);
+        AppendLines(MakeFolders(places.Local / PathFrom(places.Machine)) / day, line);
         return TWrittenTo::Local;
     }
     CopyWaitingRecords(places);
@@ -152,9 +142,9 @@ TWrittenTo AppendRecord(const TResultsPlaces& places, const TCheckRecord& record
         sharedReason = e.what();
     }
     try {
-        const fs::path waiting = CreatedFolder(WaitingFolder(places));
+        const fs::path waiting = MakeFolders(WaitingFolder(places));
         TFileLock lock(waiting / ".lock");
-        AppendLines(CreatedFolder(waiting / PathFrom(places.Machine)) / day, line);
+        AppendLines(MakeFolders(waiting / PathFrom(places.Machine)) / day, line);
         return TWrittenTo::Waiting;
     } catch (const std::runtime_error& e) {
         throw std::runtime_error(sharedReason + "; " + e.what());

@@ -7,6 +7,8 @@
 #include <string>
 #include <system_error>
 
+#include "durablefolder.h"
+
 #ifdef _WIN32
 #include <windows.h>
 #else
@@ -86,13 +88,8 @@ void WriteFlushed(const fs::path& path, std::string_view text)
 void RenameDurably(const fs::path& from, const fs::path& to)
 {
     if (::rename(from.c_str(), to.c_str()) != 0) Fail("cannot replace", to, LastError());
-    const fs::path folder = to.parent_path().empty() ? fs::path(".") : to.parent_path();
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) Fail("cannot open", folder, LastError());
-    const bool flushed = ::fsync(fd) == 0;
-    const std::error_code reason = LastError();
-    ::close(fd);
-    if (!flushed) Fail("cannot flush", folder, reason);
+    if (const std::error_code reason = journal::FlushFolder(to.parent_path()))
+        Fail("cannot flush", to.parent_path(), reason);
 }
 
 #endif
@@ -101,9 +98,11 @@ void RenameDurably(const fs::path& from, const fs::path& to)
 
 void ReplaceDurably(const fs::path& file, std::string_view text)
 {
-    std::error_code made;
-    if (file.has_parent_path()) fs::create_directories(file.parent_path(), made);
-    if (made) Fail("cannot make", file.parent_path(), made);
+    try {
+        if (file.has_parent_path()) journal::MakeFolders(file.parent_path());
+    } catch (const std::runtime_error& e) {
+        throw std::runtime_error(std::string("cannot make ") + e.what());
+    }
     fs::path temporary = file;
     temporary += ".tmp";
     WriteFlushed(temporary, text);

@@ -18,11 +18,13 @@ enum class TSavedStep { Variant, Checking, Marked, Answering };
 using TBoxTexts = std::vector<std::pair<std::string, std::string>>;
 
 // The work on one variant, saved as it changes so that the next start of the
-// program the same day comes back to it.
+// program comes back to it.
 struct TSavedWork {
     int Format = 1;
     std::string Program, Version;
-    std::string Day; // YYYY-MM-DD, the local date of the save
+    // YYYY-MM-DD, the local date of the save as the clock said it: for a
+    // person reading the file; taking the work back does not ask it.
+    std::string Day;
     // The moment the variant was composed from: the clock reading, the local
     // time (ISO 8601 with milliseconds) and the pseudo-random draws it took.
     TClockReading Clock;

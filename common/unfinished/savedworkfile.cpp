@@ -25,9 +25,7 @@ std::optional<TSavedWork> Owned(const fs::path& file, const TWorkOwner& owner)
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (!in) return std::nullopt;
     std::optional<TSavedWork> work = ReadSavedWork(text).Work;
-    if (work
-        && (work->Program != owner.Program || work->Version != owner.Version
-            || work->Day != owner.Day))
+    if (work && (work->Program != owner.Program || work->Version != owner.Version))
         return std::nullopt;
     return work;
 }

@@ -11,15 +11,17 @@
 namespace common::unfinished {
 
 // Whose work a start may come back to: this program's, saved by this
-// version on this day (YYYY-MM-DD).
+// version. Not the day: the power may come back after midnight, or with the
+// clock at the firmware's date, and the work still holds its own moment.
 struct TWorkOwner {
-    std::string Program, Version, Day;
+    std::string Program, Version;
 };
 
-// The work in the file where it is this owner's. A file that is not (damaged,
-// garbled, cut short, from another version or another day) is set aside
-// (SetAside, with the stamp) and none given, as when there is no file.
-// Never raises: a start goes on fresh whatever it finds.
+// The work in the file where it is this owner's, whatever the clock says
+// now. A file that is not (damaged, garbled, cut short, of another program
+// or version) is set aside (SetAside, with the stamp) and none given, as
+// when there is no file. Never raises: a start goes on fresh whatever it
+// finds.
 std::optional<TSavedWork> TakeSavedWork(const std::filesystem::path& file, const TWorkOwner& owner,
                                         std::string_view stamp);
 

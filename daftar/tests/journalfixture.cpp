@@ -2,6 +2,7 @@
 #include "journalfixture.h"
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -37,6 +38,24 @@ std::string Two(int n)
     return text;
 }
 
+// The local time three minutes after the clock's, "2026-12-15T10:44:03":
+// a check after its task, across the hour and the day too.
+std::string ThreeMinutesOn(const common::TClockReading& clock)
+{
+    using namespace std::chrono;
+    const sys_seconds at =
+        sys_days(year_month_day(year(clock.Year), month(clock.Month), day(clock.Day)))
+        + hours(clock.Hour) + minutes(clock.Min + 3) + seconds(clock.Sec);
+    const year_month_day date(floor<days>(at));
+    const hh_mm_ss time(at - floor<days>(at));
+    return std::to_string(static_cast<int>(date.year())) + "-"
+           + Two(static_cast<int>(static_cast<unsigned>(date.month()))) + "-"
+           + Two(static_cast<int>(static_cast<unsigned>(date.day()))) + "T"
+           + Two(static_cast<int>(time.hours().count())) + ":"
+           + Two(static_cast<int>(time.minutes().count())) + ":"
+           + Two(static_cast<int>(time.seconds().count()));
+}
+
 } // namespace
 
 TCheckRecord MadeRecord(const std::string& program, const common::TClockReading& clock,
@@ -55,8 +74,7 @@ TCheckRecord MadeRecord(const std::string& program, const common::TClockReading&
         std::to_string(clock.Year) + "-" + Two(clock.Month) + "-" + Two(clock.Day);
     const std::string time = Two(clock.Hour) + ":" + Two(clock.Min) + ":" + Two(clock.Sec);
     r.Now = date + "T" + time + "." + std::to_string(100 + clock.MSec % 900) + "+05:00";
-    r.Checked = date + "T" + Two(clock.Hour) + ":" + Two((clock.Min + 3) % 60) + ":"
-                + Two(clock.Sec) + ".250+05:00";
+    r.Checked = ThreeMinutesOn(clock) + ".250+05:00";
 
     // The variant's texts and right answers, then the answers typed.
     const TReplayed variant = Replay(r);

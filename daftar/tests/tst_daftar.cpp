@@ -91,6 +91,34 @@ void TestDaftar::flags_data()
                        "Edit3: дар сабт «дуруст», аз нав «нодуруст»",
                        "Хол: дар сабт 2, аз нав 0",
                        "Баҳо: дар сабт «3 (Миёна)», аз нав «2 (Бад)»"};
+    // The record's times: the task's "2026-12-15T10:41:03.350+05:00".
+    const auto timed = [](const char* checked, const char* now = nullptr) {
+        return TEdit([=](TCheckRecord& r) {
+            r.Checked = checked;
+            if (now) r.Now = now;
+        });
+    };
+    const QString early = QStringLiteral("Вақти санҷиш пеш аз вақти супориш аст: санҷиш «%1», "
+                                         "супориш «2026-12-15T10:41:03.350+05:00»");
+    QTest::newRow("checked a millisecond before its task")
+        << "mirvane" << timed("2026-12-15T10:41:03.349+05:00")
+        << QStringList{early.arg("2026-12-15T10:41:03.349+05:00")};
+    QTest::newRow("checked as the task came")
+        << "mirvane" << timed("2026-12-15T10:41:03.350+05:00") << QStringList{};
+    QTest::newRow("checked after midnight")
+        << "tolbrik" << timed("2026-12-16T00:01:10.000+05:00", "2026-12-15T23:59:58.000+05:00")
+        << QStringList{};
+    // A clock set back an hour between the two (summer time ending): the
+    // texts' order is not the instants'.
+    QTest::newRow("checked later at an hour less")
+        << "mirvane" << timed("2026-12-15T10:10:00.000+04:00") << QStringList{};
+    QTest::newRow("checked earlier at an hour more")
+        << "mirvane" << timed("2026-12-15T10:50:00.000+06:00")
+        << QStringList{early.arg("2026-12-15T10:50:00.000+06:00")};
+    // Taken back after a power cut with the clock at its firmware's date.
+    QTest::newRow("checked at the firmware's date")
+        << "korvent" << timed("2002-01-01T00:00:41.007+05:00")
+        << QStringList{early.arg("2002-01-01T00:00:41.007+05:00")};
 }
 
 // A record this version cannot rebuild is said to be so, never flagged as

@@ -89,7 +89,7 @@ protected:
 
     // Whether a window opens with a variant on show or waits for the task button.
     enum class TOpening { Empty, WithVariant };
-    // Called last in the window's constructor: the work saved today, left
+    // Called last in the window's constructor: the work saved, left
     // unfinished by a crash or a power cut, taken up where it stopped (the
     // same variant, answers and step; a check that had run is run again,
     // quietly); else a fresh variant where the window opens with one.

@@ -53,8 +53,8 @@ std::optional<TSavedWork> TUnfinishedWork::Take()
 {
     if (file_.empty()) return std::nullopt;
     const std::string stamp = Utf8(platform_.Now().toString(QStringLiteral("yyyyMMddTHHmmss")));
-    std::optional<TSavedWork> work = TakeSavedWork(
-        file_, {.Program = program_, .Version = EXERCISES_VERSION, .Day = Today(platform_)}, stamp);
+    std::optional<TSavedWork> work =
+        TakeSavedWork(file_, {.Program = program_, .Version = EXERCISES_VERSION}, stamp);
     if (work && !MomentOf(*work)) {
         try {
             SetAside(file_, stamp);

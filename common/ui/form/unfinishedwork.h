@@ -18,16 +18,17 @@ namespace common {
 // The work on the variant on show, saved to the platform's folder of
 // unfinished work as it changes (each keystroke, each step), written whole
 // or not at all, so that a crash or a power cut loses at most the last
-// keystroke; taken back at the next start of the program the same day.
-// Nothing is saved where the platform names no folder.
+// keystroke; taken back at the next start of the program, whatever the
+// clock says then. Nothing is saved where the platform names no folder.
 class TUnfinishedWork {
 public:
     // program: the program's folder name; answers: the boxes in reading order.
     TUnfinishedWork(TPlatform& platform, const QString& program, std::vector<QLineEdit*> answers);
 
-    // The work this program saved today, once at the window's opening; a
-    // file that is not that (damaged, from another version or another day)
-    // is set aside and none given.
+    // The work this program saved, once at the window's opening, on any
+    // day the clock says (the variant comes back from its saved moment); a
+    // file that is not that (damaged, of another program or version, its
+    // moment unreadable) is set aside and none given.
     std::optional<unfinished::TSavedWork> Take();
 
     // A new variant on show, and no check of it yet.
