@@ -6,7 +6,9 @@
 #include <fstream>
 #include <map>
 #include <random>
+#include <stdexcept>
 
+#include "exercise.h"
 #include "randsource.h"
 #include "replay.h"
 
@@ -46,11 +48,13 @@ TCheckRecord MadeRecord(const std::string& program, const common::TClockReading&
     r.Program = program;
     r.Version = "1.0.0";
     r.Clock = clock;
-    if (program == "sendrow") r.Clock.Tick = 0;
-    if (program == "mirvane") {
-        std::minstd_rand random(seed);
-        for (int i = 0; i < 9; ++i) r.Draws.push_back(static_cast<int>(random() % 32768));
-    }
+    // A moment as the program reads it: no tick where it reads none, and
+    // the draws it takes.
+    const common::TExercise* exercise = common::FindExercise(program);
+    if (!exercise) throw std::invalid_argument("no exercise " + program);
+    if (!exercise->ReadsTick) r.Clock.Tick = 0;
+    std::minstd_rand random(seed);
+    for (int i = 0; i < exercise->Draws; ++i) r.Draws.push_back(static_cast<int>(random() % 32768));
     const std::string date =
         std::to_string(clock.Year) + "-" + Two(clock.Month) + "-" + Two(clock.Day);
     const std::string time = Two(clock.Hour) + ":" + Two(clock.Min) + ":" + Two(clock.Sec);
@@ -90,7 +94,7 @@ TCheckRecord MadeRecord(const std::string& program, const common::TClockReading&
 void WriteSchoolDay(const std::filesystem::path& folder, const std::string& day, int count,
                     int machines, std::uint32_t seed)
 {
-    static const std::array<const char*, 4> kPrograms{"mirvane", "tolbrik", "sendrow", "korvent"};
+    const auto exercises = common::Exercises();
     static const std::array<const char*, 12> kPupils{
         "Фарзона Раҳимова", "Ҷамшед Саидов", "Зарина Қодирова",  "Бахтиёр Ғафуров",
         "Мадина Ҳасанова",  "Фирӯз Назаров", "Нилуфар Шарипова", "Суҳроб Каримов",
@@ -111,7 +115,8 @@ void WriteSchoolDay(const std::filesystem::path& folder, const std::string& day,
                                     static_cast<std::uint16_t>(seconds % 60),
                                     static_cast<std::uint16_t>(random() % 1000)};
         const auto answered = static_cast<TAnswered>(random() % 4);
-        TCheckRecord r = MadeRecord(kPrograms[(n / machines) % kPrograms.size()], clock, answered,
+        const common::TExercise* exercise = exercises[(n / machines) % exercises.size()];
+        TCheckRecord r = MadeRecord(std::string(exercise->Name), clock, answered,
                                     static_cast<std::uint32_t>(random()));
         r.Machine = "PC-" + Two(machine);
         r.Login = "pupil" + Two(machine);

@@ -13,14 +13,15 @@ namespace daftar::fixture {
 enum class TAnswered { Right, Wrong, Half, Empty };
 
 // A check as a window records it: the program's variant of the clock
-// reading (Mirvane's draws from the runtime's generator seeded with seed),
-// answered so, its verdicts, score and mark those of the program's own check.
+// reading (the draws its description asks for from the runtime's generator
+// seeded with seed), answered so, its verdicts, score and mark those of the
+// program's own check. Raises std::invalid_argument for no exercise's name.
 common::journal::TCheckRecord MadeRecord(const std::string& program,
                                          const common::TClockReading& clock, TAnswered answered,
                                          std::uint32_t seed = 1);
 
 // A school day of count checks: a room of machines (PC-01...), pupils with
-// Tajik names, the four programs in turn, a check every few seconds from
+// Tajik names, every exercise of the table in turn, a check every few seconds from
 // 08:00 of day (YYYY-MM-DD), seeded so the same call makes the same day.
 // Writes them into <folder>/<machine>/<day>.jsonl.
 void WriteSchoolDay(const std::filesystem::path& folder, const std::string& day, int count,
