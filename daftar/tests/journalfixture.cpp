@@ -18,7 +18,15 @@ namespace {
 
 using common::journal::TCheckRecord;
 
-// A typed answer one off the right one: a digit changed, or a sign turned.
+std::string Two(int n)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d", n);
+    return text;
+}
+
+} // namespace
+
 std::string Spoiled(const std::string& right)
 {
     if (right == "+") return "-";
@@ -32,14 +40,20 @@ std::string Spoiled(const std::string& right)
     return out + "1";
 }
 
-std::string Two(int n)
+std::optional<std::pair<std::string, std::string>> UnreadableAnswer(const TCheckRecord& record)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d", n);
-    return text;
+    const common::TExercise* exercise = common::FindExercise(record.Program);
+    if (!exercise) throw std::invalid_argument("no exercise " + record.Program);
+    for (std::string_view box : exercise->AnswerBoxes)
+        for (const char* text : {"x,y", "abc", "-5", "1e"}) {
+            TCheckRecord typed = record;
+            std::erase_if(typed.Answers, [&](const auto& a) { return a.first == box; });
+            typed.Answers.emplace_back(box, text);
+            if (!Replay(typed).Stopped.empty())
+                return std::pair{std::string(box), std::string(text)};
+        }
+    return std::nullopt;
 }
-
-} // namespace
 
 TCheckRecord MadeRecord(const std::string& program, const common::TClockReading& clock,
                         TAnswered answered, std::uint32_t seed)
