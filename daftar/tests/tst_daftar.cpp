@@ -114,6 +114,8 @@ void TestDaftar::flags_data()
         QCOMPARE(last, exercise->AnswerBoxes.back());
 
         *row("as written") << TEdit([](TCheckRecord&) {}) << QStringList{};
+        *row("a right check as written")
+            << TEdit([=](TCheckRecord& r) { r = right; }) << QStringList{};
         const common::TAnswerVerdict second = half.Verdicts.at(1);
         const common::TAnswerVerdict flipped =
             second == common::avRight ? common::avWrong : common::avRight;

@@ -235,6 +235,11 @@ void TestMirvaneLogic::rebuild_data()
         << '.' << 5 << QStringList{"Edit1=2100", "Edit2=abc"} << QStringList{}
         << QStringList{"right", "none", "none"} << 0 << ""
         << "Range check error";
+    // A comma typed under the decimal point is read as the point.
+    QTest::newRow("a comma under the point")
+        << '.' << 5 << QStringList{"Edit1=2100", "Edit2=180.88", "Edit3=x,y"} << QStringList{}
+        << QStringList{"right", "right", "none"} << 0 << ""
+        << "'x.y' is not a valid floating point value";
 }
 
 // A recorded check rebuilt by the description, as the journal rebuilds it.
