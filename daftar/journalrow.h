@@ -34,7 +34,7 @@ inline constexpr std::string_view kCannotCheckWord = "Санҷида намеш�
 
 TJournalRow RowOf(const common::journal::TCheckRecord& record, const TExamined& examined);
 
-// The menu name of an exercise program ("Физикаи синфи 7"), or its id
+// The menu name of an exercise program, as its description gives it, or its id
 // where the journal does not know it.
 std::string ProgramTitle(const std::string& program);
 

@@ -39,10 +39,10 @@ std::string CodeText(const TWorksheetCode& code);
 std::optional<TWorksheetCode> ReadCode(std::string_view text);
 
 // The moment the code stands for, as a record holds it: the program, the
-// clock reading, the time it shows (Now), for Mirvane the nine draws of the
-// rand source from a state of its own, and the separator. The date falls
-// between 2000 and 2099, the tick count anywhere in 32 bits; Sendrow, which
-// reads no tick, gets the moment to the second with tick 0.
+// clock reading, the time it shows (Now), the draws the program takes, in a
+// row of the rand source from a state of its own, and the separator. The
+// date falls between 2000 and 2099, the tick count anywhere in 32 bits; a
+// program that reads no tick gets the moment to the second with tick 0.
 common::journal::TCheckRecord MomentOf(const TWorksheetCode& code);
 
 } // namespace daftar

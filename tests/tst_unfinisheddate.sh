@@ -13,7 +13,11 @@ typist=$1; shift
 command -v faketime >/dev/null || { echo "faketime is not installed"; exit 77; }
 work=$(mktemp -d)
 started=()
-trap 'for p in "${started[@]}"; do kill -9 "$p" 2>/dev/null || true; done; rm -rf "$work"' EXIT
+# Each process started leads a process group of its own: faketime runs the
+# program as its child, which a kill of faketime alone would leave running
+# (and then answering the next start of the same program in its place).
+stop() { kill -9 -- "-$1" 2>/dev/null || true; wait "$1" 2>/dev/null || true; }
+trap 'for p in "${started[@]}"; do stop "$p"; done; rm -rf "$work"' EXIT
 
 # The save's variant: its clock reading, time and draws.
 variant() { grep -o '"clock":{[^}]*},"now":"[^"]*","draws":\[[^]]*\]' "$1"; }
@@ -36,22 +40,20 @@ for exe in "$@"; do
   mkdir -p "$folder" "$home/config" "$home/etc"
   save=$folder/$p.json
   # A pupil's work, then the power gone.
-  "$typist" "$p" "$folder" 7 >/dev/null &
+  setsid "$typist" "$p" "$folder" 7 >/dev/null &
   started+=($!)
   wait_for 60 test -s "$save" && sleep 0.3
-  kill -9 "${started[-1]}"
-  wait "${started[-1]}" 2>/dev/null || true
+  stop "${started[-1]}"
   before=$(variant "$save" || true)
 
   # The program itself, its clock at 2002-01-01: it takes the work up and
   # saves it again at once, with that day.
   XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config XDG_CONFIG_DIRS=$home/etc \
-    faketime '2002-01-01 00:00:41' "$exe" >/dev/null 2>&1 &
+    setsid faketime '2002-01-01 00:00:41' "$exe" >/dev/null 2>&1 &
   started+=($!)
   took=no
   wait_for 60 grep -q '"day":"2002-01-01"' "$save" && took=yes
-  kill -9 "${started[-1]}"
-  wait "${started[-1]}" 2>/dev/null || true
+  stop "${started[-1]}"
 
   aside=$(find "$folder" -name '*.damaged-*' -printf '%f ')
   if [ $took = yes ] && [ "$(variant "$save")" = "$before" ] && [ -z "$aside" ]; then

@@ -12,6 +12,7 @@
 #include "app.h"
 #include "daftarform.h"
 #include "darkscheme.h"
+#include "exercise.h"
 #include "journalfixture.h"
 #include "recordview.h"
 #include "shoot.h"
@@ -35,14 +36,16 @@ int main(int argc, char** argv)
     results.removeRecursively();
     const std::filesystem::path folder = results.path().toStdString();
     daftar::fixture::WriteSchoolDay(folder, "2026-12-14", 48, 12, 14);
-    // A mark written over by hand, which the journal flags.
-    auto edited =
-        daftar::fixture::MadeRecord("korvent", shoot::kMoment, daftar::fixture::TAnswered::Half);
+    // A mark written over by hand, which the journal flags: the last
+    // exercise's half-right check given the mark of a right one.
+    const std::string program(common::Exercises().back()->Name);
+    using daftar::fixture::TAnswered;
+    auto edited = daftar::fixture::MadeRecord(program, shoot::kMoment, TAnswered::Half);
     edited.Id = "0123456789abcdef0123456789abcdef";
     edited.Machine = "PC-07";
     edited.Login = "pupil07";
     edited.Pupil = "Суҳроб Каримов";
-    edited.Mark = "5 (Аъло)";
+    edited.Mark = daftar::fixture::MadeRecord(program, shoot::kMoment, TAnswered::Right).Mark;
     std::ofstream(folder / "PC-07" / "2026-12-14.jsonl", std::ios::app)
         << common::journal::RecordLine(edited) << '\n';
     // And a line a power cut tore.

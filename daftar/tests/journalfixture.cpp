@@ -7,7 +7,9 @@
 #include <fstream>
 #include <map>
 #include <random>
+#include <stdexcept>
 
+#include "exercise.h"
 #include "randsource.h"
 #include "replay.h"
 
@@ -16,20 +18,6 @@ namespace daftar::fixture {
 namespace {
 
 using common::journal::TCheckRecord;
-
-// A typed answer one off the right one: a digit changed, or a sign turned.
-std::string Spoiled(const std::string& right)
-{
-    if (right == "+") return "-";
-    if (right == "-") return "+";
-    std::string out = right;
-    for (auto it = out.rbegin(); it != out.rend(); ++it)
-        if (*it >= '0' && *it <= '9') {
-            *it = *it == '9' ? '8' : static_cast<char>(*it + 1);
-            return out;
-        }
-    return out + "1";
-}
 
 std::string Two(int n)
 {
@@ -58,6 +46,34 @@ std::string ThreeMinutesOn(const common::TClockReading& clock)
 
 } // namespace
 
+std::string Spoiled(const std::string& right)
+{
+    if (right == "+") return "-";
+    if (right == "-") return "+";
+    std::string out = right;
+    for (auto it = out.rbegin(); it != out.rend(); ++it)
+        if (*it >= '0' && *it <= '9') {
+            *it = *it == '9' ? '8' : static_cast<char>(*it + 1);
+            return out;
+        }
+    return out + "1";
+}
+
+std::optional<std::pair<std::string, std::string>> UnreadableAnswer(const TCheckRecord& record)
+{
+    const common::TExercise* exercise = common::FindExercise(record.Program);
+    if (!exercise) throw std::invalid_argument("no exercise " + record.Program);
+    for (std::string_view box : exercise->AnswerBoxes)
+        for (const char* text : {"x,y", "abc", "-5", "1e"}) {
+            TCheckRecord typed = record;
+            std::erase_if(typed.Answers, [&](const auto& a) { return a.first == box; });
+            typed.Answers.emplace_back(box, text);
+            if (!Replay(typed).Stopped.empty())
+                return std::pair{std::string(box), std::string(text)};
+        }
+    return std::nullopt;
+}
+
 TCheckRecord MadeRecord(const std::string& program, const common::TClockReading& clock,
                         TAnswered answered, std::uint32_t seed)
 {
@@ -65,11 +81,13 @@ TCheckRecord MadeRecord(const std::string& program, const common::TClockReading&
     r.Program = program;
     r.Version = "1.0.0";
     r.Clock = clock;
-    if (program == "sendrow") r.Clock.Tick = 0;
-    if (program == "mirvane") {
-        std::minstd_rand random(seed);
-        for (int i = 0; i < 9; ++i) r.Draws.push_back(static_cast<int>(random() % 32768));
-    }
+    // A moment as the program reads it: no tick where it reads none, and
+    // the draws it takes.
+    const common::TExercise* exercise = common::FindExercise(program);
+    if (!exercise) throw std::invalid_argument("no exercise " + program);
+    if (!exercise->ReadsTick) r.Clock.Tick = 0;
+    std::minstd_rand random(seed);
+    for (int i = 0; i < exercise->Draws; ++i) r.Draws.push_back(static_cast<int>(random() % 32768));
     const std::string date =
         std::to_string(clock.Year) + "-" + Two(clock.Month) + "-" + Two(clock.Day);
     const std::string time = Two(clock.Hour) + ":" + Two(clock.Min) + ":" + Two(clock.Sec);
@@ -108,7 +126,7 @@ TCheckRecord MadeRecord(const std::string& program, const common::TClockReading&
 void WriteSchoolDay(const std::filesystem::path& folder, const std::string& day, int count,
                     int machines, std::uint32_t seed)
 {
-    static const std::array<const char*, 4> kPrograms{"mirvane", "tolbrik", "sendrow", "korvent"};
+    const auto exercises = common::Exercises();
     static const std::array<const char*, 12> kPupils{
         "Фарзона Раҳимова", "Ҷамшед Саидов", "Зарина Қодирова",  "Бахтиёр Ғафуров",
         "Мадина Ҳасанова",  "Фирӯз Назаров", "Нилуфар Шарипова", "Суҳроб Каримов",
@@ -129,7 +147,8 @@ void WriteSchoolDay(const std::filesystem::path& folder, const std::string& day,
                                     static_cast<std::uint16_t>(seconds % 60),
                                     static_cast<std::uint16_t>(random() % 1000)};
         const auto answered = static_cast<TAnswered>(random() % 4);
-        TCheckRecord r = MadeRecord(kPrograms[(n / machines) % kPrograms.size()], clock, answered,
+        const common::TExercise* exercise = exercises[(n / machines) % exercises.size()];
+        TCheckRecord r = MadeRecord(std::string(exercise->Name), clock, answered,
                                     static_cast<std::uint32_t>(random()));
         r.Machine = "PC-" + Two(machine);
         r.Login = "pupil" + Two(machine);

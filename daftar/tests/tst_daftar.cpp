@@ -31,6 +31,46 @@ void Set(std::vector<std::pair<std::string, std::string>>& named, const std::str
         if (n == name) t = text;
 }
 
+// What the journal says of a verdict, and of a difference.
+QString Word(common::TAnswerVerdict v)
+{
+    return v == common::avRight ? "дуруст" : v == common::avWrong ? "нодуруст" : "бе баҳо";
+}
+
+QString Differs(const std::string& what, const QString& recorded, const QString& rebuilt)
+{
+    return QString::fromStdString(what) + ": дар сабт " + recorded + ", аз нав " + rebuilt;
+}
+
+QString Quoted(const std::string& text)
+{
+    return "«" + QString::fromStdString(text) + "»";
+}
+
+// A line for each box whose verdict the logic gives otherwise, in reading order.
+QStringList VerdictLines(const common::TExercise& exercise, const TCheckRecord& recorded,
+                         const TReplayed& rebuilt)
+{
+    QStringList out;
+    for (std::size_t i = 0; i < exercise.AnswerBoxes.size(); ++i)
+        if (recorded.Verdicts.at(i) != rebuilt.Verdicts.at(i))
+            out << Differs(std::string(exercise.AnswerBoxes[i]),
+                           "«" + Word(recorded.Verdicts[i]) + "»",
+                           "«" + Word(rebuilt.Verdicts[i]) + "»");
+    return out;
+}
+
+// The score and mark lines of a record whose check the logic gives otherwise.
+QStringList ScoreAndMark(const TCheckRecord& recorded, const TReplayed& rebuilt)
+{
+    QStringList out;
+    if (recorded.Score != rebuilt.Score)
+        out << Differs("Хол", QString::number(recorded.Score), QString::number(rebuilt.Score));
+    if (recorded.Mark != rebuilt.Mark)
+        out << Differs("Баҳо", Quoted(recorded.Mark), Quoted(rebuilt.Mark));
+    return out;
+}
+
 } // namespace
 
 class TestDaftar : public QObject {
@@ -39,6 +79,8 @@ class TestDaftar : public QObject {
 private slots:
     void flags_data();
     void flags();
+    void anotherClockReading_data();
+    void anotherClockReading();
     void cannotCheck_data();
     void cannotCheck();
     void csvFields_data();
@@ -50,48 +92,91 @@ private slots:
 using TEdit = std::function<void(TCheckRecord&)>;
 Q_DECLARE_METATYPE(TEdit)
 
+// Each exercise's half-right record (its boxes right, wrong, right, ...),
+// edited, against what its description and its logic give.
 void TestDaftar::flags_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<TEdit>("edit");
     QTest::addColumn<QStringList>("differences");
 
-    // Half right: Mirvane's boxes are right, wrong, right.
-    QTest::newRow("as written") << "mirvane" << TEdit([](TCheckRecord&) {}) << QStringList{};
-    QTest::newRow("a verdict flipped")
-        << "mirvane" << TEdit([](TCheckRecord& r) { r.Verdicts[1] = common::avRight; })
-        << QStringList{"Edit2: дар сабт «дуруст», аз нав «нодуруст»"};
-    QTest::newRow("a verdict left out")
-        << "korvent" << TEdit([](TCheckRecord& r) { r.Verdicts.pop_back(); })
-        << QStringList{"Edit8: дар сабт «нест», аз нав «нодуруст»"};
-    QTest::newRow("the score changed") << "tolbrik" << TEdit([](TCheckRecord& r) { r.Score += 2; })
-                                       << QStringList{"Хол: дар сабт 4, аз нав 2"};
-    QTest::newRow("the mark changed")
-        << "sendrow" << TEdit([](TCheckRecord& r) { r.Mark = "Баҳоятон 5 (Панҷ)"; })
-        << QStringList{"Баҳо: дар сабт «Баҳоятон 5 (Панҷ)», аз нав «Баҳоятон 3 (се)»"};
-    // The pupil's right answer made wrong by a number edited on show.
-    QTest::newRow("a shown number changed")
-        << "korvent" << TEdit([](TCheckRecord& r) { Set(r.Shown, "Label4", "361803"); })
-        << QStringList{"Label4: дар сабт «361803», аз нав «223579»"};
-    QTest::newRow("an answer changed")
-        << "mirvane" << TEdit([](TCheckRecord& r) { Set(r.Answers, "Edit1", "1"); })
-        << QStringList{"Edit1: дар сабт «дуруст», аз нав «нодуруст»", "Хол: дар сабт 8, аз нав 3",
-                       "Баҳо: дар сабт «4 (Хуб)», аз нав «3 (миёна)»"};
-    QTest::newRow("an answer no check reads")
-        << "mirvane" << TEdit([](TCheckRecord& r) { Set(r.Answers, "Edit3", "x,y"); })
-        << QStringList{"Санҷиши дубора дар ҷавоби нохоно қатъ шуд: 'x.y' is not a valid floating "
-                       "point value",
-                       "Edit3: дар сабт «дуруст», аз нав «бе баҳо»"};
-    QTest::newRow("another clock reading")
-        << "tolbrik" << TEdit([](TCheckRecord& r) { r.Clock.Tick += 1000; })
-        << QStringList{"Edit1: дар сабт «602», аз нав «647»",
-                       "Edit4: дар сабт «8399», аз нав «5385»",
-                       "Edit8: дар сабт «62», аз нав «91»",
-                       "Edit2: дар сабт «482.09», аз нав «484.91»",
-                       "Edit3: дар сабт «дуруст», аз нав «нодуруст»",
-                       "Хол: дар сабт 2, аз нав 0",
-                       "Баҳо: дар сабт «3 (Миёна)», аз нав «2 (Бад)»"};
-    // The record's times: the task's "2026-12-15T10:41:03.350+05:00".
+    for (const common::TExercise* exercise : common::Exercises()) {
+        const std::string program(exercise->Name);
+        const TCheckRecord half = Record(program);
+        const TCheckRecord right = Record(program, fixture::TAnswered::Right);
+        auto row = [&](const char* what) {
+            return &(QTest::addRow("%s: %s", program.c_str(), what)
+                     << QString::fromStdString(program));
+        };
+        const std::string& first = half.Answers.at(0).first;
+        const std::string& last = half.Answers.back().first;
+        QCOMPARE(first, exercise->AnswerBoxes.front());
+        QCOMPARE(last, exercise->AnswerBoxes.back());
+
+        *row("as written") << TEdit([](TCheckRecord&) {}) << QStringList{};
+        *row("a right check as written")
+            << TEdit([=](TCheckRecord& r) { r = right; }) << QStringList{};
+        const common::TAnswerVerdict second = half.Verdicts.at(1);
+        const common::TAnswerVerdict flipped =
+            second == common::avRight ? common::avWrong : common::avRight;
+        *row("a verdict flipped") << TEdit([=](TCheckRecord& r) { r.Verdicts[1] = flipped; })
+                                  << QStringList{Differs(std::string(exercise->AnswerBoxes[1]),
+                                                         "«" + Word(flipped) + "»",
+                                                         "«" + Word(second) + "»")};
+        *row("a verdict left out")
+            << TEdit([](TCheckRecord& r) { r.Verdicts.pop_back(); })
+            << QStringList{Differs(last, "«нест»", "«" + Word(half.Verdicts.back()) + "»")};
+        *row("a verdict too many")
+            << TEdit([](TCheckRecord& r) { r.Verdicts.push_back(common::avRight); })
+            << QStringList{"Баҳоҳои зиёдатӣ дар сабт: 1"};
+        *row("the score changed") << TEdit([](TCheckRecord& r) { r.Score += 2; })
+                                  << QStringList{Differs("Хол", QString::number(half.Score + 2),
+                                                         QString::number(half.Score))};
+        // The mark of a right check written over the half-right one's.
+        QVERIFY(right.Mark != half.Mark);
+        *row("the mark changed") << TEdit([=](TCheckRecord& r) {
+            r.Mark = right.Mark;
+        }) << QStringList{Differs("Баҳо", Quoted(right.Mark), Quoted(half.Mark))};
+
+        // A text on show edited: the answers are judged by the variant's own.
+        const auto& [label, text] = half.Shown.at(0);
+        const std::string edited = fixture::Spoiled(text);
+        *row("a shown text changed") << TEdit([=](TCheckRecord& r) { Set(r.Shown, label, edited); })
+                                     << QStringList{Differs(label, Quoted(edited), Quoted(text))};
+        // A label the window did not record is no difference.
+        *row("a shown text not recorded")
+            << TEdit([](TCheckRecord& r) { r.Shown.erase(r.Shown.begin()); }) << QStringList{};
+
+        // The first answer, right, made wrong: its verdict, the score and the mark.
+        QCOMPARE(half.Verdicts.front(), common::avRight);
+        TCheckRecord spoiled = half;
+        spoiled.Answers.front().second = fixture::Spoiled(spoiled.Answers.front().second);
+        const TReplayed again = Replay(spoiled);
+        QCOMPARE(again.Verdicts.front(), common::avWrong);
+        const TEdit spoil = [=](TCheckRecord& r) { r.Answers = spoiled.Answers; };
+        *row("an answer changed") << spoil
+                                  << (QStringList{Differs(first, "«дуруст»", "«нодуруст»")}
+                                      << ScoreAndMark(half, again));
+
+        // An answer the check cannot read stops it: no score or mark to compare,
+        // and the boxes it did not reach have no verdict.
+        if (const auto unreadable = fixture::UnreadableAnswer(half)) {
+            TCheckRecord typed = half;
+            Set(typed.Answers, unreadable->first, unreadable->second);
+            const TReplayed stopped = Replay(typed);
+            const QStringList differences =
+                QStringList{"Санҷиши дубора дар ҷавоби нохоно қатъ шуд: "
+                            + QString::fromStdString(stopped.Stopped)}
+                << VerdictLines(*exercise, half, stopped);
+            QVERIFY(differences.size() > 1);
+            *row("an answer no check reads")
+                << TEdit([=](TCheckRecord& r) { r.Answers = typed.Answers; }) << differences;
+        }
+    }
+    // The record's times, whatever the program: the task's
+    // "2026-12-15T10:41:03.350+05:00".
+    const QString any = QString::fromUtf8(common::Exercises().front()->Name.data(),
+                                          qsizetype(common::Exercises().front()->Name.size()));
     const auto timed = [](const char* checked, const char* now = nullptr) {
         return TEdit([=](TCheckRecord& r) {
             r.Checked = checked;
@@ -101,23 +186,23 @@ void TestDaftar::flags_data()
     const QString early = QStringLiteral("Вақти санҷиш пеш аз вақти супориш аст: санҷиш «%1», "
                                          "супориш «2026-12-15T10:41:03.350+05:00»");
     QTest::newRow("checked a millisecond before its task")
-        << "mirvane" << timed("2026-12-15T10:41:03.349+05:00")
+        << any << timed("2026-12-15T10:41:03.349+05:00")
         << QStringList{early.arg("2026-12-15T10:41:03.349+05:00")};
     QTest::newRow("checked as the task came")
-        << "mirvane" << timed("2026-12-15T10:41:03.350+05:00") << QStringList{};
+        << any << timed("2026-12-15T10:41:03.350+05:00") << QStringList{};
     QTest::newRow("checked after midnight")
-        << "tolbrik" << timed("2026-12-16T00:01:10.000+05:00", "2026-12-15T23:59:58.000+05:00")
+        << any << timed("2026-12-16T00:01:10.000+05:00", "2026-12-15T23:59:58.000+05:00")
         << QStringList{};
     // A clock set back an hour between the two (summer time ending): the
     // texts' order is not the instants'.
     QTest::newRow("checked later at an hour less")
-        << "mirvane" << timed("2026-12-15T10:10:00.000+04:00") << QStringList{};
+        << any << timed("2026-12-15T10:10:00.000+04:00") << QStringList{};
     QTest::newRow("checked earlier at an hour more")
-        << "mirvane" << timed("2026-12-15T10:50:00.000+06:00")
+        << any << timed("2026-12-15T10:50:00.000+06:00")
         << QStringList{early.arg("2026-12-15T10:50:00.000+06:00")};
     // Taken back after a power cut with the clock at its firmware's date.
     QTest::newRow("checked at the firmware's date")
-        << "korvent" << timed("2002-01-01T00:00:41.007+05:00")
+        << any << timed("2002-01-01T00:00:41.007+05:00")
         << QStringList{early.arg("2002-01-01T00:00:41.007+05:00")};
 }
 
@@ -183,14 +268,46 @@ void TestDaftar::flags()
     QCOMPARE(QString::fromStdString(row.FlagNote), differences.join(u'\n'));
 }
 
+void TestDaftar::anotherClockReading_data()
+{
+    QTest::addColumn<QString>("program");
+    for (const common::TExercise* exercise : common::Exercises())
+        QTest::newRow(exercise->Name.data()) << QString::fromUtf8(exercise->Name.data());
+}
+
+// A record of another moment than its variant's: every text on show that
+// differs, as the record has it and as the variant of its moment, then the
+// check of that variant.
+void TestDaftar::anotherClockReading()
+{
+    QFETCH(QString, program);
+    TCheckRecord r = Record(program.toStdString());
+    const common::TExercise* exercise = common::FindExercise(r.Program);
+    if (exercise->ReadsTick)
+        r.Clock.Tick += 1000;
+    else
+        r.Clock.Sec = (r.Clock.Sec + 1) % 60;
+    const TReplayed other = Replay(r);
+    QStringList shown;
+    for (const auto& [label, text] : other.Shown)
+        if (const std::string* recorded = TextOf(r.Shown, label); recorded && *recorded != text)
+            shown << Differs(label, Quoted(*recorded), Quoted(text));
+    QVERIFY(!shown.isEmpty());
+    const TExamined examined = Examine(r);
+    QVERIFY(examined.Flagged());
+    QStringList differences;
+    for (const std::string& d : examined.Differences) differences << QString::fromStdString(d);
+    QCOMPARE(differences, shown << VerdictLines(*exercise, r, other) << ScoreAndMark(r, other));
+}
+
 void TestDaftar::csvFields_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("field");
     QTest::newRow("plain") << "Зарина Қодирова"
                            << "Зарина Қодирова";
-    QTest::newRow("comma") << "Муодилаҳо, синфи 4"
-                           << "\"Муодилаҳо, синфи 4\"";
+    QTest::newRow("comma") << "Қодирова, Зарина"
+                           << "\"Қодирова, Зарина\"";
     QTest::newRow("semicolon") << "a;b"
                                << "\"a;b\"";
     QTest::newRow("quote") << "Ҷамшед \"Ҷ\""
@@ -215,24 +332,25 @@ void TestDaftar::csvFile()
                     .Day = "2026-12-15",
                     .Machine = "PC-07",
                     .Pupil = "Суҳроб",
-                    .Program = "Муодилаҳо, синфи 4",
+                    .Program = "Машқ, синфи 4",
                     .Score = 4,
                     .Mark = "3 (Миёна)",
                     .Flag = "Фарқ",
                     .FlagNote = "Хол"};
-    QCOMPARE(QByteArray::fromStdString(JournalCsv({row})),
-             QStringLiteral(
-                 "\uFEFFСана ва вақт;Компютер;Хонанда;Барнома;Хол;Баҳо;Фарқ\r\n"
-                 "2026-12-15T10:44:03;PC-07;Суҳроб;\"Муодилаҳо, синфи 4\";4;3 (Миёна);Фарқ\r\n")
-                 .toUtf8());
+    QCOMPARE(
+        QByteArray::fromStdString(JournalCsv({row})),
+        QStringLiteral("\uFEFFСана ва вақт;Компютер;Хонанда;Барнома;Хол;Баҳо;Фарқ\r\n"
+                       "2026-12-15T10:44:03;PC-07;Суҳроб;\"Машқ, синфи 4\";4;3 (Миёна);Фарқ\r\n")
+            .toUtf8());
 }
 
 // The score sorts as a number and the time as time; filters narrow together.
 void TestDaftar::sortsAndFilters()
 {
+    const common::TExercise* exercise = common::Exercises().back();
     common::journal::TLoadedJournal journal;
     auto add = [&](const char* checked, const char* machine, int score) {
-        TCheckRecord r = Record("korvent", fixture::TAnswered::Right);
+        TCheckRecord r = Record(std::string(exercise->Name), fixture::TAnswered::Right);
         r.Checked = checked;
         r.Machine = machine;
         r.Score = score; // flagged where the check gives another
@@ -263,7 +381,7 @@ void TestDaftar::sortsAndFilters()
     filter.SetFilter(TJournalFilter::byMachine, "");
     QCOMPARE(filter.rowCount(), 3);
     QCOMPARE(filter.index(0, TJournalModel::colProgram).data().toString(),
-             QStringLiteral("Муодилаҳо, синфи 4"));
+             QString::fromUtf8(exercise->TajikName.data(), qsizetype(exercise->TajikName.size())));
 }
 
 QTEST_GUILESS_MAIN(TestDaftar)

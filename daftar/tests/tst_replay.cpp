@@ -2,99 +2,38 @@
 #include <QtTest>
 
 #include "golden.h"
+#include "journalfixture.h"
+#include "rebuilt.h"
 #include "replay.h"
 
 using common::journal::TCheckRecord;
 using namespace common;
+using daftar::fixture::TAnswered;
+
+Q_DECLARE_METATYPE(const TExercise*)
+Q_DECLARE_METATYPE(TAnswered)
 
 namespace {
 
-using TNamed = std::vector<std::pair<std::string, std::string>>;
+const TClockReading kClock{5000000, 2026, 12, 15, 10, 41, 3, 250};
 
-// A record of the golden line's variant, its check not yet answered.
-TCheckRecord RecordOf(const QString& program, const QJsonObject& line)
+QString Q(std::string_view text)
 {
-    TCheckRecord r;
-    r.Program = program.toStdString();
-    if (program == "sendrow") {
-        // Sendrow's example comes from the day and the time of day alone.
-        r.Clock = {0,
-                   2022,
-                   6,
-                   static_cast<std::uint16_t>(line["D"].toInt()),
-                   static_cast<std::uint16_t>(line["H"].toInt()),
-                   static_cast<std::uint16_t>(line["M"].toInt()),
-                   static_cast<std::uint16_t>(line["S"].toInt()),
-                   0};
-    } else {
-        r.Clock = testing::ClockOf(line["clock"].toObject());
-    }
-    for (const auto& d : line["draws"].toArray()) r.Draws.push_back(d.toInt());
-    return r;
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-// The golden line's right answers by box name, and its shown texts.
-TNamed GoldenExpected(const QString& program, const QJsonObject& line)
-{
-    if (program == "mirvane") {
-        const QStringList e = testing::Strings(line["expected"].toArray());
-        return {{"Edit1", e[0].toStdString()},
-                {"Edit2", e[1].toStdString()},
-                {"Edit3", e[2].toStdString()}};
-    }
-    if (program == "tolbrik") {
-        const QJsonObject e = line["expected"].toObject();
-        auto n = [&](const char* key) { return std::to_string(e[key].toInteger()); };
-        return {{"Edit3", n("bits")},
-                {"Edit6", n("mb")},
-                {"Edit7", n("kb")},
-                {"Edit10", e["total_text"].toString().toStdString()}};
-    }
-    TNamed out;
-    if (program == "sendrow") {
-        const QJsonObject a = line["answers"].toObject();
-        for (int box : {1, 8, 5, 2, 9, 6, 3, 10, 7, 4}) {
-            const QString name = QString("Edit%1").arg(box);
-            out.emplace_back(name.toStdString(), a[name].toString().toStdString());
-        }
-        return out;
-    }
-    const QJsonObject s = line["solutions"].toObject();
-    for (int k = 1; k <= 8; ++k)
-        out.emplace_back("Edit" + std::to_string(k),
-                         std::to_string(s[QString::number(k)].toInteger()));
-    return out;
-}
-
-QMap<QString, QString> LabelsOf(const QJsonObject& line)
-{
-    const QJsonObject labels =
-        line.contains("labels") ? line["labels"].toObject() : line["display"].toObject();
-    QMap<QString, QString> out;
-    for (auto it = labels.begin(); it != labels.end(); ++it) out[it.key()] = it.value().toString();
-    return out;
-}
-
-QMap<QString, QString> Map(const TNamed& named)
-{
-    QMap<QString, QString> out;
-    for (const auto& [name, text] : named)
-        out[QString::fromStdString(name)] = QString::fromStdString(text);
-    return out;
-}
-
-QStringList VerdictWords(const std::vector<TAnswerVerdict>& verdicts)
+// The texts of named texts, in their order.
+QStringList Texts(const TNamedTexts& named)
 {
     QStringList out;
-    for (TAnswerVerdict v : verdicts)
-        out << (v == avRight ? "right" : v == avWrong ? "wrong" : "none");
+    for (const auto& [name, text] : named) out << QString::fromStdString(text);
     return out;
 }
 
-// The first golden line of each program, the variant the table below answers.
-QJsonObject FirstLine(const QString& program)
+// A golden line's texts on show by object name, as its window showed them.
+QJsonObject LabelsOf(const QJsonObject& line)
 {
-    return testing::GoldenLines(program).value(0);
+    return line.contains("labels") ? line["labels"].toObject() : line["display"].toObject();
 }
 
 } // namespace
@@ -107,172 +46,158 @@ private slots:
     void goldenVariants();
     void recheck_data();
     void recheck();
+    void decimalComma_data();
+    void decimalComma();
+    void unreadableAnswer_data();
+    void unreadableAnswer();
     void unknownProgram();
 };
 
 void TestReplay::goldenVariants_data()
 {
-    QTest::addColumn<QString>("program");
-    for (const char* program : {"mirvane", "tolbrik", "sendrow", "korvent"})
-        QTest::newRow(program) << program;
+    QTest::addColumn<const TExercise*>("exercise");
+    for (const TExercise* e : Exercises()) QTest::newRow(e->Name.data()) << e;
 }
 
-// Every golden line's variant is rebuilt with the labels the window shows,
-// and its right answers, typed as given, are all judged right.
+// Every golden line's variant, from the clock reading and draws the line
+// gives, is rebuilt with the texts its window showed, each one the
+// description lists, and its right answers typed back are all judged right.
 void TestReplay::goldenVariants()
 {
-    QFETCH(QString, program);
-    const auto lines = testing::GoldenLines(program);
+    QFETCH(const TExercise*, exercise);
+    const auto lines = testing::GoldenLines(Q(exercise->Name));
     QVERIFY(!lines.isEmpty());
+    const QStringList variantTexts = [&] {
+        QStringList out;
+        for (std::string_view n : exercise->VariantTexts) out << Q(n);
+        return out;
+    }();
     int replayed = 0;
     for (const QJsonObject& line : lines) {
-        if (line.contains("error")) continue; // a date text no clock gives
+        // A date text no clock gives, or a line of the day and time alone.
+        if (line.contains("error") || !line.contains("clock")) continue;
         const QString id = QString::number(line["id"].toInt());
-        TCheckRecord r = RecordOf(program, line);
-        r.Answers = GoldenExpected(program, line);
-        const daftar::TReplayed replayed_ = daftar::Replay(r);
-        const QMap<QString, QString> shown = Map(replayed_.Shown);
-        const QMap<QString, QString> labels = LabelsOf(line);
-        for (auto it = labels.begin(); it != labels.end(); ++it)
-            QVERIFY2(shown.value(it.key(), "missing") == it.value(),
+        TCheckRecord r;
+        r.Program = std::string(exercise->Name);
+        const TRecordedMoment moment = testing::GoldenMoment(*exercise, line);
+        r.Clock = moment.Clock;
+        r.Draws = moment.Draws;
+        const daftar::TReplayed variant = daftar::Replay(r);
+        const QMap<QString, QString> shown = testing::TextMap(variant.Shown);
+        const QJsonObject labels = LabelsOf(line);
+        QVERIFY2(!labels.isEmpty(), qPrintable(id));
+        for (auto it = labels.begin(); it != labels.end(); ++it) {
+            QVERIFY2(variantTexts.contains(it.key()), qPrintable(id + " " + it.key()));
+            QVERIFY2(shown.value(it.key(), "missing") == it.value().toString(),
                      qPrintable(id + " " + it.key() + ": " + shown.value(it.key(), "missing")));
-        QCOMPARE(Map(replayed_.Expected), Map(r.Answers));
-        QVERIFY2(!VerdictWords(replayed_.Verdicts).contains("wrong"), qPrintable(id));
-        QVERIFY2(!VerdictWords(replayed_.Verdicts).contains("none"), qPrintable(id));
-        QVERIFY(replayed_.Stopped.empty());
+        }
+        r.Answers = variant.Expected;
+        const daftar::TReplayed checked = daftar::Replay(r);
+        QVERIFY2(checked.Stopped.empty(), qPrintable(id));
+        QVERIFY2(!testing::VerdictWords(checked.Verdicts).contains("wrong"), qPrintable(id));
+        QVERIFY2(!testing::VerdictWords(checked.Verdicts).contains("none"), qPrintable(id));
         ++replayed;
     }
-    QVERIFY(replayed > 1000);
+    // Its own logic test replays the golden lines of an exercise read by the
+    // day and the time alone.
+    if (replayed == 0) QSKIP("no golden line gives a clock reading");
 }
 
 void TestReplay::recheck_data()
 {
-    QTest::addColumn<QString>("program");
-    QTest::addColumn<char>("separator");
+    QTest::addColumn<const TExercise*>("exercise");
     QTest::addColumn<int>("scale");
-    QTest::addColumn<QStringList>("answers"); // name=text
-    QTest::addColumn<QStringList>("shown");   // name=text the variant must show
-    QTest::addColumn<QStringList>("verdicts");
-    QTest::addColumn<int>("score");
-    QTest::addColumn<QString>("mark");
-    QTest::addColumn<QString>("stopped");
-
-    const QStringList none3{"none", "none", "none"};
-    // Mirvane, line 1500: 18.5 × 13.6 × 11.4 cm, 6023.304 g; 0.56 × 0.38 × 0.85 m; 65 min, 15990 m.
-    QTest::newRow("mirvane all right")
-        << "mirvane" << '.' << 5 << QStringList{"Edit1=2100", "Edit2=180.88", "Edit3=4.1"}
-        << QStringList{"Label17=0.56", "Label3=6023.304"} << QStringList{"right", "right", "right"}
-        << 12 << "5 (АЪЛО)"
-        << "";
-    QTest::newRow("mirvane all wrong")
-        << "mirvane" << '.' << 5 << QStringList{"Edit1=2000", "Edit2=180.8", "Edit3=4"}
-        << QStringList{} << QStringList{"wrong", "wrong", "wrong"} << 0 << "2 (Бад)"
-        << "";
-    QTest::newRow("mirvane empty")
-        << "mirvane" << '.' << 5 << QStringList{} << QStringList{} << none3 << 0 << "2 (Бад)"
-        << "";
-    QTest::newRow("mirvane golden check")
-        << "mirvane" << '.' << 5 << QStringList{"Edit2=180.88", "Edit3=4.10"} << QStringList{}
-        << QStringList{"none", "right", "right"} << 7 << "4 (Хуб)"
-        << "";
-    // The decimal comma: the variant shows it and the answers are read with it.
-    QTest::newRow("mirvane decimal comma")
-        << "mirvane" << ',' << 5 << QStringList{"Edit1=2100", "Edit2=180,88", "Edit3=4,1"}
-        << QStringList{"Label17=0,56", "Label3=6023,304", "Label5=18,5"}
-        << QStringList{"right", "right", "right"} << 12 << "5 (АЪЛО)"
-        << "";
-    QTest::newRow("mirvane scale 10")
-        << "mirvane" << '.' << 10 << QStringList{"Edit2=180.88", "Edit3=4.10"} << QStringList{}
-        << QStringList{"none", "right", "right"} << 7 << "6 (Хуб)"
-        << "";
-    QTest::newRow("mirvane unreadable answer")
-        << "mirvane" << '.' << 5 << QStringList{"Edit1=2100", "Edit2=abc"} << QStringList{}
-        << QStringList{"right", "none", "none"} << 0 << ""
-        << "Range check error";
-
-    // Tolbrik, line 1500: 958 characters, 6127 KB, 88 GB and 389.02 MB.
-    QTest::newRow("tolbrik all right")
-        << "tolbrik" << '.' << 5
-        << QStringList{"Edit3=7664", "Edit6=5", "Edit7=1007", "Edit10=90501.02"}
-        << QStringList{"Edit1=958", "Edit2=389.02"}
-        << QStringList{"right", "right", "right", "right"} << 9 << "5 (Аъло)"
-        << "";
-    QTest::newRow("tolbrik golden check")
-        << "tolbrik" << '.' << 5 << QStringList{"Edit6=5", "Edit7=1007", "Edit10=90501.03"}
-        << QStringList{} << QStringList{"none", "right", "right", "wrong"} << 4 << "3 (Миёна)"
-        << "";
-    QTest::newRow("tolbrik decimal comma, scale 10")
-        << "tolbrik" << ',' << 10
-        << QStringList{"Edit3=7664", "Edit6=5", "Edit7=1007", "Edit10=90501,02"}
-        << QStringList{"Edit2=389,02"} << QStringList{"right", "right", "right", "right"} << 9
-        << "10 (Аъло)"
-        << "";
-    QTest::newRow("tolbrik empty") << "tolbrik" << '.' << 5 << QStringList{} << QStringList{}
-                                   << QStringList{"none", "none", "none", "none"} << 0 << "2 (Бад)"
-                                   << "";
-
-    // Sendrow, 4th at 16:38:46: u(c) = 13c^13 - 7c^11 + 15c^9 - 79c.
-    const QStringList sendrowRight{"Edit1=169", "Edit8=12",  "Edit5=-",  "Edit2=77", "Edit9=10",
-                                   "Edit6=+",   "Edit3=135", "Edit10=8", "Edit7=-",  "Edit4=79"};
-    const QStringList tenRight(10, "right");
-    QTest::newRow("sendrow all right")
-        << "sendrow" << '.' << 5 << sendrowRight
-        << QStringList{"Label16=u(c)=", "Label15=u'(c)=", "Label6=13", "Label9=-", "Label12=c"}
-        << tenRight << 10 << "Баҳоятон 5 (Панҷ)"
-        << "";
-    QTest::newRow("sendrow empty") << "sendrow" << '.' << 5 << QStringList{} << QStringList{}
-                                   << QStringList(10, "wrong") << 0 << "Баҳоятон 2 (ду)"
-                                   << "";
-    QTest::newRow("sendrow scale 10") << "sendrow" << ',' << 10 << sendrowRight << QStringList{}
-                                      << tenRight << 10 << "Баҳоятон 10 (Аъло)"
-                                      << "";
-    // The golden check stops at Edit4's "-5" after judging boxes 1 to 3.
-    QTest::newRow("sendrow stops on an unreadable box")
-        << "sendrow" << '.' << 5 << QStringList{"Edit1=169", "Edit8=012", "Edit2=77", "Edit9=10",
-                                                "Edit6=-",   "Edit3=137", "Edit10=9", "Edit4=-5"}
-        << QStringList{} << QStringList{"right", "none",  "none", "right", "none",
-                                        "none",  "wrong", "none", "none",  "none"}
-        << 0 << ""
-        << "'0-5' is not a valid floating point value";
-
-    // Korvent, line 1500.
-    const QStringList korventRight{"Edit1=79338",  "Edit2=181704", "Edit3=205", "Edit4=144",
-                                   "Edit5=632905", "Edit6=249576", "Edit7=95",  "Edit8=413586"};
-    QTest::newRow("korvent all right")
-        << "korvent" << '.' << 5 << korventRight
-        << QStringList{"StaticText1=361803 + X = 441141", "Label4=361803", "Label27=222"}
-        << QStringList(8, "right") << 8 << "5 (Аъло)"
-        << "";
-    QTest::newRow("korvent golden check, scale 10")
-        << "korvent" << '.' << 10 << QStringList{"Edit1=79338", "Edit2=00181704", "Edit3=206"}
-        << QStringList{}
-        << QStringList{"right", "right", "wrong", "none", "none", "none", "none", "none"} << 2
-        << "3 (Қаноатбахш)"
-        << "";
+    QTest::addColumn<TAnswered>("answered");
+    QTest::addColumn<QString>("verdicts"); // what every box is judged
+    QTest::addColumn<QString>("mark");     // how the mark begins
+    for (const TExercise* e : Exercises()) {
+        const char* name = e->Name.data();
+        QTest::addRow("%s: all right", name) << e << 5 << TAnswered::Right << "right"
+                                             << "5 (";
+        QTest::addRow("%s: all right, scale 10", name) << e << 10 << TAnswered::Right << "right"
+                                                       << "10 (";
+        QTest::addRow("%s: empty", name) << e << 5 << TAnswered::Empty << "not right"
+                                         << "2 (";
+        QTest::addRow("%s: all wrong", name) << e << 5 << TAnswered::Wrong << "wrong"
+                                             << "2 (";
+    }
 }
 
+// A record rebuilt with its program's logic from its moment: its right
+// answers judged right for full marks, none (or each a digit off) for the
+// lowest mark, on either scale; the mark written as the program writes its
+// marks, the number then the word.
 void TestReplay::recheck()
 {
-    QFETCH(QString, program);
-    QFETCH(char, separator);
+    QFETCH(const TExercise*, exercise);
     QFETCH(int, scale);
-    QFETCH(QStringList, answers);
-    QFETCH(QStringList, shown);
-
-    TCheckRecord r = RecordOf(program, FirstLine(program));
-    r.Separator = separator;
+    QFETCH(TAnswered, answered);
+    QFETCH(QString, verdicts);
+    QFETCH(QString, mark);
+    TCheckRecord r = daftar::fixture::MadeRecord(std::string(exercise->Name), kClock, answered);
     r.Scale = static_cast<TMarkScale>(scale);
-    for (const QString& a : answers)
-        r.Answers.emplace_back(a.section('=', 0, 0).toStdString(), a.section('=', 1).toStdString());
     const daftar::TReplayed replayed = daftar::Replay(r);
+    QVERIFY(replayed.Stopped.empty());
+    QCOMPARE(replayed.Verdicts.size(), exercise->AnswerBoxes.size());
+    for (const QString& v : testing::VerdictWords(replayed.Verdicts))
+        QVERIFY2(verdicts == "not right" ? v != "right" : v == verdicts, qPrintable(v));
+    QVERIFY2(QString::fromStdString(replayed.Mark)
+                 .contains(QRegularExpression("(^| )" + QRegularExpression::escape(mark))),
+             replayed.Mark.c_str());
+    if (answered != TAnswered::Right) QCOMPARE(replayed.Score, 0);
+    // The same check on the other scale: the same points.
+    r.Scale = scale == 5 ? TMarkScale::Ten : TMarkScale::Five;
+    QCOMPARE(daftar::Replay(r).Score, replayed.Score);
+}
 
-    const QMap<QString, QString> texts = Map(replayed.Shown);
-    for (const QString& s : shown)
-        QCOMPARE(texts.value(s.section('=', 0, 0), "missing"), s.section('=', 1));
-    QTEST(VerdictWords(replayed.Verdicts), "verdicts");
-    QTEST(replayed.Score, "score");
-    QTEST(QString::fromStdString(replayed.Mark), "mark");
-    QTEST(QString::fromStdString(replayed.Stopped), "stopped");
+void TestReplay::decimalComma_data()
+{
+    goldenVariants_data();
+}
+
+// Under a decimal comma the variant is the same, its numbers written with
+// the comma, and its right answers, written so, are read with it.
+void TestReplay::decimalComma()
+{
+    QFETCH(const TExercise*, exercise);
+    TCheckRecord r =
+        daftar::fixture::MadeRecord(std::string(exercise->Name), kClock, TAnswered::Empty);
+    const daftar::TReplayed point = daftar::Replay(r);
+    r.Separator = ',';
+    const daftar::TReplayed comma = daftar::Replay(r);
+    QCOMPARE(Texts(comma.Shown), Texts(point.Shown).replaceInStrings(".", ","));
+    QCOMPARE(Texts(comma.Expected), Texts(point.Expected).replaceInStrings(".", ","));
+    r.Answers = comma.Expected;
+    const daftar::TReplayed checked = daftar::Replay(r);
+    QVERIFY(checked.Stopped.empty());
+    QCOMPARE(testing::VerdictWords(checked.Verdicts),
+             QStringList(qsizetype(exercise->AnswerBoxes.size()), "right"));
+}
+
+void TestReplay::unreadableAnswer_data()
+{
+    goldenVariants_data();
+}
+
+// An answer the check cannot read stops it, as it stops the window's: no
+// points, no mark, the box that stopped it not judged, the error kept.
+void TestReplay::unreadableAnswer()
+{
+    QFETCH(const TExercise*, exercise);
+    TCheckRecord r =
+        daftar::fixture::MadeRecord(std::string(exercise->Name), kClock, TAnswered::Right);
+    const auto unreadable = daftar::fixture::UnreadableAnswer(r);
+    if (!unreadable) QSKIP("every box reads every text");
+    for (auto& [box, text] : r.Answers)
+        if (box == unreadable->first) text = unreadable->second;
+    const daftar::TReplayed stopped = daftar::Replay(r);
+    QVERIFY(!stopped.Stopped.empty());
+    QCOMPARE(stopped.Score, 0);
+    QCOMPARE(stopped.Mark, std::string());
+    QCOMPARE(stopped.Verdicts.size(), exercise->AnswerBoxes.size());
+    const auto at =
+        std::find(exercise->AnswerBoxes.begin(), exercise->AnswerBoxes.end(), unreadable->first);
+    QCOMPARE(stopped.Verdicts[std::size_t(at - exercise->AnswerBoxes.begin())], avNone);
 }
 
 void TestReplay::unknownProgram()

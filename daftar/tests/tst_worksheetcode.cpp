@@ -3,17 +3,24 @@
 #include <QtTest>
 #include <set>
 
+#include "exercise.h"
 #include "randsource.h"
 #include "worksheetcode.h"
 #include "worksheetset.h"
 
+using common::TExercise;
 using daftar::TWorksheetCode;
 
 Q_DECLARE_METATYPE(TWorksheetCode)
+Q_DECLARE_METATYPE(const TExercise*)
 
 namespace {
 
-const char* const kPrograms[] = {"mirvane", "tolbrik", "sendrow", "korvent"};
+std::string Name(const TExercise* e)
+{
+    return std::string(e->Name);
+}
+
 constexpr std::string_view kAlphabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
 
 // Seeds at both ends of the range and between.
@@ -35,7 +42,8 @@ private slots:
     void notACode();
     void moment_data();
     void moment();
-    void mirvaneDrawsAreOneRun();
+    void drawsAreOneRun_data();
+    void drawsAreOneRun();
     void worksheetVariants_data();
     void worksheetVariants();
 };
@@ -43,22 +51,23 @@ private slots:
 void TWorksheetCodeTest::roundTrip_data()
 {
     QTest::addColumn<TWorksheetCode>("code");
-    for (const char* program : kPrograms)
+    for (const TExercise* e : common::Exercises())
         for (std::uint64_t seed : kSeeds)
             for (char sep : {'.', ','})
-                QTest::addRow("%s %llx %c", program, static_cast<unsigned long long>(seed), sep)
-                    << TWorksheetCode{program, seed, sep};
+                QTest::addRow("%s %llx %c", e->Name.data(), static_cast<unsigned long long>(seed),
+                              sep)
+                    << TWorksheetCode{Name(e), seed, sep};
 }
 
 void TWorksheetCodeTest::roundTrip()
 {
     QFETCH(TWorksheetCode, code);
     const std::string text = daftar::CodeText(code);
-    // The program's capital letter, then four and four of Crockford's symbols.
+    // The program's letter, then four and four of Crockford's symbols.
     static const QRegularExpression shape(
         QStringLiteral("^[A-Z]-[0-9A-HJKMNP-TV-Z]{4}-[0-9A-HJKMNP-TV-Z]{4}$"));
     QVERIFY2(shape.match(QString::fromStdString(text)).hasMatch(), text.c_str());
-    QCOMPARE(text[0], QChar(code.Program[0]).toUpper().toLatin1());
+    QCOMPARE(text[0], common::FindExercise(code.Program)->WorksheetLetter);
     const auto read = daftar::ReadCode(text);
     QVERIFY2(read, text.c_str());
     QVERIFY(*read == code);
@@ -67,9 +76,9 @@ void TWorksheetCodeTest::roundTrip()
 void TWorksheetCodeTest::everyMistypeCaught_data()
 {
     QTest::addColumn<TWorksheetCode>("code");
-    for (const char* program : kPrograms)
-        QTest::newRow(program) << TWorksheetCode{program, 0x123456789u, ','};
-    QTest::newRow("seed 0") << TWorksheetCode{"korvent", 0, '.'};
+    for (const TExercise* e : common::Exercises())
+        QTest::newRow(e->Name.data()) << TWorksheetCode{Name(e), 0x123456789u, ','};
+    QTest::newRow("seed 0") << TWorksheetCode{Name(common::Exercises().back()), 0, '.'};
 }
 
 // Every other symbol in every place, every other program's letter, and
@@ -101,7 +110,7 @@ void TWorksheetCodeTest::readAsTyped_data()
     QTest::addColumn<QString>("printed");
     // A code whose symbols hold 0 and 1 (1000-0001 and the check), so
     // look-alike letters can stand for them.
-    const TWorksheetCode zeros{"tolbrik", std::uint64_t{1} << 29, ','};
+    const TWorksheetCode zeros{Name(common::Exercises().front()), std::uint64_t{1} << 29, ','};
     const QString printed = QString::fromStdString(daftar::CodeText(zeros));
     QVERIFY(printed.contains('0') && printed.contains('1'));
     QString lower = printed.toLower(), o = printed, i = printed, l = printed;
@@ -129,14 +138,27 @@ void TWorksheetCodeTest::readAsTyped()
 void TWorksheetCodeTest::notACode_data()
 {
     QTest::addColumn<QString>("typed");
-    const QString good = QString::fromStdString(daftar::CodeText({"sendrow", 12345, '.'}));
+    const QString good =
+        QString::fromStdString(daftar::CodeText({Name(common::Exercises().front()), 12345, '.'}));
     QTest::newRow("empty") << QString();
     QTest::newRow("a symbol short") << good.chopped(1);
     QTest::newRow("a symbol more") << good + "0";
     QTest::newRow("U, no symbol of Crockford's") << QString(good).replace(2, 1, 'U');
-    QTest::newRow("a letter of no program") << QString(good).replace(0, 1, 'X');
+    // The first letter of the alphabet no program has.
+    std::string letters;
+    for (const TExercise* e : common::Exercises()) letters += e->WorksheetLetter;
+    const char none = *std::find_if(kAlphabet.begin() + 10, kAlphabet.end(),
+                                    [&](char c) { return letters.find(c) == std::string::npos; });
+    QTest::newRow("a letter of no program") << QString(good).replace(0, 1, QChar(none));
     QTest::newRow("a digit for the letter") << QString(good).replace(0, 1, '5');
-    QTest::newRow("Cyrillic М for M") << QStringLiteral("М") + good.mid(1);
+    // A program's letter in the Cyrillic look-alike a Tajik keyboard types.
+    const QString latin = QStringLiteral("ABCEHKMOPTX"), cyrillic = QStringLiteral("АВСЕНКМОРТХ");
+    for (const TExercise* e : common::Exercises()) {
+        const qsizetype at = latin.indexOf(QChar(e->WorksheetLetter));
+        if (at < 0) continue;
+        const QString code = QString::fromStdString(daftar::CodeText({Name(e), 12345, '.'}));
+        QTest::addRow("Cyrillic %c", e->WorksheetLetter) << cyrillic[at] + code.mid(1);
+    }
 }
 
 void TWorksheetCodeTest::notACode()
@@ -147,16 +169,16 @@ void TWorksheetCodeTest::notACode()
 
 void TWorksheetCodeTest::moment_data()
 {
-    QTest::addColumn<QString>("program");
-    for (const char* program : kPrograms) QTest::newRow(program) << program;
+    QTest::addColumn<const TExercise*>("exercise");
+    for (const TExercise* e : common::Exercises()) QTest::newRow(e->Name.data()) << e;
 }
 
 // A code's moment is one the window can meet, written alike in the clock
 // reading and in the time shown; every seed gives its own.
 void TWorksheetCodeTest::moment()
 {
-    QFETCH(QString, program);
-    const bool sendrow = program == "sendrow";
+    QFETCH(const TExercise*, exercise);
+    const QString program = QString::fromStdString(Name(exercise));
     std::set<std::string> nows;
     std::set<std::uint32_t> ticks;
     for (std::uint64_t seed = 1000; seed < 1200; ++seed) {
@@ -174,9 +196,9 @@ void TWorksheetCodeTest::moment()
         QVERIFY2(now.isValid(), r.Now.c_str());
         QCOMPARE(now.date(), date);
         QCOMPARE(now.time(), QTime(c.Hour, c.Min, c.Sec, c.MSec));
-        // Sendrow reads the time to the second and no tick.
-        if (sendrow) QCOMPARE(c.Tick + c.MSec, 0u);
-        QCOMPARE(r.Draws.size(), program == "mirvane" ? 9u : 0u);
+        // A program that reads no tick reads the time to the second.
+        if (!exercise->ReadsTick) QCOMPARE(c.Tick + c.MSec, 0u);
+        QCOMPARE(r.Draws.size(), std::size_t(exercise->Draws));
         nows.insert(r.Now);
         ticks.insert(c.Tick);
         const auto again = daftar::MomentOf(code);
@@ -185,16 +207,24 @@ void TWorksheetCodeTest::moment()
         QVERIFY(again.Draws == r.Draws);
     }
     QCOMPARE(nows.size(), 200u);
-    QCOMPARE(ticks.size(), sendrow ? 1u : 200u);
+    QCOMPARE(ticks.size(), exercise->ReadsTick ? 200u : 1u);
 }
 
-// The nine draws are nine in a row of the C runtime's generator, as a window
-// meets them: from one of the states whose bits 16 to 30 are the first draw
-// (bit 31 never reaches a draw).
-void TWorksheetCodeTest::mirvaneDrawsAreOneRun()
+void TWorksheetCodeTest::drawsAreOneRun_data()
 {
+    QTest::addColumn<const TExercise*>("exercise");
+    for (const TExercise* e : common::Exercises())
+        if (e->Draws > 1) QTest::newRow(e->Name.data()) << e;
+}
+
+// A program's draws are so many in a row of the C runtime's generator, as a
+// window meets them: from one of the states whose bits 16 to 30 are the
+// first draw (bit 31 never reaches a draw).
+void TWorksheetCodeTest::drawsAreOneRun()
+{
+    QFETCH(const TExercise*, exercise);
     for (std::uint64_t seed : kSeeds) {
-        const std::vector<int> draws = daftar::MomentOf({"mirvane", seed, '.'}).Draws;
+        const std::vector<int> draws = daftar::MomentOf({Name(exercise), seed, '.'}).Draws;
         int runs = 0;
         for (std::uint32_t low = 0; low < 0x10000u; ++low) {
             const std::uint32_t state = std::uint32_t(draws[0]) << 16 | low;
@@ -212,12 +242,13 @@ void TWorksheetCodeTest::worksheetVariants_data()
     moment_data();
 }
 
-// A worksheet's variants differ one from another (Sendrow's few repeat
-// within a class), and each printed code, read back, rebuilds its own.
+// A worksheet's variants differ one from another (even a program whose
+// windows in a class meet few moments), and each printed code, read back,
+// rebuilds its own.
 void TWorksheetCodeTest::worksheetVariants()
 {
-    QFETCH(QString, program);
-    const auto variants = daftar::WorksheetVariants(program.toStdString(), 200, 99, ',');
+    QFETCH(const TExercise*, exercise);
+    const auto variants = daftar::WorksheetVariants(Name(exercise), 200, 99, ',');
     QCOMPARE(variants.size(), 200u);
     std::set<std::vector<std::pair<std::string, std::string>>> shown;
     for (const auto& v : variants) {

@@ -130,28 +130,28 @@ void TWorksheetsTest::pdf_data()
     QTest::addColumn<QString>("program");
     QTest::addColumn<int>("count");
     QTest::addColumn<char>("separator");
-    QTest::addColumn<int>("sheetPages");
     QTest::addColumn<int>("keyPages");
-    // Three windows a page (four of Korvent's, wide and low), the last page
-    // not full, then the key on a page of its own.
-    QTest::newRow("mirvane") << QStringLiteral("mirvane") << 7 << ',' << 3 << 1;
-    QTest::newRow("tolbrik") << QStringLiteral("tolbrik") << 7 << ',' << 3 << 1;
-    QTest::newRow("sendrow") << QStringLiteral("sendrow") << 7 << '.' << 3 << 1;
-    QTest::newRow("korvent") << QStringLiteral("korvent") << 7 << '.' << 2 << 1;
+    // Pages of windows, the last not full, then the key on a page of its own;
+    // the separators taken in turn.
+    char separator = ',';
+    for (const auto* e : common::Exercises()) {
+        QTest::newRow(e->Name.data()) << QString::fromUtf8(e->Name.data()) << 7 << separator << 1;
+        separator = separator == ',' ? '.' : ',';
+    }
     // Past a page of the key: its header again on the next.
-    QTest::newRow("a key of two pages") << QStringLiteral("korvent") << 40 << '.' << 10 << 2;
+    QTest::newRow("a key of two pages")
+        << QString::fromUtf8(common::Exercises().back()->Name.data()) << 40 << '.' << 2;
 }
 
 // A4 portrait, every font embedded, each code on the sheets once and in the
-// key once, the key's row the right answers of the code's replay.
+// key once, the key's row the right answers of the code's replay; the same
+// number of windows on every page of them but the last, at least two.
 void TWorksheetsTest::pdf()
 {
     QFETCH(QString, program);
     QFETCH(int, count);
     QFETCH(char, separator);
-    QFETCH(int, sheetPages);
     QFETCH(int, keyPages);
-    const int pages = sheetPages + keyPages;
     const auto variants = daftar::WorksheetVariants(program.toStdString(), count, 4242, separator);
     const QString pdf = dir_.filePath(program + QString::number(count) + ".pdf");
     daftar::WriteWorksheets(variants, pdf);
@@ -160,8 +160,12 @@ void TWorksheetsTest::pdf()
     QVERIFY2(info.contains(QRegularExpression(
                  QStringLiteral("Page size: +595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)"))),
              qPrintable(info));
-    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages: +%1\n").arg(pages))),
-             qPrintable(info));
+    const QRegularExpressionMatch pagesLine =
+        QRegularExpression(QStringLiteral("Pages: +(\\d+)\n")).match(info);
+    QVERIFY2(pagesLine.hasMatch(), qPrintable(info));
+    const int pages = pagesLine.captured(1).toInt();
+    const int sheetPages = pages - keyPages;
+    QVERIFY(sheetPages >= 1);
     QVERIFY(!info.contains(QStringLiteral("Page rot:       90")));
 
     // name type encoding emb sub uni object ID: a line a font after the two of the header.
@@ -175,12 +179,18 @@ void TWorksheetsTest::pdf()
 
     // The exercises first, then the key on pages of its own, each numbered.
     const QString name = QStringLiteral("Ном ва насаб"), key = QStringLiteral("Калиди ҷавобҳо");
+    QList<int> windows; // on each page of them
     for (int page = 1; page <= pages; ++page) {
         const QString text = Text(pdf, page);
         QCOMPARE(text.contains(name), page <= sheetPages);
         QCOMPARE(text.contains(key), page > sheetPages);
         QVERIFY(text.contains(QStringLiteral("%1/%2").arg(page).arg(pages)));
+        if (page <= sheetPages) windows << int(text.count(name));
     }
+    const int perPage = windows.first();
+    QVERIFY2(perPage >= 2, qPrintable(QString::number(perPage)));
+    QCOMPARE(sheetPages, (count + perPage - 1) / perPage);
+    QCOMPARE(windows.last(), count - (sheetPages - 1) * perPage);
     const QString all = Text(pdf);
     for (const TWorksheetVariant& v : variants) {
         const QString code = QString::fromStdString(daftar::CodeText(v.Code));
@@ -198,7 +208,8 @@ void TWorksheetsTest::pdf()
 
 void TWorksheetsTest::unwritableFile()
 {
-    const auto variants = daftar::WorksheetVariants("tolbrik", 1, 1, '.');
+    const auto variants =
+        daftar::WorksheetVariants(std::string(common::Exercises().front()->Name), 1, 1, '.');
     QVERIFY_THROWS_EXCEPTION(
         std::runtime_error,
         daftar::WriteWorksheets(variants, dir_.filePath("no/such/folder/x.pdf")));
@@ -228,24 +239,30 @@ void TWorksheetsTest::dialog()
         dialog->findChild<QLineEdit*>("Path")->setText(pdf);
         accepted ? dialog->accept() : dialog->reject();
     });
-    daftar::OfferWorksheets(nullptr, QStringLiteral("sendrow"));
+    // Not the first of the list, which the dialog would open on anyway.
+    const common::TExercise* exercise = common::Exercises().back();
+    const QString journals = QString::fromUtf8(exercise->Name.data());
+    daftar::OfferWorksheets(nullptr, journals);
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    QCOMPARE(program, QStringLiteral("sendrow"));
+    QCOMPARE(program, journals);
     QCOMPARE(QFile::exists(pdf), accepted);
     QCOMPARE(opened.Urls, accepted ? QList<QUrl>{QUrl::fromLocalFile(pdf)} : QList<QUrl>{});
     if (accepted)
-        QCOMPARE(Text(pdf).count(QRegularExpression(QStringLiteral("S-\\w{4}-\\w{4}"))), 4);
+        QCOMPARE(Text(pdf).count(QRegularExpression(
+                     QStringLiteral("%1-\\w{4}-\\w{4}").arg(QChar(exercise->WorksheetLetter)))),
+                 4);
 }
 
 void TWorksheetsTest::commandLine_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("exitCode");
-    QTest::newRow("three of Tolbrik") << QStringList{"tolbrik", "3"} << 0;
+    const QString program = QString::fromUtf8(common::Exercises().front()->Name.data());
+    QTest::newRow("three") << QStringList{program, "3"} << 0;
     QTest::newRow("no such program") << QStringList{"daftar", "3"} << 2;
-    QTest::newRow("none") << QStringList{"tolbrik", "0"} << 2;
-    QTest::newRow("not a number") << QStringList{"tolbrik", "3x"} << 2;
-    QTest::newRow("more than a school needs") << QStringList{"tolbrik", "201"} << 2;
+    QTest::newRow("none") << QStringList{program, "0"} << 2;
+    QTest::newRow("not a number") << QStringList{program, "3x"} << 2;
+    QTest::newRow("more than a school needs") << QStringList{program, "201"} << 2;
 }
 
 // daftar --worksheets: the codes and the file on its output, or the usage.

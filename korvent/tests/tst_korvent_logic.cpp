@@ -5,9 +5,11 @@
 #include "exceptions.h"
 #include "golden.h"
 #include "korventcheck.h"
+#include "korventexercise.h"
 #include "korventgenerator.h"
 #include "marktable.h"
 #include "metatypes.h"
+#include "rebuilt.h"
 
 using namespace common;
 using namespace korvent;
@@ -50,6 +52,11 @@ QStringList Verdicts(const QStringList& perSlot)
     return out;
 }
 
+TRecordedMoment GoldenMoment(const QJsonObject& line)
+{
+    return testing::GoldenMoment(Exercise(), line);
+}
+
 } // namespace
 
 class TestKorventLogic : public QObject {
@@ -62,6 +69,9 @@ private slots:
     void check();
     void marks_data();
     void marks();
+    void goldenAnswers();
+    void rebuild_data();
+    void rebuild();
 };
 
 void TestKorventLogic::workedExample()
@@ -223,6 +233,43 @@ void TestKorventLogic::marks_data()
 void TestKorventLogic::marks()
 {
     testing::CompareMarkRow(MarkOf);
+}
+
+// The journal's right answers of every golden variant are the golden ones.
+void TestKorventLogic::goldenAnswers()
+{
+    testing::CompareGoldenAnswers(Exercise(), GoldenMoment, [](const QJsonObject& line) {
+        const QJsonObject s = line["solutions"].toObject();
+        QStringList out;
+        for (int k = 1; k <= 8; ++k) out << QString::number(s[QString::number(k)].toInteger());
+        return out;
+    });
+}
+
+void TestKorventLogic::rebuild_data()
+{
+    testing::AddRebuildColumns();
+    // Line 1500.
+    const QStringList right{"Edit1=79338",  "Edit2=181704", "Edit3=205", "Edit4=144",
+                            "Edit5=632905", "Edit6=249576", "Edit7=95",  "Edit8=413586"};
+    QTest::newRow("all right") << '.' << 5 << right
+                               << QStringList{"StaticText1=361803 + X = 441141", "Label4=361803",
+                                              "Label27=222"}
+                               << QStringList(8, "right") << 8 << "5 (Аъло)"
+                               << "";
+    QTest::newRow("golden check, scale 10")
+        << '.' << 10 << QStringList{"Edit1=79338", "Edit2=00181704", "Edit3=206"} << QStringList{}
+        << QStringList{"right", "right", "wrong", "none", "none", "none", "none", "none"} << 2
+        << "3 (Қаноатбахш)"
+        << "";
+}
+
+// A recorded check rebuilt by the description, as the journal rebuilds it.
+void TestKorventLogic::rebuild()
+{
+    const QJsonObject line = testing::GoldenLines("korvent").value(0);
+    QCOMPARE(line["id"].toInt(), 1500);
+    testing::CompareRebuildRow(Exercise(), GoldenMoment(line));
 }
 
 QTEST_GUILESS_MAIN(TestKorventLogic)

@@ -6,7 +6,9 @@
 #include "golden.h"
 #include "marktable.h"
 #include "mirvanecheck.h"
+#include "mirvaneexercise.h"
 #include "mirvanegenerator.h"
+#include "rebuilt.h"
 
 using namespace common;
 using namespace mirvane;
@@ -44,6 +46,11 @@ TShownTexts WorkedTexts(char sep)
     return {s("1734.72"), s("4683.744"), s("0.54"), s("0.34"), s("1.38"), "49", "17934"};
 }
 
+TRecordedMoment GoldenMoment(const QJsonObject& line)
+{
+    return testing::GoldenMoment(Exercise(), line);
+}
+
 } // namespace
 
 class TestMirvaneLogic : public QObject {
@@ -57,6 +64,9 @@ private slots:
     void check();
     void marks_data();
     void marks();
+    void goldenAnswers();
+    void rebuild_data();
+    void rebuild();
 };
 
 void TestMirvaneLogic::workedExample_data()
@@ -182,6 +192,62 @@ void TestMirvaneLogic::marks_data()
 void TestMirvaneLogic::marks()
 {
     testing::CompareMarkRow(MarkOf);
+}
+
+// The journal's right answers of every golden variant are the golden ones.
+void TestMirvaneLogic::goldenAnswers()
+{
+    testing::CompareGoldenAnswers(Exercise(), GoldenMoment, [](const QJsonObject& line) {
+        return testing::Strings(line["expected"].toArray());
+    });
+}
+
+void TestMirvaneLogic::rebuild_data()
+{
+    testing::AddRebuildColumns();
+    const QStringList none3{"none", "none", "none"};
+    // Line 1500: 18.5 × 13.6 × 11.4 cm, 6023.304 g; 0.56 × 0.38 × 0.85 m; 65 min, 15990 m.
+    QTest::newRow("all right") << '.' << 5 << QStringList{"Edit1=2100", "Edit2=180.88", "Edit3=4.1"}
+                               << QStringList{"Label17=0.56", "Label3=6023.304"}
+                               << QStringList{"right", "right", "right"} << 12 << "5 (АЪЛО)"
+                               << "";
+    QTest::newRow("all wrong") << '.' << 5 << QStringList{"Edit1=2000", "Edit2=180.8", "Edit3=4"}
+                               << QStringList{} << QStringList{"wrong", "wrong", "wrong"} << 0
+                               << "2 (Бад)"
+                               << "";
+    QTest::newRow("empty") << '.' << 5 << QStringList{} << QStringList{} << none3 << 0 << "2 (Бад)"
+                           << "";
+    QTest::newRow("golden check") << '.' << 5 << QStringList{"Edit2=180.88", "Edit3=4.10"}
+                                  << QStringList{} << QStringList{"none", "right", "right"} << 7
+                                  << "4 (Хуб)"
+                                  << "";
+    // The decimal comma: the variant shows it and the answers are read with it.
+    QTest::newRow("decimal comma")
+        << ',' << 5 << QStringList{"Edit1=2100", "Edit2=180,88", "Edit3=4,1"}
+        << QStringList{"Label17=0,56", "Label3=6023,304", "Label5=18,5"}
+        << QStringList{"right", "right", "right"} << 12 << "5 (АЪЛО)"
+        << "";
+    QTest::newRow("scale 10") << '.' << 10 << QStringList{"Edit2=180.88", "Edit3=4.10"}
+                              << QStringList{} << QStringList{"none", "right", "right"} << 7
+                              << "6 (Хуб)"
+                              << "";
+    QTest::newRow("unreadable answer")
+        << '.' << 5 << QStringList{"Edit1=2100", "Edit2=abc"} << QStringList{}
+        << QStringList{"right", "none", "none"} << 0 << ""
+        << "Range check error";
+    // A comma typed under the decimal point is read as the point.
+    QTest::newRow("a comma under the point")
+        << '.' << 5 << QStringList{"Edit1=2100", "Edit2=180.88", "Edit3=x,y"} << QStringList{}
+        << QStringList{"right", "right", "none"} << 0 << ""
+        << "'x.y' is not a valid floating point value";
+}
+
+// A recorded check rebuilt by the description, as the journal rebuilds it.
+void TestMirvaneLogic::rebuild()
+{
+    const QJsonObject line = testing::GoldenLines("mirvane").value(0);
+    QCOMPARE(line["id"].toInt(), 1500);
+    testing::CompareRebuildRow(Exercise(), GoldenMoment(line));
 }
 
 QTEST_GUILESS_MAIN(TestMirvaneLogic)

@@ -6,7 +6,9 @@
 #include "golden.h"
 #include "logictext.h"
 #include "marktable.h"
+#include "rebuilt.h"
 #include "sendrowcheck.h"
+#include "sendrowexercise.h"
 #include "sendrowgenerator.h"
 #include "sendrowtajik.h"
 
@@ -84,6 +86,16 @@ QStringList Verdicts(TAnswerVerdict verdict, const QList<int>& others = {})
     return out;
 }
 
+// A golden line's moment: the day and the time of day, all the example
+// comes from (its date texts are of many forms, some of no clock).
+TRecordedMoment GoldenMoment(const QJsonObject& line)
+{
+    auto u16 = [&](const char* key) { return static_cast<std::uint16_t>(line[key].toInt()); };
+    TRecordedMoment m;
+    m.Clock = {0, 2022, 6, u16("D"), u16("H"), u16("M"), u16("S"), 0};
+    return m;
+}
+
 // w(t) = 9t^11 + 5t^9 + 10t^7 + 85t
 const QStringList kRightRow{"99", "10", "+", "45", "8", "+", "70", "6", "+", "85"};
 
@@ -109,6 +121,10 @@ private slots:
     void checkWithoutExample();
     void marks_data();
     void marks();
+    void goldenVariants();
+    void goldenAnswers();
+    void rebuild_data();
+    void rebuild();
 };
 
 void TestSendrowLogic::workedExamples_data()
@@ -443,6 +459,77 @@ void TestSendrowLogic::marks_data()
 void TestSendrowLogic::marks()
 {
     testing::CompareMarkRow(MarkOf);
+}
+
+// Every golden line's variant rebuilt by the description shows the line's
+// labels, and its right answers typed back are all judged right.
+void TestSendrowLogic::goldenVariants()
+{
+    const auto lines = testing::GoldenLines("sendrow");
+    QVERIFY(lines.size() > 1000);
+    for (const QJsonObject& line : lines) {
+        if (line.contains("error")) continue; // a date text no clock gives
+        const QString id = QString::number(line["id"].toInt());
+        const TRebuiltCheck variant = Exercise().Rebuild(GoldenMoment(line), {}, TMarkScale::Five);
+        const QMap<QString, QString> shown = testing::TextMap(variant.Shown);
+        const QJsonObject labels = line["labels"].toObject();
+        QVERIFY(!labels.isEmpty());
+        for (auto it = labels.begin(); it != labels.end(); ++it)
+            QVERIFY2(shown.value(it.key(), "missing") == it.value().toString(),
+                     qPrintable(id + " " + it.key()));
+        const TRebuiltCheck checked =
+            Exercise().Rebuild(GoldenMoment(line), variant.Expected, TMarkScale::Five);
+        QVERIFY2(checked.Stopped.empty(), qPrintable(id));
+        QCOMPARE(testing::VerdictWords(checked.Verdicts), QStringList(kBoxCount, "right"));
+    }
+}
+
+// The journal's right answers of every golden variant are the golden ones.
+void TestSendrowLogic::goldenAnswers()
+{
+    testing::CompareGoldenAnswers(Exercise(), GoldenMoment, [](const QJsonObject& line) {
+        const QJsonObject a = line["answers"].toObject();
+        QStringList out;
+        for (std::string_view box : Exercise().AnswerBoxes)
+            out << a[QString::fromUtf8(box.data(), qsizetype(box.size()))].toString();
+        return out;
+    });
+}
+
+void TestSendrowLogic::rebuild_data()
+{
+    testing::AddRebuildColumns();
+    // Line 1500, the 4th at 16:38:46: u(c) = 13c^13 - 7c^11 + 15c^9 - 79c.
+    const QStringList right{"Edit1=169", "Edit8=12",  "Edit5=-",  "Edit2=77", "Edit9=10",
+                            "Edit6=+",   "Edit3=135", "Edit10=8", "Edit7=-",  "Edit4=79"};
+    const QStringList tenRight(10, "right");
+    QTest::newRow("all right") << '.' << 5 << right
+                               << QStringList{"Label16=u(c)=", "Label15=u'(c)=", "Label6=13",
+                                              "Label9=-", "Label12=c"}
+                               << tenRight << 10 << "Баҳоятон 5 (Панҷ)"
+                               << "";
+    QTest::newRow("empty") << '.' << 5 << QStringList{} << QStringList{} << QStringList(10, "wrong")
+                           << 0 << "Баҳоятон 2 (ду)"
+                           << "";
+    QTest::newRow("scale 10") << ',' << 10 << right << QStringList{} << tenRight << 10
+                              << "Баҳоятон 10 (Аъло)"
+                              << "";
+    // The golden check stops at Edit4's "-5" after judging boxes 1 to 3.
+    QTest::newRow("stops on an unreadable box")
+        << '.' << 5 << QStringList{"Edit1=169", "Edit8=012", "Edit2=77", "Edit9=10",
+                                   "Edit6=-",   "Edit3=137", "Edit10=9", "Edit4=-5"}
+        << QStringList{} << QStringList{"right", "none",  "none", "right", "none",
+                                        "none",  "wrong", "none", "none",  "none"}
+        << 0 << ""
+        << "'0-5' is not a valid floating point value";
+}
+
+// A recorded check rebuilt by the description, as the journal rebuilds it.
+void TestSendrowLogic::rebuild()
+{
+    const QJsonObject line = testing::GoldenLines("sendrow").value(0);
+    QCOMPARE(line["id"].toInt(), 1500);
+    testing::CompareRebuildRow(Exercise(), GoldenMoment(line));
 }
 
 QTEST_GUILESS_MAIN(TestSendrowLogic)

@@ -6,7 +6,9 @@
 #include "golden.h"
 #include "marktable.h"
 #include "metatypes.h"
+#include "rebuilt.h"
 #include "tolbrikcheck.h"
+#include "tolbrikexercise.h"
 #include "tolbrikgenerator.h"
 
 using namespace common;
@@ -38,6 +40,11 @@ QStringList Outcome(const TShownTexts& shown, const QStringList& a, char sep,
     return events;
 }
 
+TRecordedMoment GoldenMoment(const QJsonObject& line)
+{
+    return testing::GoldenMoment(Exercise(), line);
+}
+
 } // namespace
 
 class TestTolbrikLogic : public QObject {
@@ -56,6 +63,9 @@ private slots:
     void everyRightTotalIsJudgedRight();
     void marks_data();
     void marks();
+    void goldenAnswers();
+    void rebuild_data();
+    void rebuild();
 };
 
 void TestTolbrikLogic::workedVariants_data()
@@ -312,6 +322,49 @@ void TestTolbrikLogic::marks_data()
 void TestTolbrikLogic::marks()
 {
     testing::CompareMarkRow(MarkOf);
+}
+
+// The journal's right answers of every golden variant are the golden ones.
+void TestTolbrikLogic::goldenAnswers()
+{
+    testing::CompareGoldenAnswers(Exercise(), GoldenMoment, [](const QJsonObject& line) {
+        const QJsonObject e = line["expected"].toObject();
+        auto n = [&](const char* key) { return QString::number(e[key].toInteger()); };
+        return QStringList{n("bits"), n("mb"), n("kb"), e["total_text"].toString()};
+    });
+}
+
+void TestTolbrikLogic::rebuild_data()
+{
+    testing::AddRebuildColumns();
+    // Line 1500: 958 characters, 6127 KB, 88 GB and 389.02 MB.
+    QTest::newRow("all right") << '.' << 5
+                               << QStringList{"Edit3=7664", "Edit6=5", "Edit7=1007",
+                                              "Edit10=90501.02"}
+                               << QStringList{"Edit1=958", "Edit2=389.02"}
+                               << QStringList{"right", "right", "right", "right"} << 9 << "5 (Аъло)"
+                               << "";
+    QTest::newRow("golden check") << '.' << 5
+                                  << QStringList{"Edit6=5", "Edit7=1007", "Edit10=90501.03"}
+                                  << QStringList{} << QStringList{"none", "right", "right", "wrong"}
+                                  << 4 << "3 (Миёна)"
+                                  << "";
+    QTest::newRow("decimal comma, scale 10")
+        << ',' << 10 << QStringList{"Edit3=7664", "Edit6=5", "Edit7=1007", "Edit10=90501,02"}
+        << QStringList{"Edit2=389,02"} << QStringList{"right", "right", "right", "right"} << 9
+        << "10 (Аъло)"
+        << "";
+    QTest::newRow("empty") << '.' << 5 << QStringList{} << QStringList{}
+                           << QStringList{"none", "none", "none", "none"} << 0 << "2 (Бад)"
+                           << "";
+}
+
+// A recorded check rebuilt by the description, as the journal rebuilds it.
+void TestTolbrikLogic::rebuild()
+{
+    const QJsonObject line = testing::GoldenLines("tolbrik").value(0);
+    QCOMPARE(line["id"].toInt(), 1500);
+    testing::CompareRebuildRow(Exercise(), GoldenMoment(line));
 }
 
 QTEST_GUILESS_MAIN(TestTolbrikLogic)

@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The table of exercises against what it is gathered from, and each
+// description against itself: what the journal and the worksheets take on
+// trust from it.
+#include <QFile>
+#include <QtTest>
+#include <set>
+
+#include "exercise.h"
+
+using common::TExercise;
+
+Q_DECLARE_METATYPE(const TExercise*)
+
+namespace {
+
+QStringList Names(const std::vector<std::string_view>& names)
+{
+    QStringList out;
+    for (std::string_view n : names) out << QString::fromUtf8(n.data(), qsizetype(n.size()));
+    return out;
+}
+
+QStringList Names(const common::TNamedTexts& named)
+{
+    QStringList out;
+    for (const auto& [name, text] : named) out << QString::fromStdString(name);
+    return out;
+}
+
+QString Q(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// The lines of a file of the project, or the test fails.
+QStringList SourceLines(const QString& path)
+{
+    QFile file(QStringLiteral(PROJECT_SOURCE) + "/" + path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qWarning("cannot open %s", qPrintable(file.fileName()));
+        return {};
+    }
+    return QString::fromUtf8(file.readAll()).split('\n');
+}
+
+} // namespace
+
+class TestExercises : public QObject {
+    Q_OBJECT
+
+private slots:
+    void tableFollowsThePrograms();
+    void worksheetLetters();
+    void description_data();
+    void description();
+    void emptyAnswers_data();
+    void emptyAnswers();
+};
+
+// Every program the build lists, in its order, and nothing else.
+void TestExercises::tableFollowsThePrograms()
+{
+    QStringList programs = SourceLines(QStringLiteral("programs"));
+    programs.removeAll(QString());
+    QVERIFY(!programs.isEmpty());
+    QStringList table;
+    for (const TExercise* e : common::Exercises()) table << Q(e->Name);
+    QCOMPARE(table, programs);
+    for (const TExercise* e : common::Exercises()) QCOMPARE(common::FindExercise(e->Name), e);
+    QVERIFY(!common::FindExercise("daftar"));
+}
+
+// Each a capital letter of the codes' alphabet (Crockford's base 32) of its
+// own, so that a code's first character names one program.
+void TestExercises::worksheetLetters()
+{
+    constexpr std::string_view kLetters = "ABCDEFGHJKMNPQRSTVWXYZ";
+    std::set<char> seen;
+    for (const TExercise* e : common::Exercises()) {
+        QVERIFY2(kLetters.find(e->WorksheetLetter) != std::string_view::npos, e->Name.data());
+        QVERIFY2(seen.insert(e->WorksheetLetter).second, e->Name.data());
+    }
+}
+
+void TestExercises::description_data()
+{
+    QTest::addColumn<const TExercise*>("exercise");
+    for (const TExercise* e : common::Exercises()) QTest::newRow(e->Name.data()) << e;
+}
+
+// The menu name is the desktop entry's, and the object names are lists
+// without repeats: an answer box is no text a variant sets.
+void TestExercises::description()
+{
+    QFETCH(const TExercise*, exercise);
+    const QString name = Q(exercise->Name);
+    const QStringList entry = SourceLines(QStringLiteral("%1/data/tj.maktab.%1.desktop").arg(name))
+                                  .filter(QRegularExpression("^Name="));
+    QVERIFY(!entry.isEmpty());
+    QCOMPARE(Q(exercise->TajikName), entry.first().mid(5));
+
+    const QStringList boxes = Names(exercise->AnswerBoxes);
+    const QStringList texts = Names(exercise->VariantTexts);
+    const QStringList mark = Names(exercise->MarkLabels);
+    for (const QStringList* list : {&boxes, &texts, &mark}) {
+        QVERIFY(!list->isEmpty());
+        QCOMPARE(QSet<QString>(list->begin(), list->end()).size(), list->size());
+    }
+    for (const QString& box : boxes) QVERIFY2(!texts.contains(box), qPrintable(box));
+    QVERIFY(exercise->Draws >= 0);
+    QVERIFY(exercise->Rebuild);
+}
+
+void TestExercises::emptyAnswers_data()
+{
+    description_data();
+}
+
+// A variant rebuilt with nothing typed: each answer box's right answer, in
+// the description's order, a verdict for each and none of them right, no
+// points; the texts it sets those the description lists after the window's
+// own date and time.
+void TestExercises::emptyAnswers()
+{
+    QFETCH(const TExercise*, exercise);
+    common::TRecordedMoment moment{.Clock = {5000000, 2026, 12, 15, 10, 41, 3, 250},
+                                   .Draws = {},
+                                   .Separator = '.',
+                                   .Version = {}};
+    if (!exercise->ReadsTick) moment.Clock.Tick = moment.Clock.MSec = 0;
+    for (int i = 0; i < exercise->Draws; ++i) moment.Draws.push_back(i * 3571 % 32768);
+    const common::TRebuiltCheck rebuilt = exercise->Rebuild(moment, {}, common::TMarkScale::Five);
+
+    QCOMPARE(Names(rebuilt.Expected), Names(exercise->AnswerBoxes));
+    for (const auto& [box, answer] : rebuilt.Expected) QVERIFY2(!answer.empty(), box.c_str());
+    QCOMPARE(rebuilt.Verdicts.size(), exercise->AnswerBoxes.size());
+    for (common::TAnswerVerdict v : rebuilt.Verdicts) QVERIFY(v != common::avRight);
+    QCOMPARE(rebuilt.Score, 0);
+    QVERIFY(rebuilt.Stopped.empty());
+    QVERIFY(!rebuilt.Mark.empty());
+
+    const QStringList texts = Names(exercise->VariantTexts);
+    const QStringList shown = Names(rebuilt.Shown);
+    QVERIFY(!shown.isEmpty() && shown.size() <= texts.size());
+    QCOMPARE(shown, texts.mid(texts.size() - shown.size()));
+}
+
+QTEST_APPLESS_MAIN(TestExercises)
+#include "tst_exercises.moc"
