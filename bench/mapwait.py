@@ -6,7 +6,7 @@ window is mapped on the X display, then ends the program.
     bench/mapwait.py CLASS COMMAND...
 
 CLASS is the window's WM_CLASS instance name (wine gives a Windows program's
-windows its file name in lower case: "sendrow.exe"). The X server tells of
+windows its file name in lower case: "<program>.exe"). The X server tells of
 each top-level window mapped on the screen (SubstructureNotify on the root
 window), so no polling stands between the map and the reading of the clock.
 Exits 1 when no such window maps within a minute.

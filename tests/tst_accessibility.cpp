@@ -213,20 +213,12 @@ void TestAccessibility::reviewReadsWords_data()
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("read");    // what one label reads
     QTest::addColumn<QString>("notRead"); // what no label reads (a pattern)
-    QTest::newRow("korvent, signs in words") << "korvent"
-                                             << "^\\d+ зарб X баробар \\d+$"
-                                             << "[•=+]|\\s[:-]\\s";
-    QTest::newRow("mirvane, the unit and its power") << "mirvane"
-                                                     << "Ҷавоб бо килограмм дар метри мукааб"
-                                                     << "кг/м|^3$";
-    QTest::newRow("tolbrik, the heading whole")
-        << "tolbrik"
-        << "Кори мустақилона аз фанни технологияҳои иттилоотӣ оид ба воҳидҳои ченаки иттилоот"
-        << "^иттилоотӣ";
-    QTest::newRow("sendrow, the polynomial in one line")
-        << "sendrow"
-        << "^\\w аз \\w баробар \\d+ \\w дар дараҷаи \\d+ "
-        << "^([+-]|\\d+)$";
+    for (const testing::TWindowDescription& w : testing::Windows()) {
+        if (w.Review.isEmpty())
+            qFatal("%s's window description gives no review to read", qPrintable(w.Name));
+        for (const testing::TReviewRead& r : w.Review)
+            QTest::newRow(qPrintable(w.Name + ", " + r.What)) << w.Name << r.Read << r.NotRead;
+    }
 }
 
 // A screen reader's review of the window reads each label shown by its name

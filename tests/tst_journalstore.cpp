@@ -149,7 +149,7 @@ void TestJournalStore::lineRoundTrip()
 void TestJournalStore::contractLine()
 {
     const std::string line =
-        R"j({"format":1,"id":"9f0c6a52e1d34b7fa0c2b18e5d7f3a32","program":"mirvane","version":"1.0.0",)j"
+        R"j({"format":1,"id":"9f0c6a52e1d34b7fa0c2b18e5d7f3a32","program":"sample","version":"1.0.0",)j"
         R"j("machine":"PC-07","login":"pupil01","pupil":"","checked":"2026-12-15T10:42:07.250+05:00",)j"
         R"j("clock":{"tick":123456789,"year":2026,"month":12,"day":15,"hour":10,"min":41,"sec":3,"msec":250},)j"
         R"j("now":"2026-12-15T10:41:03.251+05:00","draws":[130,10982],"separator":",","scale":10,)j"
@@ -265,7 +265,7 @@ void TestJournalStore::damagedFiles_data()
                        note(5, WrongField("id"))}
         << none;
     QTest::newRow("missing keys") << bytes(Edited(1, ",\"mark\":\"8 (хуб)\"", "")
-                                           + Edited(2, "\"program\":\"mirvane\",", "")
+                                           + Edited(2, "\"program\":\"sample\",", "")
                                            + Edited(3, "\"hour\":10,", ""))
                                   << QList<unsigned>{}
                                   << QStringList{note(1, MissingField("mark")),

@@ -4,12 +4,14 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QStyleHints>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -99,6 +101,8 @@ private slots:
     void keyPressesOnceAStroke();
     void newTaskLeavesNothingToUndo_data();
     void newTaskLeavesNothingToUndo();
+    void keysFromTheStart_data();
+    void keysFromTheStart();
 };
 
 void TestKeyboard::boundaries_data()
@@ -491,6 +495,43 @@ void TestKeyboard::newTaskLeavesNothingToUndo()
         QCOMPARE(box->text(), QString());
     }
     QCOMPARE(platform.Errors, QStringList());
+}
+
+void TestKeyboard::keysFromTheStart_data()
+{
+    AddProgramRows();
+}
+
+// What a script that starts a program and knows of it only whether its work
+// was kept as it opened presses (windows/ci/msi.sh, portable.sh): a window
+// that opens with a variant keeps it at once and holds the focus in the first
+// answer box, from which Shift+Tab reaches the task button; any other opens
+// with the focus on the task button. Enter there gives a new variant, the
+// focus in the first box, where an answer and Enter make a check.
+void TestKeyboard::keysFromTheStart()
+{
+    QFETCH(QString, program);
+    const testing::TWindowDescription& w = testing::Window(program);
+    QTemporaryDir folder;
+    testing::TFakePlatform machine;
+    machine.UnfinishedFolder = folder.path();
+    const auto form = w.Make(machine);
+    const QString saved = w.Name + ".json";
+    QCOMPARE(QDir(folder.path()).exists(saved), w.OpensWithVariant);
+    QVERIFY(ShowActive(form.get()));
+    if (w.OpensWithVariant) {
+        QCOMPARE(FocusName(), w.Answers.first());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    }
+    QCOMPARE(FocusName(), w.Task);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(FocusName(), w.Answers.first());
+    QVERIFY(QDir(folder.path()).exists(saved));
+    QTest::qWait(StrokeOver());
+    QTest::keyClicks(QApplication::focusWidget(), "1");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(machine.Records.size(), std::size_t(1));
+    QCOMPARE(machine.Errors, QStringList());
 }
 
 QTEST_MAIN(TestKeyboard)

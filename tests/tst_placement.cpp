@@ -137,11 +137,11 @@ void TestPlacement::frameKeptInside_data()
     QTest::addColumn<bool>("scrolls");
     QTest::addColumn<QRect>("kept");
 
-    const QRect sendrow(156, 164, 638, 459); // placed for a 30 px title bar, given 52
+    const QRect tallerFrame(156, 164, 638, 459); // placed for a 30 px title bar, given 52
     QTest::newRow("inside: left where it is") << QRect(156, 141, 638, 459) << Screen(800, 600, 1)
                                               << 1.0 << false << QRect(156, 141, 638, 459);
     QTest::newRow("a taller frame than placed for, below the screen: moved up")
-        << sendrow << Screen(800, 600, 1) << 1.0 << false << QRect(156, 141, 638, 459);
+        << tallerFrame << Screen(800, 600, 1) << 1.0 << false << QRect(156, 141, 638, 459);
     QTest::newRow("at scale 1.5, touching the last pixel: one more for the rounding")
         << QRect(267, 73, 637, 439) << Screen(1366, 768, 1.5) << 1.5 << false
         << QRect(267, 72, 637, 439);

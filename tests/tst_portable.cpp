@@ -7,6 +7,7 @@
 
 #include "inifile.h"
 #include "portable.h"
+#include "samplerecord.h"
 #include "suitesettings.h"
 
 #ifndef Q_OS_WIN
@@ -270,7 +271,8 @@ void TestPortable::recordStaysOnTheStick()
         QCOMPARE(printed.value(QStringLiteral("kept")), QStringLiteral("yes"));
         QFile file(day);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(file.readAll().contains("\"mirvane\""));
+        QVERIFY(file.readAll().contains(
+            QByteArray::fromStdString("\"program\":\"" + testing::SampleRecord(1).Program + '"')));
     } else {
         QVERIFY2(printed.value(QStringLiteral("kept")).contains(natija),
                  qPrintable(printed.value(QStringLiteral("kept"))));

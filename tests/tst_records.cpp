@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "controls.h"
+#include "exercise.h"
 #include "exerciseform.h"
 #include "fakeplatform.h"
 #include "formrecord.h"
@@ -46,6 +47,13 @@ TPairs Texts(const QWidget* form, const QStringList& names)
     for (const QString& name : names)
         texts.emplace_back(name.toStdString(), TextOf(form, name).toStdString());
     return texts;
+}
+
+const common::TExercise& ExerciseOf(const testing::TWindowDescription& w)
+{
+    const common::TExercise* exercise = common::FindExercise(w.Name.toStdString());
+    if (!exercise) qFatal("no exercise %s", qPrintable(w.Name));
+    return *exercise;
 }
 
 } // namespace
@@ -137,18 +145,20 @@ void TestRecords::finishedCheckIsRecorded()
     QCOMPARE(r.Login, std::string("pupil01"));
     QCOMPARE(QString::fromStdString(r.Pupil), pupil);
     QCOMPARE(form->windowTitle(), pupil.isEmpty() ? ownTitle : ownTitle + " — " + pupil);
-    // The fake machine's clock, in UTC; Sendrow's example has no tick.
+    // The fake machine's clock, in UTC; a moment of the date and time alone
+    // has no tick.
+    const common::TExercise& exercise = ExerciseOf(w);
     QCOMPARE(QString::fromStdString(r.Checked), "2024-03-15T10:20:30.400+00:00");
     QCOMPARE(QString::fromStdString(r.Now), "2024-03-15T10:20:30.400+00:00");
     common::TClockReading clock = platform->Clock;
-    if (w.Name == "sendrow") clock.Tick = 0;
+    if (!exercise.ReadsTick) clock.Tick = 0;
     QCOMPARE(r.Clock.Tick, clock.Tick);
     QCOMPARE((std::array{r.Clock.Year, r.Clock.Month, r.Clock.Day, r.Clock.Hour, r.Clock.Min,
                          r.Clock.Sec, r.Clock.MSec}),
              (std::array{clock.Year, clock.Month, clock.Day, clock.Hour, clock.Min, clock.Sec,
                          clock.MSec}));
     QCOMPARE(r.Draws, moment.Draws);
-    QCOMPARE(r.Draws.empty(), w.Name != "mirvane");
+    QCOMPARE(r.Draws.size(), std::size_t(exercise.Draws));
     QCOMPARE(r.Separator, separator);
     QCOMPARE(static_cast<int>(r.Scale), scale);
     QCOMPARE(r.Shown, Texts(form, w.VariantTexts));
@@ -171,13 +181,21 @@ void TestRecords::noRecordWithoutVerdicts_data()
     QTest::addColumn<QString>("program");
     QTest::addColumn<bool>("taskFirst");
     QTest::addColumn<QStringList>("answers");
-    QTest::newRow("mirvane, a text that is no number")
-        << "mirvane" << true << QStringList{"1", "1", "abc"};
-    QTest::newRow("tolbrik, a text that is no number")
-        << "tolbrik" << true << QStringList{"1", "1", "1", "abc"};
-    QTest::newRow("sendrow, no example yet") << "sendrow" << false << QStringList(10, "1");
+    for (const testing::TWindowDescription& w : testing::Windows()) {
+        const QStringList stopping = w.StoppingAnswers();
+        if (!stopping.isEmpty())
+            QTest::newRow(qPrintable(w.Name + ", a text that is no number in "
+                                     + w.Answers[stopping.indexOf("abc")]))
+                << w.Name << true << stopping;
+        if (!w.Monkey.FirstPressNotice.isEmpty())
+            QTest::newRow(qPrintable(w.Name + ", no variant yet"))
+                << w.Name << false << QStringList(w.Answers.size(), "1");
+    }
 }
 
+// A check that stops where its logic stops on the texts (an error) or that
+// has no variant to judge (a notice) keeps no record; one that runs to the
+// end keeps one.
 void TestRecords::noRecordWithoutVerdicts()
 {
     QFETCH(QString, program);
@@ -189,9 +207,25 @@ void TestRecords::noRecordWithoutVerdicts()
     window = w.Make(*platform);
     form = qobject_cast<common::TExerciseForm*>(window.get());
     if (taskFirst && !w.OpensWithVariant) Press(w.Task);
+    if (!taskFirst) {
+        Check(w, answers);
+        QVERIFY(platform->Records.empty());
+        QCOMPARE(platform->Errors, QStringList());
+        QCOMPARE(platform->Messages, QStringList{w.Monkey.FirstPressNotice});
+        return;
+    }
+    const common::TVariantMoment moment = *form->Moment();
     Check(w, answers);
-    QVERIFY(platform->Records.empty());
-    QCOMPARE(platform->Errors.size() + platform->Messages.size(), 1);
+    const common::TRebuiltCheck rebuilt =
+        ExerciseOf(w).Rebuild({.Clock = moment.Clock,
+                               .Draws = moment.Draws,
+                               .Separator = platform->Locale.DecimalSeparator,
+                               .Version = EXERCISES_VERSION},
+                              Texts(form, w.Answers), platform->MarkScale);
+    const bool stopped = !rebuilt.Stopped.empty();
+    QCOMPARE(platform->Records.empty(), stopped);
+    QCOMPARE(platform->Errors.size(), stopped ? 1 : 0);
+    QCOMPARE(platform->Messages, QStringList());
 }
 
 void TestRecords::unkeptRecordStillMarks_data()

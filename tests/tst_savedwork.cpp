@@ -13,12 +13,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const TWorkOwner kOwner{.Program = "mirvane", .Version = "1.0.0"};
+// A sample program's work: the saved work of any program is kept alike.
+const TWorkOwner kOwner{.Program = "sample", .Version = "1.0.0"};
 constexpr std::string_view kStamp = "20261215T104103";
 
 TSavedWork SomeWork()
 {
-    return {.Program = "mirvane",
+    return {.Program = kOwner.Program,
             .Version = "1.0.0",
             .Day = "2026-12-15",
             .Clock = {4294967295u, 2026, 12, 15, 23, 59, 59, 999},
@@ -144,7 +145,7 @@ void TestSavedWork::takesOnlyItsOwnWork_data()
     // The day is the clock's, which may be wrong: it decides nothing.
     row("saved another day", With("day", "\"2002-01-01\""), true);
     row("another version", With("version", "\"0.9.0\""), false);
-    row("another program", With("program", "\"tolbrik\""), false);
+    row("another program", With("program", "\"other\""), false);
     row("a newer format", With("format", "2"), false);
     row("empty", "", false);
     row("cut in half", good.substr(0, good.size() / 2), false);
@@ -176,17 +177,17 @@ void TestSavedWork::takesOnlyItsOwnWork()
     QFETCH(bool, taken);
     QTemporaryDir dir;
     const fs::path folder = dir.path().toStdString();
-    const fs::path file = folder / "mirvane.json";
+    const fs::path file = folder / "sample.json";
     Write(file, text.toStdString());
     const std::optional<TSavedWork> work = TakeSavedWork(file, kOwner, kStamp);
     QCOMPARE(work.has_value(), taken);
     if (taken) {
-        QCOMPARE(Names(folder), QStringList{"mirvane.json"});
+        QCOMPARE(Names(folder), QStringList{"sample.json"});
         QCOMPARE(work->Pupil, SomeWork().Pupil);
         return;
     }
-    QCOMPARE(Names(folder), QStringList{"mirvane.json.damaged-20261215T104103"});
-    QCOMPARE(QByteArray::fromStdString(Contents(folder / "mirvane.json.damaged-20261215T104103")),
+    QCOMPARE(Names(folder), QStringList{"sample.json.damaged-20261215T104103"});
+    QCOMPARE(QByteArray::fromStdString(Contents(folder / "sample.json.damaged-20261215T104103")),
              text);
 }
 
@@ -195,7 +196,7 @@ void TestSavedWork::takesOnlyItsOwnWork()
 void TestSavedWork::everyCutIsSetAside()
 {
     QTemporaryDir dir;
-    const fs::path file = fs::path(dir.path().toStdString()) / "mirvane.json";
+    const fs::path file = fs::path(dir.path().toStdString()) / "sample.json";
     const std::string text = SavedWorkText(SomeWork());
     for (std::size_t length = 0; length + 1 < text.size(); ++length) {
         Write(file, text.substr(0, length));
@@ -208,26 +209,26 @@ void TestSavedWork::everyCutIsSetAside()
 void TestSavedWork::setAsideKeepsEarlierOnes()
 {
     QTemporaryDir dir;
-    const fs::path file = fs::path(dir.path().toStdString()) / "korvent.json";
+    const fs::path file = fs::path(dir.path().toStdString()) / "sample.json";
     for (const char* text : {"one", "two", "three"}) {
         Write(file, text);
         QVERIFY(!TakeSavedWork(file, kOwner, kStamp));
     }
-    QCOMPARE(Names(file.parent_path()), QStringList({"korvent.json.damaged-20261215T104103",
-                                                     "korvent.json.damaged-20261215T104103-2",
-                                                     "korvent.json.damaged-20261215T104103-3"}));
-    QCOMPARE(Contents(file.parent_path() / "korvent.json.damaged-20261215T104103-3"), "three");
+    QCOMPARE(Names(file.parent_path()), QStringList({"sample.json.damaged-20261215T104103",
+                                                     "sample.json.damaged-20261215T104103-2",
+                                                     "sample.json.damaged-20261215T104103-3"}));
+    QCOMPARE(Contents(file.parent_path() / "sample.json.damaged-20261215T104103-3"), "three");
 }
 
 // The folder made where missing, the old text replaced whole, nothing left beside it.
 void TestSavedWork::replacesWholly()
 {
     QTemporaryDir dir;
-    const fs::path file = fs::path(dir.path().toStdString()) / "tj.maktab/unfinished/sendrow.json";
+    const fs::path file = fs::path(dir.path().toStdString()) / "tj.maktab/unfinished/sample.json";
     ReplaceDurably(file, std::string(5000, 'x'));
     ReplaceDurably(file, "short");
     QCOMPARE(Contents(file), "short");
-    QCOMPARE(Names(file.parent_path()), QStringList{"sendrow.json"});
+    QCOMPARE(Names(file.parent_path()), QStringList{"sample.json"});
     QVERIFY(!TakeSavedWork(dir.path().toStdString() + "/none.json", kOwner, kStamp));
 }
 
@@ -237,7 +238,7 @@ void TestSavedWork::failsWithThePath()
     const fs::path blocker = fs::path(dir.path().toStdString()) / "unfinished";
     Write(blocker, "a file where the folder should be");
     try {
-        SaveWork(blocker / "tolbrik.json", SomeWork());
+        SaveWork(blocker / "sample.json", SomeWork());
         QFAIL("saved into a file");
     } catch (const std::runtime_error& e) {
         QVERIFY2(std::string(e.what()).find(blocker.string()) != std::string::npos, e.what());

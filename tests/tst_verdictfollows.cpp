@@ -42,13 +42,17 @@ const QList<std::pair<const char*, std::function<void(QLineEdit*)>>> kEdits{
     {"undo", [](QLineEdit* b) { QTest::keySequence(b, QKeySequence::Undo); }},
 };
 
-// Answers every window reads without an error; Mirvane's third stops its
-// check, the one way its judged boxes stay open.
-QStringList Answers(const testing::TWindowDescription& w)
+// Answers every window reads to the end; or ones that stop its check, where
+// a box takes a text: where a finished check closes the boxes, the one way
+// judged boxes stay open.
+QStringList Answers(const testing::TWindowDescription& w, bool stop)
 {
-    QStringList answers(w.Answers.size(), "1");
-    if (w.Name == "mirvane") answers.last() = "abc";
-    return answers;
+    return stop ? w.StoppingAnswers() : QStringList(w.Answers.size(), "1");
+}
+
+bool TakesAText(const testing::TWindowDescription& w)
+{
+    return !w.StoppingAnswers().isEmpty();
 }
 
 // The box's verdict as the pupil and a screen reader meet it: colour, said
@@ -84,13 +88,13 @@ private:
     std::unique_ptr<QWidget> form;
 
     // The window with a variant, the answers typed and checked.
-    QList<QLineEdit*> Judge(const testing::TWindowDescription& w)
+    QList<QLineEdit*> Judge(const testing::TWindowDescription& w, bool stop = false)
     {
         form.reset();
         platform = std::make_unique<testing::TFakePlatform>();
         form = w.Make(*platform);
         if (!w.OpensWithVariant) testing::Get<QAbstractButton>(form.get(), w.Task)->click();
-        const QStringList answers = Answers(w);
+        const QStringList answers = Answers(w, stop);
         QList<QLineEdit*> boxes;
         for (qsizetype i = 0; i < w.Answers.size(); ++i) {
             boxes << testing::Get<QLineEdit>(form.get(), w.Answers[i]);
@@ -116,25 +120,32 @@ void TestVerdictFollows::editedBoxLosesItsVerdict_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<int>("edit");
+    QTest::addColumn<bool>("stop"); // the check stopped at the last box that takes a text
     for (const testing::TWindowDescription& w : testing::Windows())
-        for (qsizetype e = 0; e < kEdits.size(); ++e)
-            QTest::newRow(qPrintable(w.Name + ", " + kEdits[e].first)) << w.Name << int(e);
+        for (qsizetype e = 0; e < kEdits.size(); ++e) {
+            QTest::newRow(qPrintable(w.Name + ", " + kEdits[e].first)) << w.Name << int(e) << false;
+            if (TakesAText(w))
+                QTest::newRow(qPrintable(w.Name + ", " + kEdits[e].first + ", the check stopped"))
+                    << w.Name << int(e) << true;
+        }
 }
 
 void TestVerdictFollows::editedBoxLosesItsVerdict()
 {
     QFETCH(QString, program);
     QFETCH(int, edit);
+    QFETCH(bool, stop);
     const testing::TWindowDescription& w = testing::Window(program);
-    const QList<QLineEdit*> judged = Judge(w);
+    const QList<QLineEdit*> judged = Judge(w, stop);
     QVERIFY(!judged.isEmpty());
+    if (stop && platform->Errors.isEmpty()) QSKIP("its check reads the text to the end");
     for (qsizetype i = 0; i < judged.size(); ++i) {
         QLineEdit* box = judged[i];
         const QString before = Shows(box), text = box->text();
         QVERIFY2(before != kNoVerdict, qPrintable(box->objectName()));
         kEdits[edit].second(box);
         if (box->isReadOnly()) {
-            // Tolbrik's judged boxes stay closed until continuing clears them.
+            // Closed by a check until continuing clears them.
             QCOMPARE(box->text(), text);
             QCOMPARE(Shows(box), before);
             continue;
@@ -179,7 +190,7 @@ void TestVerdictFollows::checkStoppedLeavesNoStaleVerdict()
 {
     QFETCH(QString, program);
     const testing::TWindowDescription& w = testing::Window(program);
-    const QList<QLineEdit*> judged = Judge(w);
+    const QList<QLineEdit*> judged = Judge(w, TakesAText(w));
     QLineEdit* box = judged.front();
     if (box->isReadOnly()) QSKIP("the judged boxes stay closed until continuing clears them");
     // A text the check cannot read, pasted over a judged answer.

@@ -66,6 +66,7 @@ testing::TWindowDescription WindowDescription()
             .TabOrder = {"Edit1", "Edit2", "Edit5", "Edit6", "Edit3", "Edit4", "Edit7", "Edit8",
                          "BitBtn2", "BitBtn1"},
             .NamesRead = NamesRead,
+            .Review = {{"signs in words", "^\\d+ зарб X баробар \\d+$", "[•=+]|\\s[:-]\\s"}},
             .Monkey = {.ErrorAllowed =
                            [](const QString& message, const QStringList& texts) {
                                return texts.contains(

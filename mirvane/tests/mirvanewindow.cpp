@@ -86,6 +86,7 @@ testing::TWindowDescription WindowDescription()
                      {"Label15", "Edit1"},
                      {"Label14", "Edit1"}},
         .NamesRead = NamesRead,
+        .Review = {{"the unit and its power", "Ҷавоб бо килограмм дар метри мукааб", "кг/м|^3$"}},
         .Monkey = {.ErrorAllowed = testing::QuotesABox, .State = State, .AfterCheck = AfterCheck}};
 }
 

@@ -94,6 +94,8 @@ testing::TWindowDescription WindowDescription()
                          {"Label20", "Edit10"}},
             .NewTaskWords = "Мисоли нав: ",
             .NamesRead = NamesRead,
+            .Review = {{"the polynomial in one line",
+                        "^\\w аз \\w баробар \\d+ \\w дар дараҷаи \\d+ ", "^([+-]|\\d+)$"}},
             .Monkey = {.ErrorAllowed = ErrorAllowed,
                        .FirstPressNotice = QString::fromStdString(kFirstPressNotice),
                        .State = State,

@@ -8,9 +8,10 @@
 
 namespace testing {
 
-// A check record as a window writes one, about 600 bytes as a line: Mirvane's
-// texts and answers, a Tajik pupil's name. `n` makes its id, time and
-// numbers its own; `machine` names the computer.
+// A check record as a window writes one, about 600 bytes as a line: texts
+// shown and answers of a sample program (the journal keeps any program's
+// records alike), a Tajik pupil's name. `n` makes its id, time and numbers
+// its own; `machine` names the computer.
 inline common::journal::TCheckRecord SampleRecord(unsigned n, const std::string& machine = "PC-07")
 {
     using namespace common;
@@ -18,7 +19,7 @@ inline common::journal::TCheckRecord SampleRecord(unsigned n, const std::string&
     char id[33];
     std::snprintf(id, sizeof id, "%08x%08x%08x%08x", n, n * 2654435761u, ~n, n ^ 0x5bd1e995u);
     r.Id = id;
-    r.Program = "mirvane";
+    r.Program = "sample";
     r.Version = "1.0.0";
     r.Machine = machine;
     r.Login = "pupil" + std::to_string(n % 30);

@@ -21,6 +21,15 @@ namespace testing {
 // carries numbers of the variant is given as a pattern, starting with ^.
 using TNames = QList<std::pair<QString, QString>>;
 
+// What a screen reader's review of the window reads, a task on show: of one
+// label shown, its name (a pattern where it starts with ^), and of none,
+// anything the pattern NotRead matches.
+struct TReviewRead {
+    QString What; // the rule, as the test's row names it
+    QString Read;
+    QString NotRead;
+};
+
 // What the monkey sees of the window after an event.
 struct TView {
     const QWidget* Form;
@@ -70,12 +79,27 @@ struct TWindowDescription {
     // The names a screen reader must read, on the fixture's clock (the
     // platform's), which the names may follow.
     std::function<TNames(const TFakePlatform&)> NamesRead{};
+    // How its labels read as words: signs said, a text shown in pieces whole.
+    QList<TReviewRead> Review{};
     TWindowModel Monkey{};
 
     // The control a check leaves the focus and the mark on, and the button
     // that takes the verdicts away again.
     QString MarkOn() const { return Continue.isEmpty() ? Check : Continue; }
     QString Clears() const { return Continue.isEmpty() ? Task : Continue; }
+    // Answers that stop a number check at the last box that takes more than
+    // digits: a number in every box, in that one a text; none where every box
+    // takes digits alone.
+    QStringList StoppingAnswers() const
+    {
+        QStringList answers(Answers.size(), QStringLiteral("1"));
+        for (qsizetype i = Answers.size() - 1; i >= 0; --i)
+            if (!DigitsOnly.contains(Answers[i])) {
+                answers[i] = QStringLiteral("abc");
+                return answers;
+            }
+        return {};
+    }
 };
 
 // Names as a description lists them.

@@ -98,6 +98,10 @@ testing::TWindowDescription WindowDescription()
             // The heading's two lines.
             .Touching = {{"Label6", "Label7"}},
             .NamesRead = NamesRead,
+            .Review = {{"the heading whole",
+                        "Кори мустақилона аз фанни технологияҳои иттилоотӣ оид ба воҳидҳои "
+                        "ченаки иттилоот",
+                        "^иттилоотӣ"}},
             .Monkey = {.ErrorAllowed = ErrorAllowed, .State = State, .AfterCheck = AfterCheck}};
 }
 

@@ -4,11 +4,11 @@
 # .ci/steps/45-windows.sh makes it, after ./run windows): an older MSI of
 # the same files installed silently with the school's settings; each
 # program started from its Start-menu shortcut asks for the pupil's name
-# and wears it in its title, and a check in Mirvane keeps its record on the
-# 10-point scale in the results folder; the newer MSI over it (one entry
-# among the installed programs, the new version, the settings kept); a
-# silent uninstall that leaves nothing behind; and a Windows older than 10
-# version 1703 refused with nothing installed.
+# and wears it in its title, and a check in the first of the file programs
+# keeps its record on the 10-point scale in the results folder; the newer
+# MSI over it (one entry among the installed programs, the new version, the
+# settings kept); a silent uninstall that leaves nothing behind; and a
+# Windows older than 10 version 1703 refused with nothing installed.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 started=$SECONDS
@@ -17,7 +17,7 @@ step() { echo "-- msi: $* ($((SECONDS - started)) s)"; }
 [ -n "${WINEPREFIX:-}" ] || { echo "msi.sh runs in a wine prefix: WINEPREFIX is not set" >&2; exit 1; }
 unset WINEPATH
 mapfile -t programs < programs
-export root=$PWD programs_list="${programs[*]} daftar"
+export root=$PWD programs_list="${programs[*]} daftar" first=${programs[0]}
 
 new=$(ls "$PWD"/build-windows/tajik-exercises-*-x64.msi)
 version=$(msiinfo export "$new" Property | tr -d '\r' | awk '$1 == "ProductVersion" { print $2 }')
@@ -94,9 +94,13 @@ focus_titled() {
 }
 
 # Each program from its shortcut: the pupil's name asked (the journal asks
-# none), typed on the Tajik layout, and in the window's title; in Mirvane
-# the task button pressed from the first answer box (Shift+Tab, Enter), an
-# answer typed and the check pressed by Enter, which keeps a record.
+# none), typed on the Tajik layout, and in the window's title; in the first
+# program the task button pressed by keyboard, an answer typed and the check
+# pressed by Enter, which keeps a record. The keys are the ones every window
+# takes from its start (tst_keyboard's keysFromTheStart): where it opens
+# with a variant, kept as unfinished work before it asked the name, the focus
+# is in the first answer box and Shift+Tab reaches the task button; else the
+# focus is on the task button.
 start_each() {
   local failed=0 p link title pupil='Ҷамшед'
   setxkbmap tj
@@ -112,8 +116,11 @@ start_each() {
       title="$title — $pupil"
     fi
     if focus_titled "$title"; then echo "$p: \"$title\""; else echo "$p: no window titled \"$title\""; failed=1; fi
-    if [ "$p" = mirvane ]; then
-      xdotool key shift+Tab Return
+    if [ "$p" = "$first" ]; then
+      if compgen -G "$WINEPREFIX/drive_c/users/*/AppData/Local/tj.maktab/unfinished/$p.json" >/dev/null; then
+        xdotool key shift+Tab
+      fi
+      xdotool key Return
       sleep 1
       xdotool type 1
       xdotool key Return
@@ -122,8 +129,8 @@ start_each() {
         sleep 0.5
       done
       grep -s '"scale":10' "$WINEPREFIX"/drive_c/natija/*/*.jsonl | grep -q "\"pupil\":\"$pupil\"" &&
-        echo "mirvane: its check's record in $(ls "$WINEPREFIX"/drive_c/natija/*/*.jsonl)" ||
-        { echo "mirvane: no record on the 10-point scale in C:\\natija"; failed=1; }
+        echo "$p: its check's record in $(ls "$WINEPREFIX"/drive_c/natija/*/*.jsonl)" ||
+        { echo "$p: no record on the 10-point scale in C:\\natija"; failed=1; }
     fi
     "$wine" taskkill /F /IM "$p.exe" >/dev/null 2>&1 || true
   done

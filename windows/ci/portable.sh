@@ -3,12 +3,12 @@
 # The zip on a USB stick, under wine: unzipped into a folder outside the
 # wine prefix, reached as a Z: path, with portable.ini beside the .exe files
 # (the 10-point scale, the pupil's name asked). Each program is started from
-# there, its name question answered, and closed; in Mirvane the task and
-# the check are pressed by keyboard, and the check's record must land on the
-# stick with "scale":10 and the pupil's name, its unfinished work too. Then
-# nothing outside the stick may have changed: every file of the prefix
-# (path, size, mtime) and the registry's contents, less the wine noise named
-# below.
+# there, its name question answered, and closed; in the first of the file
+# programs the task and the check are pressed by keyboard, and the check's
+# record must land on the stick with "scale":10 and the pupil's name, its
+# unfinished work too. Then nothing outside the stick may have changed:
+# every file of the prefix (path, size, mtime) and the registry's contents,
+# less the wine noise named below.
 #
 #   windows/ci/portable.sh ZIP STICK
 #
@@ -25,7 +25,9 @@ rm -rf "$stick"
 mkdir -p "$stick"
 stick=$(realpath "$stick")
 python3 -m zipfile -e "$zip" "$stick"
-bin=$(dirname "$(find "$stick" -name mirvane.exe)")
+mapfile -t programs <"$(dirname "$0")/../../programs"
+first=${programs[0]}
+bin=$(dirname "$(find "$stick" -name "$first.exe")")
 printf 'MarkScale=10\r\nAskPupilName=1\r\n' >"$bin/portable.ini"
 
 # The prefix as the machine holds it: every file but the registry's by
@@ -81,7 +83,6 @@ before=$(snapshot)
 # A program left running on a failure would keep the step's display waiting.
 trap '[ $? = 0 ] || "$wineserver" -k' EXIT
 
-mapfile -t programs <"$(dirname "$0")/../../programs"
 for p in "${programs[@]}"; do
   (cd "$bin" && exec "$wine" "$p.exe") &
   pid=$!
@@ -89,17 +90,23 @@ for p in "${programs[@]}"; do
   xdotool type "$pupil"
   xdotool key Return
   window "$pupil"
-  # Mirvane's keys are its own window's; it opens with a variant, whose
-  # work it keeps as it opens.
-  if [ "$p" = mirvane ]; then
+  # The keys every window takes from its start (tst_keyboard's
+  # keysFromTheStart): a window that opens with a variant has kept its work
+  # before it asked the name, and holds the focus in the first answer box,
+  # from which Shift+Tab reaches the task button; any other has the focus on
+  # the task button. Enter there shows a new variant, which it keeps, and
+  # puts the focus in the first box, where an answer is typed and Enter
+  # presses the check button (an Enter right after the one that moved the
+  # focus would be held back as its bounce).
+  if [ "$p" = "$first" ]; then
+    saved=
+    if [ -e "$bin/unfinished/$p.json" ]; then
+      until_file "$bin/unfinished/$p.json" "$pupil"
+      saved=$(cat "$bin/unfinished/$p.json")
+      xdotool key shift+Tab
+    fi
+    xdotool key Return
     until_file "$bin/unfinished/$p.json" "$pupil"
-    # From the first answer box: the three boxes, the check button, then
-    # the task button; a new variant puts the focus back in the first box,
-    # where an answer is typed and Enter presses the check button (an Enter
-    # right after the one that moved the focus would be held back as its
-    # bounce).
-    saved=$(cat "$bin/unfinished/$p.json")
-    xdotool key Tab Tab Tab Tab Return
     for _ in $(seq 120); do
       [ "$(cat "$bin/unfinished/$p.json")" != "$saved" ] && break
       sleep 0.5
@@ -113,8 +120,8 @@ for p in "${programs[@]}"; do
   wait "$pid"
   echo "$p: started from the stick, name answered, closed"
 done
-grep -h '"program":"mirvane"' "$bin"/natija/*/*.jsonl | grep -q '"pupil":"'"$pupil"'"' ||
-  { echo "Mirvane's record has not the pupil's name" >&2; exit 1; }
+grep -h '"program":"'"$first"'"' "$bin"/natija/*/*.jsonl | grep -q '"pupil":"'"$pupil"'"' ||
+  { echo "$first: its record has not the pupil's name" >&2; exit 1; }
 find "$bin/natija" "$bin/unfinished" -type f | sed "s|^$stick/||"
 
 "$wineserver" -w

@@ -4,7 +4,7 @@
 "BLOCK KEY=VALUE" a line, from what `wrestool -x --raw --type=16` (icoutils)
 extracts:
 
-    wrestool -x --raw --type=16 mirvane.exe | windows/ci/version-info.py
+    wrestool -x --raw --type=16 PROGRAM.exe | windows/ci/version-info.py
 """
 import struct
 import sys
