@@ -33,7 +33,7 @@ function(add_exercise name)
   target_link_libraries(${name} PRIVATE ${name}_ui)
 endfunction()
 
-# exercise_program_list(<variable>): "X(mirvane) X(tolbrik) ...", every
+# exercise_program_list(<variable>): "X(first) X(second) ...", every
 # program of the file "programs" in order, for a template's
 # EXERCISE_PROGRAMS(X), which calls X once per program.
 function(exercise_program_list variable)

@@ -181,7 +181,7 @@ void TestNewFolders::keptThroughPowerCut_data()
         return root / "share/PC-07/2026-12-15.jsonl";
     });
     QTest::newRow("a new account's first unfinished work") << TWrite([](const fs::path& root) {
-        const fs::path file = root / "home/.local/share/tj.maktab/unfinished/mirvane.json";
+        const fs::path file = root / "home/.local/share/tj.maktab/unfinished/sample.json";
         common::unfinished::ReplaceDurably(file, "{}\n");
         return file;
     });

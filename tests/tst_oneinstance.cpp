@@ -156,14 +156,14 @@ void TestOneInstance::nameOfEachStart_data()
     QTest::addColumn<QStringList>("one"); // program, user, portable folder
     QTest::addColumn<QStringList>("other");
     QTest::addColumn<bool>("same");
-    const QStringList pupil{"Mirvane", "pupil", ""};
+    const QStringList pupil{"Sample", "pupil", ""};
     QTest::newRow("the same start again") << pupil << pupil << true;
-    QTest::newRow("another program") << pupil << QStringList{"Tolbrik", "pupil", ""} << false;
-    QTest::newRow("another user") << pupil << QStringList{"Mirvane", "teacher", ""} << false;
-    QTest::newRow("from a stick") << pupil << QStringList{"Mirvane", "pupil", "/media/usb/bin"}
+    QTest::newRow("another program") << pupil << QStringList{"Other", "pupil", ""} << false;
+    QTest::newRow("another user") << pupil << QStringList{"Sample", "teacher", ""} << false;
+    QTest::newRow("from a stick") << pupil << QStringList{"Sample", "pupil", "/media/usb/bin"}
                                   << false;
     QTest::newRow("the parts shifted")
-        << QStringList{"Mirvane", "pupil", "x"} << QStringList{"Mirvane", "pupilx", ""} << false;
+        << QStringList{"Sample", "pupil", "x"} << QStringList{"Sample", "pupilx", ""} << false;
 }
 
 // A start finds the window of its own program, user and suite only; the

@@ -255,7 +255,7 @@ void TestUnfinishedWork::whateverTheClockSays()
     QByteArray text = save.readAll();
     if (found == TFound::Damaged) text = text.left(text.size() / 2);
     if (found == TFound::AnotherProgramsWork) {
-        const QString other = program == u"mirvane" ? QStringLiteral("tolbrik") : "mirvane";
+        const QString other = program + QStringLiteral("2"); // a program of another name
         text.replace("\"program\":\"" + program.toUtf8() + '"',
                      "\"program\":\"" + other.toUtf8() + '"');
         QVERIFY(text.contains(other.toUtf8()));
