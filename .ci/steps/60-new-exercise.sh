@@ -104,7 +104,11 @@ fi
 
 part "the sources written, as .clang-format has them"
 mapfile -t sources < <(git ls-files --others --exclude-standard "$name" | grep -E '\.(cpp|h)$')
-run format clang-format --dry-run --Werror "${sources[@]}" || true
+if [ ${#sources[@]} -eq 0 ]; then
+  failed+=("format: tools/new-exercise wrote no sources")
+else
+  run format clang-format --dry-run --Werror "${sources[@]}" || true
+fi
 
 part "what differs from the committed tree outside $name/"
 mapfile -t changed < <(git status --porcelain --untracked-files=all | cut -c4- \
@@ -112,6 +116,8 @@ mapfile -t changed < <(git status --porcelain --untracked-files=all | cut -c4- \
 if [ ${#changed[@]} -gt 0 ]; then
   printf '  %s\n' "${changed[@]}"
   failed+=("files outside $name/ that changed: ${changed[*]}")
+else
+  echo "  none"
 fi
 
 part "done"
