@@ -58,8 +58,8 @@ fi
 if [ "$built" = 1 ]; then
   part "the whole suite, $jobs tests at a time"
   if ! ctest --test-dir "$build" --timeout 300 -j"$jobs" >"$logs/ctest.log" 2>&1; then
-    ctest --test-dir "$build" --timeout 300 --rerun-failed --output-on-failure 2>&1 | tail -n 150
-    failed+=("tests: $(grep -Eo '[0-9]+ - [^ ]+' "$logs/ctest.log" | cut -d' ' -f3 | tr '\n' ' ')")
+    ctest --test-dir "$build" --timeout 300 --rerun-failed --output-on-failure 2>&1 | tail -n 150 || true
+    failed+=("tests that fail with $name added (its own, or a shared one that knows the programs by name): $(grep -Eo '[0-9]+ - [^ ]+' "$logs/ctest.log" | cut -d' ' -f3 | tr '\n' ' ')")
   fi
   tail -n 3 "$logs/ctest.log"
 
