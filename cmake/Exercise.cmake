@@ -146,12 +146,12 @@ function(exercise_title variable program)
 endfunction()
 
 # What every program brings in its folder, <program> standing for its name:
-# a path, then what it is. Only the first three where the build is LOGIC_ONLY.
+# a path, then what it is. Only the first four where the build is LOGIC_ONLY.
 set(EXERCISE_PIECES
     "CMakeLists.txt|build (one add_exercise(<program> LOGIC ... UI ...))"
+    "conformance/<program>.cpp|conformance adapter (conformance::Run<Program>)"
     "tests/golden.jsonl|golden lines (what its logic computes from clock readings, worked out apart)"
     "<program>exercise.cpp|description (<program>::Exercise(), the program as the journal and the tests know it)"
-    "conformance/<program>.cpp|conformance adapter (conformance::Run<Program>)"
     "main.cpp|main (common::RunProgram on its window)"
     "<program>.svg|icon picture"
     "<program>.png|window icon (tools/render-icons.sh)"
@@ -175,7 +175,7 @@ function(exercise_check_pieces program)
   set(missing "")
   set(pieces ${EXERCISE_PIECES})
   if(LOGIC_ONLY)
-    list(SUBLIST pieces 0 3 pieces)
+    list(SUBLIST pieces 0 4 pieces)
   endif()
   foreach(piece IN LISTS pieces)
     string(REPLACE "<program>" ${program} piece "${piece}")

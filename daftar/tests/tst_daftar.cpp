@@ -214,8 +214,12 @@ void TestDaftar::cannotCheck_data()
     QTest::addColumn<TEdit>("edit");
     QTest::addColumn<QString>("reason");
 
-    QTest::newRow("an unknown program") << TEdit([](TCheckRecord& r) { r.Program = "zarbdon"; })
-                                        << "Ин версияи дафтар барномаи «zarbdon»-ро намешиносад";
+    // A name no program of this build has: every program's names joined.
+    std::string unknown;
+    for (const common::TExercise* e : common::Exercises()) unknown += e->Name;
+    QTest::newRow("an unknown program")
+        << TEdit([=](TCheckRecord& r) { r.Program = unknown; })
+        << QString::fromStdString("Ин версияи дафтар барномаи «" + unknown + "»-ро намешиносад");
     QTest::newRow("a newer format")
         << TEdit([](TCheckRecord& r) { r.Format = 2; }) << "Сабт аз версияи навтари дафтар аст";
     QTest::newRow("a newer program version") << TEdit([](TCheckRecord& r) { r.Version = "1.10.0"; })
