@@ -128,7 +128,7 @@ constexpr TChoice kChoices[] = {
 
 // windows/policy/tj-maktab.admx against the programs: the key and the
 // values they read, of types they read, and each choice read as it says.
-// (What the texts of windows/policy/*/ define: check-policy.py.)
+// (The texts of windows/policy/*/ and what they define: windows/check-policy.py.)
 class TestPolicyTemplate : public QObject {
     Q_OBJECT
 
