@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <QDir>
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
@@ -7,6 +6,7 @@
 #include <QtTest>
 #include <algorithm>
 
+#include "settingsfile.h"
 #include "suitesettings.h"
 
 using namespace common;
@@ -178,11 +178,7 @@ void TestPolicyTemplate::choicesReadAsMeant()
         if (write.Policy == policy && write.Choice == choice) found.append(write);
     QCOMPARE(found.size(), 1);
     const QTemporaryDir home, machine;
-    QVERIFY(QDir().mkpath(machine.filePath(QFileInfo(kSettingsFile).path())));
-    QFile file(machine.filePath(kSettingsFile));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write((found[0].ValueName + u'=' + found[0].Value + u'\n').toUtf8());
-    file.close();
+    testing::WriteSettings(machine.path(), (found[0].ValueName + u'=' + found[0].Value).toUtf8());
     qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_DIRS", machine.path().toLocal8Bit());
     QCOMPARE(static_cast<int>(SystemMarkScale()), scale);
