@@ -25,6 +25,19 @@ if(MINGW)
   endforeach()
 endif()
 
+# The Group Policy template (windows/policy/) laid out as a PolicyDefinitions
+# folder: in the zip and the installed folder, and beside the installers in
+# the build folder, for the administrator to copy into the domain's central
+# store (docs/administrator.md, "Group Policy"). Copied when configured, so
+# the build of the programs alone brings it up to date.
+set(policy_source ${CMAKE_SOURCE_DIR}/windows/policy)
+set(policy_output ${CMAKE_BINARY_DIR}/PolicyDefinitions)
+file(GLOB_RECURSE policy_files CONFIGURE_DEPENDS ${policy_source}/*.admx ${policy_source}/*.adml)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${policy_files})
+file(REMOVE_RECURSE ${policy_output})
+file(COPY ${policy_source}/ DESTINATION ${policy_output} FILES_MATCHING PATTERN *.admx PATTERN *.adml)
+install(DIRECTORY ${policy_output}/ DESTINATION PolicyDefinitions)
+
 # Qt's and MinGW's libraries carry debugging sections and symbol tables,
 # which nothing on a pupil's machine reads (a library's exports are a table
 # of their own): stripped as they are installed, they take half the room.

@@ -1,27 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "settingsfile.h"
 #include "suitesettings.h"
 
 using namespace common;
-
-namespace {
-
-// The settings file in a configuration folder; its text as given, none for a
-// null text.
-void WriteSettings(const QString& folder, const QByteArray& text)
-{
-    if (text.isNull()) return;
-    QFile file(folder + u'/' + kSettingsFile);
-    QVERIFY(QDir().mkpath(QFileInfo(file).path()));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(text);
-}
-
-} // namespace
+using testing::WriteSettings;
 
 // The user's and the system's files in folders of their own, named to the
 // reader as XDG names them; every row in new folders, so no file read

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "portable.h"
+#include "registryplaces.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -22,19 +23,16 @@ namespace common {
 
 namespace {
 
-// Which places a setting is read from.
-enum class TScope { UserThenSystem, SystemOnly };
-
 #ifdef Q_OS_WIN
 // The value in a hive, as text; none where the key or the value is missing.
 // Read with the registry's own call: QSettings would create the user's key.
-std::optional<QString> RegistryValue(HKEY hive, const QString& name)
+std::optional<QString> RegistryValue(HKEY hive, const QString& key, const QString& name)
 {
     DWORD type = 0;
     // Long enough for any path Windows takes.
     std::vector<wchar_t> data(32768);
     DWORD size = static_cast<DWORD>(data.size() * sizeof(wchar_t));
-    const LONG status = RegGetValueW(hive, reinterpret_cast<const wchar_t*>(kSettingsKey.utf16()),
+    const LONG status = RegGetValueW(hive, reinterpret_cast<const wchar_t*>(key.utf16()),
                                      reinterpret_cast<const wchar_t*>(name.utf16()),
                                      RRF_RT_REG_SZ | RRF_RT_REG_DWORD, &type, data.data(), &size);
     if (status == ERROR_FILE_NOT_FOUND) return std::nullopt;
@@ -49,28 +47,30 @@ std::optional<QString> RegistryValue(HKEY hive, const QString& name)
 }
 #endif
 
-// The first place that holds the value, the user's before the system's.
-// A portable suite's file is the one place, for every setting.
-QString SettingValue(const QString& name, TScope scope)
+// The first place that holds the value: on Windows the domain's policy
+// first (registryplaces.h), then the user's before the system's. A portable
+// suite's file is the one place, for every setting.
+QString SettingValue(const QString& name, TSettingScope scope)
 {
     if (const auto& portable = RunningPortable()) return portable->Value(name);
 #ifdef Q_OS_WIN
-    std::vector<HKEY> hives{HKEY_LOCAL_MACHINE};
-    if (scope == TScope::UserThenSystem) hives.insert(hives.begin(), HKEY_CURRENT_USER);
-    for (HKEY hive : hives)
-        if (const auto value = RegistryValue(hive, name)) return *value;
+    const auto read = [](THive hive, const QString& key, const QString& valueName) {
+        return RegistryValue(hive == THive::Machine ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER, key,
+                             valueName);
+    };
+    return RegistrySetting(name, scope, read).value_or(QString());
 #else
     // The folders as XDG lists them; QSettings' own system scope would see
     // /etc/xdg alone.
     const QString user = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     for (const QString& folder :
          QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation)) {
-        if (scope == TScope::SystemOnly && folder == user) continue;
+        if (scope == TSettingScope::SystemOnly && folder == user) continue;
         const QSettings settings(folder + u'/' + kSettingsFile, QSettings::IniFormat);
         if (settings.contains(name)) return settings.value(name).toString();
     }
-#endif
     return {};
+#endif
 }
 
 } // namespace
@@ -78,17 +78,17 @@ QString SettingValue(const QString& name, TScope scope)
 TMarkScale SystemMarkScale()
 {
     return MarkScaleFrom(
-        SettingValue(kMarkScaleKey, TScope::UserThenSystem).trimmed().toStdString());
+        SettingValue(kMarkScaleKey, TSettingScope::UserThenSystem).trimmed().toStdString());
 }
 
 QString SystemResultsFolder()
 {
-    return SettingValue(kResultsFolderKey, TScope::SystemOnly).trimmed();
+    return SettingValue(kResultsFolderKey, TSettingScope::SystemOnly).trimmed();
 }
 
 bool SystemAsksPupilName()
 {
-    return SettingValue(kAskPupilNameKey, TScope::SystemOnly).trimmed() == u'1';
+    return SettingValue(kAskPupilNameKey, TSettingScope::SystemOnly).trimmed() == u'1';
 }
 
 QString MachineName()

@@ -8,11 +8,14 @@
 namespace common {
 
 // Where the suite's settings live. On Windows, the registry key below in
-// the user's hive (HKCU) and the machine's (HKLM); elsewhere the file below
-// in each XDG configuration folder, the user's ($XDG_CONFIG_HOME, else
-// ~/.config) and the system's ($XDG_CONFIG_DIRS, else /etc/xdg). A portable
-// suite reads its own file instead (portable.h).
+// the user's hive (HKCU) and the machine's (HKLM), and before both the
+// machine's policy key, which a domain's Group Policy sets
+// (windows/policy/, registryplaces.h); elsewhere the file below in each XDG
+// configuration folder, the user's ($XDG_CONFIG_HOME, else ~/.config) and
+// the system's ($XDG_CONFIG_DIRS, else /etc/xdg). A portable suite reads
+// its own file instead (portable.h).
 inline const QString kSettingsKey = QStringLiteral("Software\\tj.maktab\\exercises");
+inline const QString kPolicyKey = QStringLiteral("Software\\Policies\\tj.maktab\\exercises");
 inline const QString kSettingsFile = QStringLiteral("tj.maktab/exercises.conf");
 // The value: 5 or 10.
 inline const QString kMarkScaleKey = QStringLiteral("MarkScale");
