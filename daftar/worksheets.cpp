@@ -205,13 +205,49 @@ void DrawExercises(TSheetPainter& sheet, const std::vector<TWorksheetVariant>& v
     }
 }
 
-// The key: the code and each box's right answer in reading order, a row a
-// variant, the header again on every page.
+// The places of the answer boxes in the order a teacher reads them on the
+// sheet: line by line from the top, each line from the left. A window's
+// boxes in the order its check counts them may run otherwise (Korvent's
+// third and fourth equations stand in the third line).
+std::vector<std::size_t> SheetOrder(const TSheetWindow& window, const TReplayed& replayed)
+{
+    struct TPlace {
+        std::size_t At;
+        QRect Box;
+    };
+    std::vector<TPlace> places;
+    for (std::size_t i = 0; i < replayed.Expected.size(); ++i) {
+        const auto* box =
+            window.Form->findChild<QWidget*>(QString::fromStdString(replayed.Expected[i].first));
+        if (!box) throw std::logic_error("no box " + replayed.Expected[i].first);
+        places.push_back({i, QRect(box->mapTo(window.Form.get(), QPoint()), box->size())});
+    }
+    // One line: boxes whose heights overlap the line's first box's middle.
+    std::stable_sort(places.begin(), places.end(),
+                     [](const TPlace& a, const TPlace& b) { return a.Box.top() < b.Box.top(); });
+    std::vector<std::size_t> order;
+    for (auto line = places.begin(); line != places.end();) {
+        const int middle = line->Box.center().y();
+        auto end =
+            std::find_if(line, places.end(), [&](const TPlace& p) { return p.Box.top() > middle; });
+        std::stable_sort(line, end, [](const TPlace& a, const TPlace& b) {
+            return a.Box.left() < b.Box.left();
+        });
+        for (auto p = line; p != end; ++p) order.push_back(p->At);
+        line = end;
+    }
+    return order;
+}
+
+// The key: the code and each box's right answer in the sheet's reading
+// order, a row a variant, the header again on every page.
 void DrawAnswerKey(TSheetPainter& sheet, const std::vector<TWorksheetVariant>& variants,
                    const QString& programName)
 {
     constexpr double kTitle = kKeyTitle, kRow = kKeyRow, kCodeColumn = 34;
     const std::size_t boxes = variants.front().Replayed.Expected.size();
+    const std::vector<std::size_t> order =
+        SheetOrder(SheetWindow(variants.front()), variants.front().Replayed);
     const double column = (sheet.Width() - kCodeColumn) / double(boxes);
     const int rowsPerPage = KeyRowsPerPage(sheet);
     auto row = [&](double y, const QString& code, const QStringList& cells, bool head) {
@@ -235,8 +271,8 @@ void DrawAnswerKey(TSheetPainter& sheet, const std::vector<TWorksheetVariant>& v
             row(kTitle, QStringLiteral("Рамз"), numbers, true);
         }
         QStringList cells;
-        for (const auto& [box, answer] : variants[i].Replayed.Expected)
-            cells << QString::fromStdString(answer);
+        for (std::size_t at : order)
+            cells << QString::fromStdString(variants[i].Replayed.Expected.at(at).second);
         row(kTitle + (at + 1) * kRow, QString::fromStdString(CodeText(variants[i].Code)), cells,
             false);
     }

@@ -195,9 +195,22 @@ void TWorksheetsTest::pdf()
     for (const TWorksheetVariant& v : variants) {
         const QString code = QString::fromStdString(daftar::CodeText(v.Code));
         QCOMPARE(all.count(code), 2);
-        // The key's row: the code, then each box's right answer in reading order.
+        // The key's row: the code, then each box's right answer as the sheet's
+        // boxes read: a box on a line above another first, on one line the
+        // left one first.
+        const daftar::TSheetWindow sheet = daftar::SheetWindow(v);
+        auto boxes = v.Replayed.Expected;
+        const auto place = [&](const std::string& name) {
+            const auto* box = sheet.Form->findChild<QWidget*>(QString::fromStdString(name));
+            return QRect(box->mapTo(sheet.Form.get(), QPoint()), box->size());
+        };
+        std::stable_sort(boxes.begin(), boxes.end(), [&](const auto& a, const auto& b) {
+            const QRect p = place(a.first), q = place(b.first);
+            const bool oneLine = p.top() < q.bottom() && q.top() < p.bottom();
+            return oneLine ? p.left() < q.left() : p.top() < q.top();
+        });
         QStringList row{code};
-        for (const auto& [box, answer] : v.Replayed.Expected)
+        for (const auto& [box, answer] : boxes)
             row << QRegularExpression::escape(QString::fromStdString(answer));
         const QRegularExpression line(QStringLiteral("^ *") + row.join(QStringLiteral(" +"))
                                           + QStringLiteral(" *$"),
