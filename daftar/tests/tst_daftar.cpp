@@ -285,17 +285,26 @@ void TestDaftar::anotherClockReading_data()
 void TestDaftar::anotherClockReading()
 {
     QFETCH(QString, program);
-    TCheckRecord r = Record(program.toStdString());
-    const common::TExercise* exercise = common::FindExercise(r.Program);
-    if (exercise->ReadsTick)
-        r.Clock.Tick += 1000;
-    else
-        r.Clock.Sec = (r.Clock.Sec + 1) % 60;
-    const TReplayed other = Replay(r);
+    const TCheckRecord made = Record(program.toStdString());
+    const common::TExercise* exercise = common::FindExercise(made.Program);
+    // The first of a few other readings that shows another variant: a
+    // program may well read only part of the tick or of the time.
+    TCheckRecord r;
+    TReplayed other;
     QStringList shown;
-    for (const auto& [label, text] : other.Shown)
-        if (const std::string* recorded = TextOf(r.Shown, label); recorded && *recorded != text)
-            shown << Differs(label, Quoted(*recorded), Quoted(text));
+    for (std::uint32_t step : {1000u, 1u, 3u, 12345u, 999983u}) {
+        r = made;
+        if (exercise->ReadsTick)
+            r.Clock.Tick += step;
+        else
+            r.Clock.Sec = static_cast<std::uint16_t>((r.Clock.Sec + step) % 60);
+        other = Replay(r);
+        shown.clear();
+        for (const auto& [label, text] : other.Shown)
+            if (const std::string* recorded = TextOf(r.Shown, label); recorded && *recorded != text)
+                shown << Differs(label, Quoted(*recorded), Quoted(text));
+        if (!shown.isEmpty()) break;
+    }
     QVERIFY(!shown.isEmpty());
     const TExamined examined = Examine(r);
     QVERIFY(examined.Flagged());

@@ -78,6 +78,8 @@ testing::TWindowDescription WindowDescription()
             .ColouredButton = "BitBtn2",
             .TabOrder = {"Edit1", "Edit2", "BitBtn2", "BitBtn1"},
             .NamesRead = NamesRead,
+            // A product read with its signs in words.
+            .Review = {{"signs in words", "^\\d+ зарб \\d+ баробар", "[×=]"}},
             .Monkey = {.ErrorAllowed =
                            [](const QString& message, const QStringList& texts) {
                                return texts.contains(
