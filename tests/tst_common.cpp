@@ -417,7 +417,7 @@ void TestCommon::guardShowsErrorsAndKeepsEarlierWork()
     int done = 0;
     Guarded(platform, "Prog", [&] {
         ++done;
-        throw EConvertError("'x' is not a valid integer value");
+        throw EConvertError::NotAnInteger("x");
     });
     Guarded(platform, "Prog", [&] {
         ++done;
@@ -429,10 +429,11 @@ void TestCommon::guardShowsErrorsAndKeepsEarlierWork()
     });
     Guarded(platform, "Prog", [&] { ++done; });
     // A pasted NUL does not end the message.
-    Guarded(platform, "Prog", [&] { throw EConvertError(Bytes("'1\0' + 2' is bad")); });
+    Guarded(platform, "Prog", [&] { throw EConvertError::NotANumber(Bytes("1\0 + 2")); });
     QCOMPARE(done, 4);
-    QCOMPARE(platform.Errors, QStringList({"'x' is not a valid integer value", "Range check error",
-                                           "", Text("'1\0' + 2' is bad")}));
+    // Without a window that knows its boxes, the kind of text it could not read.
+    QCOMPARE(platform.Errors, QStringList({"«x» адади бутун нест", "Амал иҷро нашуд: хатои барнома",
+                                           "", Text("«1\0 + 2» адад нест")}));
     QCOMPARE(platform.Titles, QStringList({"Prog", "Prog", "Prog", "Prog"}));
 }
 
