@@ -157,7 +157,8 @@ TOneInstance::TOneInstance(const QString& name)
     }
     connect(&listener_->Notifier, &QSocketNotifier::activated, this, [this] {
         bool started = false;
-        for (int later; (later = ::accept4(listener_->Socket, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+        for (int later;
+             (later = ::accept4(listener_->Socket, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
             ::close(later);
             started = true;
         }

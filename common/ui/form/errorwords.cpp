@@ -34,7 +34,8 @@ QString ErrorWords(const Exception& error, const std::optional<TUnreadBox>& box,
                                  .arg(boxWords.isEmpty() ? QStringLiteral("ҷавоб") : boxWords);
         return what + NotANumber(box->Text, wanted);
     }
-    if (wanted != EConvertError::TWanted::Unknown) return NotANumber(QtText(convert->Text()), wanted);
+    if (wanted != EConvertError::TWanted::Unknown)
+        return NotANumber(QtText(convert->Text()), wanted);
     // The program's own fault, not the pupil's: nothing more to tell.
     return QStringLiteral("Амал иҷро нашуд: хатои барнома");
 }
