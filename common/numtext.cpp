@@ -40,7 +40,7 @@ std::string FixedForm(const std::string& digits, int point, char separator)
 
 [[noreturn]] void NotAFloat(std::string_view text)
 {
-    throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+    throw EConvertError::NotANumber(text);
 }
 
 } // namespace
@@ -168,9 +168,7 @@ TExtended ReadExtended(std::string_view text, char separator)
 
 std::int32_t StrToInt(std::string_view text)
 {
-    auto fail = [&]() -> std::int32_t {
-        throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
-    };
+    auto fail = [&]() -> std::int32_t { throw EConvertError::NotAnInteger(text); };
     std::size_t i = 0;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';

@@ -8,6 +8,7 @@
 
 #include "exerciseform.h"
 #include "faces.h"
+#include "korventexercise.h"
 
 class QLabel;
 class QLineEdit;
@@ -30,6 +31,8 @@ public:
     ~TForm1() override;
 
     static inline const QString ProgramName = QStringLiteral("Korvent");
+    // The title of its message boxes.
+    static inline const QString Title = common::TajikName(Exercise());
     // The bundled faces the window draws with.
     static constexpr std::array<const char*, 2> Faces{common::face::SansRegular,
                                                       common::face::SansBold};

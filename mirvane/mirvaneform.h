@@ -8,6 +8,7 @@
 
 #include "exerciseform.h"
 #include "faces.h"
+#include "mirvaneexercise.h"
 
 class QLabel;
 class QLineEdit;
@@ -29,6 +30,8 @@ public:
     ~TForm1() override;
 
     static inline const QString ProgramName = QStringLiteral("Mirvane");
+    // The title of its message boxes.
+    static inline const QString Title = common::TajikName(Exercise());
     // The bundled faces the window draws with.
     static constexpr std::array<const char*, 4> Faces{
         common::face::SansRegular, common::face::SansBold, common::face::SansBoldItalic,

@@ -86,6 +86,7 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
            // The sign boxes, and the numbers' exponents.
            .TakesSigns = answers,
            .Judged = judged,
+           .JudgingOrder = {kJudgingOrder.begin(), kJudgingOrder.end()},
            .Mark = {.Value = c.Mark},
            .VariantTexts = variantTexts,
            .ComposedFromNow = true},
@@ -167,7 +168,7 @@ std::optional<TCheckResult> TForm1::RunCheck(TCheckListener& listener)
     const auto result = CheckAnswers(example_, answers, platform_.Locale.DecimalSeparator, listener,
                                      platform_.MarkScale);
     if (!result) {
-        platform_.ShowMessage(ProgramName, QtText(kFirstPressNotice));
+        platform_.ShowMessage(title_, QtText(kFirstPressNotice));
         return std::nullopt;
     }
     return TCheckResult{result->Score, {TajikLetters(result->Mark.Text), result->Mark.Colour}};

@@ -7,6 +7,7 @@
 
 #include "exerciseform.h"
 #include "faces.h"
+#include "sendrowexercise.h"
 #include "sendrowgenerator.h"
 
 class QLabel;
@@ -30,6 +31,8 @@ public:
     ~TForm1() override;
 
     static inline const QString ProgramName = QStringLiteral("Sendrow");
+    // The title of its message boxes.
+    static inline const QString Title = common::TajikName(Exercise());
     // The bundled faces the window draws with.
     static constexpr std::array<const char*, 5> Faces{
         common::face::SansRegular, common::face::SansBold, common::face::SerifRegular,

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QtTest>
 #include <climits>
+#include <filesystem>
+#include <system_error>
 
 #include "clockdraw.h"
 #include "errorboxtext.h"
@@ -11,6 +13,8 @@
 #include "numtext.h"
 #include "randsource.h"
 #include "wrap32.h"
+
+Q_DECLARE_METATYPE(std::function<void()>)
 
 using namespace common;
 
@@ -55,6 +59,8 @@ private slots:
     void markTable_data();
     void markTable();
     void guardShowsErrorsAndKeepsEarlierWork();
+    void recordFailureInWords_data();
+    void recordFailureInWords();
     void errorBoxText_data();
     void errorBoxText();
     void timeFormatWithoutZone_data();
@@ -417,7 +423,7 @@ void TestCommon::guardShowsErrorsAndKeepsEarlierWork()
     int done = 0;
     Guarded(platform, "Prog", [&] {
         ++done;
-        throw EConvertError("'x' is not a valid integer value");
+        throw EConvertError::NotAnInteger("x");
     });
     Guarded(platform, "Prog", [&] {
         ++done;
@@ -429,11 +435,44 @@ void TestCommon::guardShowsErrorsAndKeepsEarlierWork()
     });
     Guarded(platform, "Prog", [&] { ++done; });
     // A pasted NUL does not end the message.
-    Guarded(platform, "Prog", [&] { throw EConvertError(Bytes("'1\0' + 2' is bad")); });
+    Guarded(platform, "Prog", [&] { throw EConvertError::NotANumber(Bytes("1\0 + 2")); });
     QCOMPARE(done, 4);
-    QCOMPARE(platform.Errors, QStringList({"'x' is not a valid integer value", "Range check error",
-                                           "", Text("'1\0' + 2' is bad")}));
+    // Without a window that knows its boxes, the kind of text it could not read.
+    QCOMPARE(platform.Errors, QStringList({"«x» адади бутун нест", "Амал иҷро нашуд: хатои барнома",
+                                           "", Text("«1\0 + 2» адад нест")}));
     QCOMPARE(platform.Titles, QStringList({"Prog", "Prog", "Prog", "Prog"}));
+}
+
+void TestCommon::recordFailureInWords_data()
+{
+    using TThrow = std::function<void()>;
+    QTest::addColumn<TThrow>("raise");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("a system error: its words, never its English")
+        << TThrow([] { throw std::system_error(EACCES, std::generic_category(), "/results"); })
+        << "иҷозат нест (13)";
+    QTest::newRow("a filesystem error") << TThrow([] {
+        throw std::filesystem::filesystem_error(
+            "x", std::make_error_code(std::errc::no_such_file_or_directory));
+    }) << "вуҷуд надорад (2)";
+    QTest::newRow("the journal's own reason")
+        << TThrow([] { throw std::runtime_error("/results/PC-07: ҷузвдон нест (20)"); })
+        << "/results/PC-07: ҷузвдон нест (20)";
+    QTest::newRow("anything else: the program's fault")
+        << TThrow([] { throw std::invalid_argument("the time of the check has no date"); })
+        << "хатои барнома";
+}
+
+void TestCommon::recordFailureInWords()
+{
+    QFETCH(std::function<void()>, raise);
+    QFETCH(QString, words);
+    try {
+        raise();
+        QFAIL("nothing raised");
+    } catch (const std::exception& e) {
+        QCOMPARE(RecordFailure(e), words);
+    }
 }
 
 void TestCommon::errorBoxText_data()

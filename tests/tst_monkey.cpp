@@ -245,7 +245,7 @@ QString TestMonkey::Problem()
             return "unexpected message: " + message;
     }
     for (const QString& title : platform->Titles)
-        if (title != window->ProgramName) return "message titled " + title;
+        if (title != window->Title) return "message titled " + title;
 
     for (const QString& name : window->Answers) {
         QLineEdit* box = Box(name);

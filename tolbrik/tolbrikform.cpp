@@ -141,6 +141,16 @@ void TForm1::ShowVariant(const TVariantMoment& moment, TRandSource& /*draws: non
             .arg(QtText(shown.Gigabytes), QtText(shown.Megabytes)));
 }
 
+QString TForm1::BoxWords(const QLineEdit* box) const
+{
+    // Problem 2 has two boxes: its unit says which, as the box's name does.
+    const auto& a = controls_.Answer;
+    const QString problem = TExerciseForm::BoxWords(box);
+    if (box == a.Megabytes) return problem + QStringLiteral(" бо мегобайт");
+    if (box == a.Kilobytes) return problem + QStringLiteral(" бо килобайт");
+    return problem;
+}
+
 std::optional<TCheckResult> TForm1::RunCheck(TCheckListener& listener)
 {
     const auto& n = controls_.Shown;

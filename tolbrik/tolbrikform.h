@@ -9,6 +9,7 @@
 #include "captionplace.h"
 #include "exerciseform.h"
 #include "faces.h"
+#include "tolbrikexercise.h"
 
 class QLabel;
 class QLineEdit;
@@ -31,6 +32,8 @@ public:
     ~TForm1() override;
 
     static inline const QString ProgramName = QStringLiteral("Tolbrik");
+    // The title of its message boxes.
+    static inline const QString Title = common::TajikName(Exercise());
     // The bundled faces the window draws with.
     static constexpr std::array<const char*, 3> Faces{
         common::face::SansRegular, common::face::SansBold, common::face::SansBoldItalic};
@@ -57,6 +60,7 @@ private:
     void FinishDesign() override;
     void ShowVariant(const common::TVariantMoment& moment, common::TRandSource& draws) override;
     std::optional<common::TCheckResult> RunCheck(common::TCheckListener& listener) override;
+    QString BoxWords(const QLineEdit* box) const override;
     // Where the time stands, clear of the heading.
     void PlaceTime();
 

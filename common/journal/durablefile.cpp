@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "durablefolder.h"
+#include "journalnotes.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -35,7 +36,8 @@ namespace {
 
 [[noreturn]] void Fail(const std::filesystem::path& path, int error)
 {
-    throw std::runtime_error(PathText(path) + ": " + std::system_category().message(error));
+    throw std::runtime_error(PathText(path) + ": "
+                             + notes::SystemReason(std::error_code(error, std::system_category())));
 }
 
 } // namespace

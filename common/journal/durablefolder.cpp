@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "durablefile.h"
+#include "journalnotes.h"
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -67,7 +68,7 @@ fs::path MakeFolders(const fs::path& folder)
         std::error_code unread;
         if (!error && !fs::is_directory(*at, unread))
             error = unread ? unread : std::make_error_code(std::errc::not_a_directory);
-        if (error) throw std::runtime_error(PathText(*at) + ": " + error.message());
+        if (error) throw std::runtime_error(PathText(*at) + ": " + notes::SystemReason(error));
         // Made here or, at the same moment, by another program, which may
         // not have flushed it yet: flushed either way.
         FlushFolder(at->parent_path());

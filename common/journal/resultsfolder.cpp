@@ -10,6 +10,7 @@
 
 #include "durablefile.h"
 #include "durablefolder.h"
+#include "journalnotes.h"
 
 namespace common::journal {
 
@@ -43,8 +44,10 @@ fs::path MachineFolderIn(const fs::path& root, const std::string& machine)
 {
     std::error_code error;
     if (!fs::is_directory(root, error))
-        throw std::runtime_error(PathText(root) + ": "
-                                 + (error ? error.message() : std::string("not a folder")));
+        throw std::runtime_error(
+            PathText(root) + ": "
+            + notes::SystemReason(error ? error
+                                        : std::make_error_code(std::errc::not_a_directory)));
     return MakeFolders(root / PathFrom(machine));
 }
 

@@ -53,7 +53,7 @@ QString AfterCheck(const testing::TView& v, bool failed)
 testing::TWindowDescription WindowDescription()
 {
     return {.Name = testing::Name(Exercise().Name),
-            .ProgramName = TForm1::ProgramName,
+            .Title = TForm1::Title,
             .Make = testing::Make<TForm1>,
             .Task = "BitBtn1",
             .Check = "BitBtn2",

@@ -209,8 +209,10 @@ void TestKorventForm::errorInSlot3KeepsEarlierColoursAndShowsNoMark()
     answers[2] = "99999999999"; // typed digits, but beyond a 32-bit integer
     Type(answers);
     Button(2)->click();
-    QCOMPARE(platform->Errors, QStringList{"'99999999999' is not a valid integer value"});
-    QCOMPARE(platform->Titles, QStringList{"Korvent"});
+    QCOMPARE(
+        platform->Errors,
+        QStringList{"Хондани ҷавоби муодилаи 5 имкон надорад: «99999999999» адади бутун нест"});
+    QCOMPARE(platform->Titles, QStringList{"Муодилаҳо, синфи 4"});
     QCOMPARE(BoxStates(Slots()),
              (QStringList{"214418 clLime", "5 clRed", "99999999999 clWhite", "146 clWhite",
                           "453499 clWhite", "412130 clWhite", "90 clWhite", "459900 clWhite"}));
@@ -231,7 +233,8 @@ void TestKorventForm::pastedLettersStopTheCheck()
     Edit(1)->setText("12x"); // as a paste puts it in
     QTest::keyClicks(Edit(2), "262295");
     Button(2)->click();
-    QCOMPARE(platform->Errors, QStringList{"'12x' is not a valid integer value"});
+    QCOMPARE(platform->Errors,
+             QStringList{"Хондани ҷавоби муодилаи 1 имкон надорад: «12x» адади бутун нест"});
     QCOMPARE(BoxStates(Slots()).mid(0, 2), (QStringList{"12x clWhite", "262295 clWhite"}));
     QCOMPARE(MarkShown(MarkLabels()), QString("hidden"));
 }
@@ -248,7 +251,8 @@ void TestKorventForm::rightAnswerPastedOverLosesItsLime()
     QCOMPARE(BoxStates(Slots()).mid(0, 2), (QStringList{"12x clWhite", "262295 clLime"}));
     QCOMPARE(Edit(1)->accessibleDescription(), QString());
     Button(2)->click();
-    QCOMPARE(platform->Errors, QStringList{"'12x' is not a valid integer value"});
+    QCOMPARE(platform->Errors,
+             QStringList{"Хондани ҷавоби муодилаи 1 имкон надорад: «12x» адади бутун нест"});
     QCOMPARE(BoxStates(Slots()).mid(0, 2), (QStringList{"12x clWhite", "262295 clWhite"}));
 }
 

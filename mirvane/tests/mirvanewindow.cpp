@@ -67,7 +67,7 @@ testing::TWindowDescription WindowDescription()
 {
     return {
         .Name = testing::Name(Exercise().Name),
-        .ProgramName = TForm1::ProgramName,
+        .Title = TForm1::Title,
         .Make = testing::Make<TForm1>,
         .Task = "BitBtn1",
         .Check = "BitBtn2",

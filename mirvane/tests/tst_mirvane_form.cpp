@@ -157,16 +157,16 @@ void TestMirvaneForm::errorStopsTheCheck_data()
     QTest::addColumn<QString>("error");
     QTest::newRow("letters") << '.' << QStringList{"2700", "abc", "6.1"}
                              << QStringList{"2700 clLime", "abc clWhite", "6.1 clWhite"}
-                             << "Range check error";
+                             << "Хондани ҷавоби масъалаи 2 имкон надорад: «abc» адад нест";
     QTest::newRow("blanks") << '.' << QStringList{"", "   ", "6.1"}
                             << QStringList{" clWhite", "    clWhite", "6.1 clWhite"}
-                            << "Range check error";
+                            << "Хондани ҷавоби масъалаи 2 имкон надорад: «   » адад нест";
     QTest::newRow("two separators") << ',' << QStringList{"1.2.3", "", ""}
                                     << QStringList{"1,2.3 clWhite", " clWhite", " clWhite"}
-                                    << "'1,2.3' is not a valid floating point value";
+                                    << "Хондани ҷавоби масъалаи 1 имкон надорад: «1,2.3» адад нест";
     QTest::newRow("wrong then bad") << '.' << QStringList{"2600", "1", "6.1.1"}
                                     << QStringList{"2600 clRed", "1 clRed", "6,1.1 clWhite"}
-                                    << "'6,1.1' is not a valid floating point value";
+                                    << "Хондани ҷавоби масъалаи 3 имкон надорад: «6,1.1» адад нест";
 }
 
 void TestMirvaneForm::errorStopsTheCheck()
@@ -180,7 +180,7 @@ void TestMirvaneForm::errorStopsTheCheck()
     Button(2)->click();
     QCOMPARE(Boxes(), boxes);
     QCOMPARE(platform->Errors, QStringList{error});
-    QCOMPARE(platform->Titles, QStringList{"Mirvane"});
+    QCOMPARE(platform->Titles, QStringList{"Физикаи синфи 7"});
     VerifyAnswering();
 
     // The window stays usable: mend the box and check again.

@@ -37,13 +37,6 @@ testing::TNames NamesRead(const testing::TFakePlatform& platform)
             {"Label16", common::SpokenMath(QString::fromStdString(PolynomialText(example)))}};
 }
 
-// A number box is read with a "0" in front.
-bool ErrorAllowed(const QString& message, const QStringList& texts)
-{
-    const QString quoted = testing::QuotedIn(message, testing::kNotAFloat);
-    return quoted.startsWith(u'0') && texts.contains(quoted.mid(1));
-}
-
 QString State(const testing::TView& v)
 {
     const auto text = [&v](const char* label) {
@@ -68,7 +61,7 @@ QString State(const testing::TView& v)
 testing::TWindowDescription WindowDescription()
 {
     return {.Name = testing::Name(Exercise().Name),
-            .ProgramName = TForm1::ProgramName,
+            .Title = TForm1::Title,
             .Make = testing::Make<TForm1>,
             .Task = "Button1",
             .Check = "Button2",
@@ -96,7 +89,7 @@ testing::TWindowDescription WindowDescription()
             .NamesRead = NamesRead,
             .Review = {{"the polynomial in one line",
                         "^\\w аз \\w баробар \\d+ \\w дар дараҷаи \\d+ ", "^([+-]|\\d+)$"}},
-            .Monkey = {.ErrorAllowed = ErrorAllowed,
+            .Monkey = {.ErrorAllowed = testing::QuotesABox,
                        .FirstPressNotice = QString::fromStdString(kFirstPressNotice),
                        .State = State,
                        .AfterCheck = [](const testing::TView&, bool) { return QString(); }}};

@@ -104,7 +104,7 @@ void TestSendrowForm::resultBeforeExample()
     Type(kRightRow);
     Press("Button2");
     QCOMPARE(platform->Messages, QStringList{"Бори аввал тугмаи Мисол -ро пахш кунед!"});
-    QCOMPARE(platform->Titles, QStringList{"Sendrow"});
+    QCOMPARE(platform->Titles, QStringList{"Ҳосилаи бисёраъзогӣ"});
     QVERIFY(platform->Errors.isEmpty());
     QCOMPARE(Texts(kVerdictLabels), QStringList(10, ""));
     QCOMPARE(Text("Label33"), "");
@@ -215,8 +215,8 @@ void TestSendrowForm::unreadableBoxKeepsEarlierVerdicts()
     row[3] = "4x"; // Edit2, judged second
     Type(row);
     Press("Button2");
-    QCOMPARE(platform->Errors, QStringList{"'04x' is not a valid floating point value"});
-    QCOMPARE(platform->Titles, QStringList{"Sendrow"});
+    QCOMPARE(platform->Errors, QStringList{"Хондани зариби 2 имкон надорад: «4x» адад нест"});
+    QCOMPARE(platform->Titles, QStringList{"Ҳосилаи бисёраъзогӣ"});
     QCOMPARE(Texts(kVerdictLabels), (QStringList{"Д", "", "", "", "", "", "", "", "", ""}));
     QCOMPARE(Text("Label33"), "");
 

@@ -49,7 +49,7 @@ public:
     void KeepRecord(const common::journal::TCheckRecord& record) override
     {
         if (OnRecord) OnRecord();
-        if (RecordsFail) throw std::runtime_error("/results/PC-07: Permission denied");
+        if (RecordsFail) throw std::runtime_error("/results/PC-07: иҷозат нест (13)");
         Records.push_back(record);
     }
 

@@ -6,22 +6,26 @@
 
 namespace testing {
 
-// The text a message quotes before its tail ("'<text>' is not ..."), or
-// nothing when it has no such shape.
+// The text an error box's words quote as no number of a kind, where they
+// name the box that holds it ("Хондани <box> имкон надорад: «<text>» адад
+// нест"), or nothing when they have no such shape.
 inline QString QuotedIn(const QString& message, const QString& tail)
 {
-    if (!message.startsWith(u'\'') || !message.endsWith(tail)) return QString();
-    return message.mid(1, message.size() - 1 - tail.size());
+    const QString head = QStringLiteral(" имкон надорад: «");
+    const qsizetype at = message.indexOf(head);
+    if (!message.startsWith(QStringLiteral("Хондани ")) || at < 0 || !message.endsWith(tail))
+        return QString();
+    const qsizetype from = at + head.size();
+    return message.mid(from, message.size() - from - tail.size());
 }
 
-inline const QString kNotAFloat = QStringLiteral("' is not a valid floating point value");
-inline const QString kNotAnInteger = QStringLiteral("' is not a valid integer value");
+inline const QString kNotAFloat = QStringLiteral("» адад нест");
+inline const QString kNotAnInteger = QStringLiteral("» адади бутун нест");
 
-// A message that quotes a text of a box as no floating point value, or the
-// range error of a text without a decimal mark to repair.
+// Words that name a box and quote its text as no number.
 inline bool QuotesABox(const QString& message, const QStringList& texts)
 {
-    return message == "Range check error" || texts.contains(QuotedIn(message, kNotAFloat));
+    return texts.contains(QuotedIn(message, kNotAFloat));
 }
 
 } // namespace testing

@@ -53,8 +53,8 @@ struct TWindowModel {
 // One program's window as every test that takes all of them sees it. Each
 // program describes its own, in <program>/tests/<program>window.cpp.
 struct TWindowDescription {
-    QString Name{};        // the program's folder
-    QString ProgramName{}; // the title of its message boxes
+    QString Name{};  // the program's folder
+    QString Title{}; // the title of its message boxes: the program's Tajik name
     std::function<std::unique_ptr<QWidget>(common::TPlatform&)> Make{};
     QString Task{}, Check{}, Continue{}; // the buttons; no continue button in some
     QStringList Answers{};               // the answer boxes in reading order

@@ -82,7 +82,7 @@ QString AfterCheck(const testing::TView& v, bool failed)
 testing::TWindowDescription WindowDescription()
 {
     return {.Name = testing::Name(Exercise().Name),
-            .ProgramName = TForm1::ProgramName,
+            .Title = TForm1::Title,
             .Make = testing::Make<TForm1>,
             .Task = "Button1",
             .Check = "Button2",

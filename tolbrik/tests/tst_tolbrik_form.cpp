@@ -240,19 +240,19 @@ void TestTolbrikForm::errorStopsTheCheck_data()
     QTest::newRow("letters in the kilobytes")
         << 7 << "88x7"
         << QStringList{"3672 clLime ro", "7 clWhite ro", "88x7 clWhite ro", "86460.69 clWhite ro"}
-        << "'88x7' is not a valid floating point value";
+        << "Хондани ҷавоби масъалаи дуюм бо килобайт имкон надорад: «88x7» адад нест";
     QTest::newRow("letters in the bits")
         << 3 << "12a"
         << QStringList{"12a clWhite ro", "7 clWhite ro", "887 clWhite ro", "86460.69 clWhite ro"}
-        << "'12a' is not a valid floating point value";
+        << "Хондани ҷавоби масъалаи якум имкон надорад: «12a» адад нест";
     QTest::newRow("total with no mark")
         << 10 << "сад"
         << QStringList{"3672 clLime ro", "7 clLime ro", "887 clLime ro", "сад clWhite ro"}
-        << "Range check error";
+        << "Хондани ҷавоби масъалаи сеюм имкон надорад: «сад» адад нест";
     QTest::newRow("total with two marks")
         << 10 << "1.5.2"
         << QStringList{"3672 clLime ro", "7 clLime ro", "887 clLime ro", "1.5.2 clWhite ro"}
-        << "'1,5.2' is not a valid floating point value";
+        << "Хондани ҷавоби масъалаи сеюм имкон надорад: «1,5.2» адад нест";
 }
 
 void TestTolbrikForm::errorStopsTheCheck()
@@ -267,7 +267,7 @@ void TestTolbrikForm::errorStopsTheCheck()
     Button(2)->click();
     QCOMPARE(Answers(), answers);
     QCOMPARE(platform->Errors, QStringList{error});
-    QCOMPARE(platform->Titles, QStringList{"Tolbrik"});
+    QCOMPARE(platform->Titles, QStringList{"Воҳидҳои ченаки иттилоот"});
     VerifyButtons(false, false, true);
     QVERIFY(!Shown("Label33"));
     QVERIFY(!Shown("Label34"));

@@ -51,6 +51,16 @@ concept ProgramWindow = std::derived_from<TForm, QWidget> && std::constructible_
 // the window's title; a pupil who cancels ends the program without a
 // window. A failure while the window is made or run goes to the error box;
 // the program ends with exit code 0 either way.
+// The title of a program's message boxes: the window's Title (an exercise's
+// Tajik name) where it has one, else its program's name.
+template <typename TForm> QString MessageTitle()
+{
+    if constexpr (requires { TForm::Title; })
+        return TForm::Title;
+    else
+        return TForm::ProgramName;
+}
+
 template <ProgramWindow TForm> int RunProgram(int argc, char** argv)
 {
     const QString& program = TForm::ProgramName;
@@ -83,7 +93,7 @@ template <ProgramWindow TForm> int RunProgram(int argc, char** argv)
         QApplication::exec();
     } catch (...) {
         // Shows the exception being handled, whatever it is.
-        Guarded(platform, program, [] { throw; });
+        Guarded(platform, MessageTitle<TForm>(), [] { throw; });
     }
     return 0;
 }

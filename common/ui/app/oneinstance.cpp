@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QWidget>
+#include <optional>
 
 #ifdef Q_OS_WIN
 #include <QWinEventNotifier>
@@ -11,9 +12,15 @@
 #include <windows.h>
 #else
 #include <QDir>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QFile>
 #include <QLockFile>
+#include <QSocketNotifier>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <sys/un.h>
+#include <unistd.h>
 #endif
 
 namespace common {
@@ -72,41 +79,90 @@ namespace {
 // Long enough for a busy machine to answer, too short for the pupil to wait.
 constexpr int kDeadlineMs = 500;
 
+// The socket's address at the path; none where the path is too long for one.
+std::optional<sockaddr_un> AddressAt(const QByteArray& path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.isEmpty() || static_cast<std::size_t>(path.size()) >= sizeof address.sun_path)
+        return std::nullopt;
+    std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+    return address;
+}
+
+const sockaddr* Address(const sockaddr_un& address)
+{
+    return reinterpret_cast<const sockaddr*>(&address);
+}
+
+// Whether a start listens there and took this one's connection in time.
+bool Listening(const sockaddr_un& address)
+{
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0) return false;
+    // A listener whose queue is full is waited for no longer than the deadline.
+    const timeval deadline{.tv_sec = 0, .tv_usec = kDeadlineMs * 1000};
+    setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &deadline, sizeof deadline);
+    const bool connected = ::connect(socket, Address(address), sizeof address) == 0;
+    ::close(socket);
+    return connected;
+}
+
 } // namespace
 
+// A Unix socket of the system's own, so the programs load no network module.
 struct TOneInstance::TListener {
-    QLocalServer Server;
+    explicit TListener(int socket) : Socket(socket), Notifier(socket, QSocketNotifier::Read) {}
+    ~TListener()
+    {
+        Notifier.setEnabled(false);
+        ::close(Socket);
+        if (!Path.isEmpty()) ::unlink(Path.constData());
+    }
+    int Socket;
+    QSocketNotifier Notifier;
+    QByteArray Path; // removed with the listener, once it was listening there
 };
 
 TOneInstance::TOneInstance(const QString& name)
 {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     const QString path = QDir(runtime.isEmpty() ? QDir::tempPath() : runtime).filePath(name);
+    const std::optional<sockaddr_un> address = AddressAt(QFile::encodeName(path));
+    if (!address) return; // the program runs all the same
     // Two starts at once take turns, so one of them listens and the other
     // finds it. A lock left by a crash is stale at once (its process is
     // gone); one not had in time is gone without.
     QLockFile turn(path + QStringLiteral(".lock"));
     turn.tryLock(kDeadlineMs);
-    QLocalSocket socket;
-    socket.connectToServer(path);
-    if (socket.waitForConnected(kDeadlineMs)) {
-        socket.disconnectFromServer();
+    if (Listening(*address)) {
         running_ = true;
         return;
     }
     // Nobody listens: a socket left there is a crashed start's.
-    QLocalServer::removeServer(path);
-    listener_ = std::make_unique<TListener>();
-    listener_->Server.setSocketOptions(QLocalServer::UserAccessOption);
-    // Where it cannot listen, the program runs all the same.
-    if (!listener_->Server.listen(path)) {
+    ::unlink(address->sun_path);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (socket < 0) return;
+    listener_ = std::make_unique<TListener>(socket);
+    // Where it cannot listen, the program runs all the same. Only its user
+    // may tell it of a start.
+    if (::bind(socket, Address(*address), sizeof *address) != 0) {
         listener_.reset();
         return;
     }
-    connect(&listener_->Server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* later = listener_->Server.nextPendingConnection())
-            later->deleteLater();
-        LaterStart();
+    listener_->Path = address->sun_path;
+    if (::chmod(address->sun_path, S_IRUSR | S_IWUSR) != 0 || ::listen(socket, SOMAXCONN) != 0) {
+        listener_.reset();
+        return;
+    }
+    connect(&listener_->Notifier, &QSocketNotifier::activated, this, [this] {
+        bool started = false;
+        for (int later;
+             (later = ::accept4(listener_->Socket, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+            ::close(later);
+            started = true;
+        }
+        if (started) LaterStart();
     });
 }
 

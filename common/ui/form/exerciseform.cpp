@@ -54,8 +54,29 @@ void HoldAgainst(const TExercise& exercise, const TFormRoles& roles)
 TExerciseForm::TExerciseForm(TPlatform& platform, const TExercise& exercise, QString programName,
                              QWidget* parent)
     : QWidget(parent), platform_(platform), exercise_(exercise),
-      programName_(std::move(programName))
+      programName_(std::move(programName)), title_(TajikName(exercise))
 {
+}
+
+void TExerciseForm::Guard(const std::function<void()>& handler)
+{
+    unread_.reset();
+    Guarded(platform_, title_, handler, [this](const Exception& e) { return ErrorText(e); });
+}
+
+QString TExerciseForm::ErrorText(const Exception& error) const
+{
+    return ErrorWords(error, unread_, unreadWords_);
+}
+
+QString TExerciseForm::BoxWords(const QLineEdit* box) const
+{
+    const QString name = PlainName(box); // without a new task's announcement
+    const qsizetype colon = name.indexOf(u':');
+    QString words = colon < 0 ? name : name.left(colon);
+    if (words.isEmpty()) return QStringLiteral("ҷавоб"); // the answer
+    words[0] = words[0].toLower();
+    return colon < 0 ? words : QStringLiteral("ҷавоби ") + words;
 }
 
 void TExerciseForm::Build(TFormRoles roles, TStateTable states)
@@ -119,7 +140,7 @@ TVariantMoment TExerciseForm::ReadMoment()
 
 void TExerciseForm::TaskPressed()
 {
-    Guarded(platform_, programName_, [this] {
+    Guard([this] {
         if (!Shown(roles_.TaskButton)) return;
         const TUnfinishedWork::THold saved(*unfinished_);
         ShowNewVariant(ReadMoment(), platform_.Rand());
@@ -128,7 +149,7 @@ void TExerciseForm::TaskPressed()
 
 void TExerciseForm::ShowMoment(const TVariantMoment& moment)
 {
-    Guarded(platform_, programName_, [this, &moment] {
+    Guard([this, &moment] {
         TGivenDraws given(moment.Draws);
         ShowNewVariant(moment, given);
     });
@@ -156,7 +177,7 @@ void TExerciseForm::ShowNewVariant(TVariantMoment moment, TRandSource& source)
 
 void TExerciseForm::CheckPressed()
 {
-    Guarded(platform_, programName_, [this] {
+    Guard([this] {
         if (!Shown(roles_.CheckButton)) return;
         const TUnfinishedWork::THold saved(*unfinished_);
         // No focus event reads the mark out where the focus stays.
@@ -172,7 +193,7 @@ void TExerciseForm::CheckPressed()
 
 void TExerciseForm::ContinuePressed()
 {
-    Guarded(platform_, programName_, [this] {
+    Guard([this] {
         if (!Shown(roles_.ContinueButton)) return;
         const TUnfinishedWork::THold saved(*unfinished_);
         // Before the continue button goes, so the focus passes no other control.
@@ -196,7 +217,14 @@ std::optional<TCheckResult> TExerciseForm::Check(std::vector<TAnswerVerdict>& ve
             if (at != roles_.Answers.end()) verdicts[at - roles_.Answers.begin()] = verdict;
         },
         roles_.ShowsRepairs);
-    return RunCheck(listener);
+    TCheckReading reading(listener, roles_.Judged, roles_.JudgingOrder);
+    try {
+        return RunCheck(reading);
+    } catch (const Exception& e) {
+        unread_ = reading.BoxOf(e);
+        unreadWords_ = unread_ ? BoxWords(unread_->Box) : QString();
+        throw;
+    }
 }
 
 void TExerciseForm::Open(TOpening opening)
@@ -269,8 +297,8 @@ void TExerciseForm::KeepRecord(const TCheckResult& result,
     try {
         platform_.KeepRecord(CheckRecordOf(check, platform_));
     } catch (const std::exception& e) {
-        platform_.ShowError(programName_, QStringLiteral("Сабт кардани натиҷа имкон надорад: ")
-                                              + QString::fromUtf8(e.what()));
+        platform_.ShowError(title_, QStringLiteral("Сабт кардани натиҷа имкон надорад: ")
+                                        + RecordFailure(e));
     }
 }
 

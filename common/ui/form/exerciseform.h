@@ -3,10 +3,12 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "check.h"
+#include "checkreading.h"
 #include "exercise.h"
 #include "formstate.h"
 #include "mark.h"
@@ -20,6 +22,14 @@ class QAbstractButton;
 class QLineEdit;
 
 namespace common {
+
+// The program's name as its pupils read it (its menu name): the title of
+// its message boxes.
+inline QString TajikName(const TExercise& exercise)
+{
+    return QString::fromUtf8(exercise.TajikName.data(),
+                             static_cast<qsizetype>(exercise.TajikName.size()));
+}
 
 // The controls every window gives the same job.
 struct TFormRoles {
@@ -36,6 +46,8 @@ struct TFormRoles {
     // The boxes each box index of the check stands for, box 1 first; left
     // empty, each answer box in reading order is one index.
     TJudgedBoxes Judged{};
+    // The box indices in the order the check judges them, where not 1, 2, 3...
+    std::vector<int> JudgingOrder{};
     // Whether a box shows its text as the check read it (a decimal mark repaired).
     bool ShowsRepairs = false;
     TMarkLabels Mark{};
@@ -112,6 +124,12 @@ protected:
     // How an answer box shows a verdict: its colour and sign unless the
     // window shows verdicts otherwise. avNone takes the verdict off.
     virtual void ShowBoxVerdict(QLineEdit* box, TAnswerVerdict verdict);
+    // How the error box names an answer box whose text a check could not
+    // read: as its accessible name names its problem. By default the
+    // answer of the problem the name begins with ("Масъалаи 2: ..." gives
+    // "ҷавоби масъалаи 2"), or where no colon ends the problem, the box's
+    // own name ("Зариби 1" gives "зариби 1").
+    virtual QString BoxWords(const QLineEdit* box) const;
 
     // Sets the window's own title, which the pupil's name follows.
     void SetTitle(const QString& title);
@@ -119,8 +137,14 @@ protected:
     TPlatform& platform_;
     const TExercise& exercise_;
     const QString programName_;
+    // The title of the window's message boxes: the program's Tajik name.
+    const QString title_;
 
 private:
+    // Runs a press guarded: an error the logic raises shows in the error box
+    // in the window's words, naming the box a check could not read.
+    void Guard(const std::function<void()>& handler);
+    QString ErrorText(const Exception& error) const;
     // After a check that ran to the end: the marked state, then the mark;
     // focusThere: the control that says it had the focus before the check.
     void ShowResult(const TMark& mark, bool focusThere);
@@ -159,6 +183,9 @@ private:
     QString ownTitle_, pupil_;
     // Made by Build, which knows the answer boxes.
     std::optional<TUnfinishedWork> unfinished_;
+    // The box the last check stopped on, and how the window names it.
+    std::optional<TUnreadBox> unread_;
+    QString unreadWords_;
 };
 
 } // namespace common

@@ -7,6 +7,7 @@
 
 #include "exerciseform.h"
 #include "faces.h"
+#include "@name@exercise.h"
 
 class QLabel;
 class QLineEdit;
@@ -28,6 +29,8 @@ public:
     ~TForm1() override;
 
     static inline const QString ProgramName = QStringLiteral("@Name@");
+    // The title of its message boxes.
+    static inline const QString Title = common::TajikName(Exercise());
     // The bundled faces the window draws with.
     static constexpr std::array<const char*, 2> Faces{common::face::SansRegular,
                                                       common::face::SansBold};
