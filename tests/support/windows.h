@@ -79,6 +79,9 @@ struct TWindowDescription {
     // The names a screen reader must read, on the fixture's clock (the
     // platform's), which the names may follow.
     std::function<TNames(const TFakePlatform&)> NamesRead{};
+    // What the answer boxes are named before the first task, in a window that
+    // opens without one.
+    TNames NamesBeforeTask{};
     // How its labels read as words: signs said, a text shown in pieces whole.
     QList<TReviewRead> Review{};
     TWindowModel Monkey{};
