@@ -93,6 +93,7 @@ testing::TWindowDescription WindowDescription()
                          {"Label19", "Edit9"},
                          {"Label20", "Edit10"}},
             .NewTaskWords = "Мисоли нав: ",
+            .RestoredWords = "Кори нотамом барқарор шуд. Мисол: ",
             .NamesRead = NamesRead,
             // The design's, by each box's place in the derivative.
             .NamesBeforeTask = {{"Edit1", "Зариби 1"},
