@@ -68,8 +68,25 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
           {{stVariant, {.Shown = Widgets(c.AnswerWords, c.Check, equations), .Hidden = mark}},
            {stChecking, {.Hidden = mark}},
            {stMarked, {.Shown = mark}}});
+    NameAnswers();
     // The work left unfinished, where there is some.
     Open();
+}
+
+void TForm1::NameAnswers()
+{
+    // A screen reader names each box by its equation's number as read, row
+    // by row, and, once a variant is on show, the equation in words, its
+    // signs included; before the first, by what the box is for.
+    int read = 0;
+    for (int k : kShowOrder) {
+        ++read;
+        const TSlot& s = controls_.Slots[k - 1];
+        const QString words = s.Equation->accessibleName();
+        s.Answer->setAccessibleName(words.isEmpty()
+                                        ? QStringLiteral("Ҷавоби муодилаи %1").arg(read)
+                                        : QStringLiteral("Муодилаи %1: ").arg(read) + words);
+    }
 }
 
 void TForm1::FinishDesign()
@@ -89,20 +106,16 @@ void TForm1::ShowVariant(const TVariantMoment& moment, TRandSource& /*draws: non
     SetCaption(c.Time, platform_.Locale.TimeText(moment.Now.time()));
 
     const TEquationVariant variant = ComposeVariant(moment.Clock);
-    int read = 0; // the equation's number as a pupil reads them
-    for (int k : kShowOrder) {
-        ++read;
-        const TSlot& s = c.Slots[k - 1];
-        const TEquation& e = variant.Equations[k - 1];
+    for (std::size_t i = 0; i < c.Slots.size(); ++i) {
+        const TSlot& s = c.Slots[i];
+        const TEquation& e = variant.Equations[i];
         SetCaption(s.A, QString::number(e.A));
         SetCaption(s.B, QString::number(e.B));
         SetCaption(s.Equation, QtText(e.Text));
-        // A screen reader names each box by its equation's number and the
-        // equation in words, its signs included, and reads the equation so.
+        // Read in words, its signs said.
         s.Equation->setAccessibleName(SpokenMath(s.Equation->text()));
-        s.Answer->setAccessibleName(QStringLiteral("Муодилаи %1: ").arg(read)
-                                    + s.Equation->accessibleName());
     }
+    NameAnswers();
 }
 
 std::optional<TCheckResult> TForm1::RunCheck(TCheckListener& listener)

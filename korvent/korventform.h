@@ -56,6 +56,8 @@ private:
     };
     static TControls NameControls(Ui::TForm1& ui);
 
+    // Each answer box's accessible name, from its equation's as it stands.
+    void NameAnswers();
     void FinishDesign() override;
     void ShowVariant(const common::TVariantMoment& moment, common::TRandSource& draws) override;
     std::optional<common::TCheckResult> RunCheck(common::TCheckListener& listener) override;

@@ -160,6 +160,13 @@ QString TForm1::NewTaskWords() const
     return QStringLiteral("Мисоли нав: ") + controls_.FunctionHead->accessibleName();
 }
 
+QString TForm1::RestoredWords() const
+{
+    // The example too: a box's own name does not say it.
+    return TExerciseForm::RestoredWords() + QStringLiteral(". Мисол: ")
+           + controls_.FunctionHead->accessibleName();
+}
+
 std::optional<TCheckResult> TForm1::RunCheck(TCheckListener& listener)
 {
     TAnswers answers;

@@ -66,6 +66,7 @@ private:
     void FinishDesign() override;
     void ShowVariant(const common::TVariantMoment& moment, common::TRandSource& draws) override;
     QString NewTaskWords() const override;
+    QString RestoredWords() const override;
     std::optional<common::TCheckResult> RunCheck(common::TCheckListener& listener) override;
     // A letter under the box, and the box saying it.
     void ShowBoxVerdict(QLineEdit* box, common::TAnswerVerdict verdict) override;

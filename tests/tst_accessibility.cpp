@@ -65,13 +65,14 @@ private:
     std::unique_ptr<testing::TFakePlatform> platform;
     std::unique_ptr<QWidget> form;
 
-    // The program's window on the fixture's machine, brought to answering.
-    const testing::TWindowDescription& Open(const QString& program)
+    // The program's window on the fixture's machine, brought to answering
+    // unless asked for as it opens.
+    const testing::TWindowDescription& Open(const QString& program, bool asItOpens = false)
     {
         const testing::TWindowDescription& window = testing::Window(program);
         platform = std::make_unique<testing::TFakePlatform>();
         form = window.Make(*platform);
-        if (!window.OpensWithVariant)
+        if (!window.OpensWithVariant && !asItOpens)
             testing::Get<QAbstractButton>(form.get(), window.Task)->click();
         return window;
     }
@@ -86,6 +87,8 @@ private slots:
 
     void namesRead_data();
     void namesRead();
+    void namesBeforeTheFirstTask_data();
+    void namesBeforeTheFirstTask();
     void boxesAndButtonsAllNamedApart_data();
     void boxesAndButtonsAllNamedApart();
     void enterPressesTheCheck_data();
@@ -138,15 +141,48 @@ void TestAccessibility::namesRead()
         QCOMPARE(said, name);
 }
 
+void TestAccessibility::namesBeforeTheFirstTask_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    for (const testing::TWindowDescription& w : testing::Windows()) {
+        if (w.OpensWithVariant) continue;
+        if (w.NamesBeforeTask.isEmpty())
+            qFatal("%s's window opens without a task and its description gives no names for "
+                   "then",
+                   qPrintable(w.Name));
+        for (const auto& [control, name] : w.NamesBeforeTask)
+            QTest::newRow(qPrintable(w.Name + " " + control)) << w.Name << control << name;
+    }
+}
+
+// A window that opens without a task names its answer boxes from the start.
+void TestAccessibility::namesBeforeTheFirstTask()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    Open(program, true);
+    QCOMPARE(AccessibleName(testing::Get<QWidget>(form.get(), control)), name);
+}
+
 void TestAccessibility::boxesAndButtonsAllNamedApart_data()
 {
-    AddProgramRows();
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<bool>("asItOpens");
+    for (const testing::TWindowDescription& w : testing::Windows()) {
+        QTest::newRow(qPrintable(w.Name)) << w.Name << false;
+        if (!w.OpensWithVariant)
+            QTest::newRow(qPrintable(w.Name + " before the first task")) << w.Name << true;
+    }
 }
 
 void TestAccessibility::boxesAndButtonsAllNamedApart()
 {
     QFETCH(QString, program);
-    Open(program);
+    QFETCH(bool, asItOpens);
+    Open(program, asItOpens);
     QStringList boxNames;
     for (QLineEdit* box : form->findChildren<QLineEdit*>()) {
         const QString name = AccessibleName(box);

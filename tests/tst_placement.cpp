@@ -11,11 +11,13 @@
 
 #include "errorbox.h"
 #include "errorboxtext.h"
+#include "fakeplatform.h"
 #include "placement.h"
 #include "platform.h"
+#include "windows.h"
 #include "zoom.h"
 
-// Not <windows.h>, which is the tests' own list of windows here.
+// Not <windows.h>, which is the tests' own list of windows here (above).
 #ifdef Q_OS_WIN
 #include <windef.h>
 #include <winuser.h>
@@ -72,6 +74,8 @@ private slots:
     void frameKeptInside();
     void opensWhereDesigned_data();
     void opensWhereDesigned();
+    void everyWindowOpensWhereDesigned_data();
+    void everyWindowOpensWhereDesigned();
     void scrollsWhereEvenTheLeastZoomDoesNotFit();
     void zoomToFit_data();
     void zoomToFit();
@@ -200,6 +204,10 @@ void TestPlacement::opensWhereDesigned_data()
     // tells, else as on a usual desktop.
     QTest::newRow("at its designed place, where it fits")
         << "poDesigned" << QPoint(20, 30) << "at the place";
+    // Where a window stands before it is placed: the place must still be
+    // asked of the window system, or the desktop chooses one.
+    QTest::newRow("at the screen's corner, where it stands already")
+        << "poDesigned" << QPoint(0, 0) << "at the place";
     QTest::newRow("at a place it does not fit: moved in, frame included")
         << "poDesigned" << QPoint(5000, 5000) << "lower right";
     QTest::newRow("centred in the free area") << "poDesktopCenter" << QPoint() << "centred";
@@ -244,6 +252,54 @@ void TestPlacement::opensWhereDesigned()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTest::qWait(50);
     QCOMPARE(DrawnFrameGeometry(window), drawn);
+}
+
+void TestPlacement::everyWindowOpensWhereDesigned_data()
+{
+    QTest::addColumn<QString>("program");
+    for (const testing::TWindowDescription& w : testing::Windows())
+        QTest::newRow(qPrintable(w.Name)) << w.Name;
+}
+
+// Each program's window, built as the program builds it, opens where its
+// design says: its frame's corner at the designed place (moved in only as
+// far as the screen needs), centred in the free area, or where the desktop
+// puts it; and stays there once drawn.
+void TestPlacement::everyWindowOpensWhereDesigned()
+{
+    QFETCH(QString, program);
+    SetDesignZoom(kFitScreen);
+    testing::TFakePlatform platform;
+    const auto form = testing::Window(program).Make(platform);
+    SetDesignZoom(1);
+    const QString position = form->property("position").toString();
+    QVERIFY2(QStringList({"poDesigned", "poDesktopCenter", "poDefault"}).contains(position),
+             qPrintable(position));
+    const QRect area = OpeningScreen(form.get())->availableGeometry();
+    form->winId();
+    const QSize framed = form->size().grownBy(FrameMargins(form.get()));
+    const auto reach = ShowOnScreen(form.get());
+    QVERIFY(!reach);
+    const QPoint expected = position == u"poDesigned"
+                                ? PlaceInside(form->property("place").toPoint(), framed, area)
+                                : area.center() - QRect(QPoint(), framed).center();
+    const auto placed = [&](const QRect& drawn) {
+        return FrameAt(drawn, expected, *form) ? QString()
+                                               : QStringLiteral("at %1,%2, not %3,%4")
+                                                     .arg(drawn.x())
+                                                     .arg(drawn.y())
+                                                     .arg(expected.x())
+                                                     .arg(expected.y());
+    };
+    QVERIFY(area.contains(DrawnFrameGeometry(*form)));
+    // Where the desktop puts a window left to it is the desktop's affair.
+    if (position == u"poDefault") return;
+    QCOMPARE(placed(DrawnFrameGeometry(*form)), QString());
+    // Still there once the desktop has drawn it: a window manager puts a
+    // window that asked for no place where it likes (openbox: centred).
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QTest::qWait(50);
+    QCOMPARE(placed(DrawnFrameGeometry(*form)), QString());
 }
 
 // A window larger than the screen even at the least readable zoom scrolls in

@@ -28,7 +28,8 @@ TSavedWork SomeWork()
             .Step = TSavedStep::Marked,
             .Answers = {{"Edit1", "7,5"}, {"Edit2", ""}, {"Edit3", "ғӯ \"\\\n\t"}},
             .Checked = {{"Edit1", "7.5"}, {"Edit2", ""}, {"Edit3", "-"}},
-            .Pupil = "Фарида Раҳимова"};
+            .Pupil = "Фарида Раҳимова",
+            .Focus = "Edit3"};
 }
 
 std::string Contents(const fs::path& file)
@@ -129,15 +130,18 @@ void TestSavedWork::readsBackWhatItSaved()
     QCOMPARE(read.Work->Clock.Tick, 4294967295u);
     QCOMPARE(read.Work->Answers[2].second, work.Answers[2].second);
     QCOMPARE(read.Work->Step, TSavedStep::Marked);
+    QCOMPARE(read.Work->Focus, "Edit3");
 }
 
 void TestSavedWork::takesOnlyItsOwnWork_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<bool>("taken");
+    QTest::addColumn<QString>("focus"); // where the work taken puts the focus
     const std::string good = SavedWorkText(SomeWork());
-    const auto row = [](const char* name, const std::string& text, bool taken) {
-        QTest::newRow(name) << QByteArray::fromStdString(text) << taken;
+    const auto row = [](const char* name, const std::string& text, bool taken,
+                        const char* focus = "Edit3") {
+        QTest::newRow(name) << QByteArray::fromStdString(text) << taken << QString(focus);
     };
     row("its own", good, true);
     row("without its last newline", good.substr(0, good.size() - 1), true);
@@ -164,6 +168,9 @@ void TestSavedWork::takesOnlyItsOwnWork_data()
     row("a draw past 32767", With("draws", "[130,32768]"), false);
     row("a draw a fraction", With("draws", "[1.5]"), false);
     row("an unknown step", With("step", "\"finished\""), false);
+    // A file saved before the focus was kept: the first box.
+    row("no focus", Without("focus"), true, "");
+    row("a focus a number", With("focus", "3"), false);
     row("answers not pairs", With("answers", "[[\"Edit1\"]]"), false);
     row("a text a number", With("answers", "[[\"Edit1\",7]]"), false);
     row("over a megabyte", With("pupil", '"' + std::string(1 << 20, 'a') + '"'), false);
@@ -175,6 +182,7 @@ void TestSavedWork::takesOnlyItsOwnWork()
 {
     QFETCH(QByteArray, text);
     QFETCH(bool, taken);
+    QFETCH(QString, focus);
     QTemporaryDir dir;
     const fs::path folder = dir.path().toStdString();
     const fs::path file = folder / "sample.json";
@@ -184,6 +192,7 @@ void TestSavedWork::takesOnlyItsOwnWork()
     if (taken) {
         QCOMPARE(Names(folder), QStringList{"sample.json"});
         QCOMPARE(work->Pupil, SomeWork().Pupil);
+        QCOMPARE(QString::fromStdString(work->Focus), focus);
         return;
     }
     QCOMPARE(Names(folder), QStringList{"sample.json.damaged-20261215T104103"});

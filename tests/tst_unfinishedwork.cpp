@@ -3,6 +3,8 @@
 // the same variant, answers, colours, mark and buttons, at the next start,
 // whatever day the clock says then.
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -11,6 +13,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "announce.h"
 #include "checkrecorder.h"
 #include "controls.h"
 #include "exerciseform.h"
@@ -23,7 +26,8 @@ using testing::TFakePlatform;
 using testing::TWindowDescription;
 
 // Everything a pupil sees of the window and a screen reader reads of its
-// boxes, control by control.
+// boxes, control by control (each box's own name: what is said of a new
+// task or of the work taken up with it is not part of it).
 QStringList Everything(const QWidget* form)
 {
     QStringList seen{form->windowTitle()};
@@ -37,7 +41,7 @@ QStringList Everything(const QWidget* form)
         } else if (const auto* box = qobject_cast<const QLineEdit*>(w)) {
             line += QStringLiteral(" \"%1\" %2%3 [%4] [%5]")
                         .arg(box->text(), testing::ColourName(common::BackColor(box)),
-                             box->isReadOnly() ? " ro" : "", box->accessibleName(),
+                             box->isReadOnly() ? " ro" : "", common::PlainName(box),
                              box->accessibleDescription());
         } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
             line +=
@@ -94,6 +98,8 @@ private slots:
     void comesBackAsItWas();
     void whateverTheClockSays_data();
     void whateverTheClockSays();
+    void takenUpWhereThePupilWas_data();
+    void takenUpWhereThePupilWas();
 };
 
 void TestUnfinishedWork::comesBackAsItWas_data()
@@ -282,6 +288,134 @@ void TestUnfinishedWork::whateverTheClockSays()
     QFile kept(QDir(folder.path()).filePath(aside.first()));
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), text);
+}
+
+namespace {
+
+// The window shown and given the keyboard, as a desktop does.
+bool ShowActive(QWidget* form)
+{
+    form->show();
+    form->activateWindow();
+    return QTest::qWaitForWindowActive(form);
+}
+
+QString SaidName(QWidget* w)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+// Where the pupil was: the control's name, from the window's description.
+using TPlace = std::function<QString(const TWindowDescription&)>;
+
+} // namespace
+
+void TestUnfinishedWork::takenUpWhereThePupilWas_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<TWork>("work");
+    QTest::addColumn<TPlace>("place");
+    QTest::addColumn<bool>("older"); // the file as a version before kept no place
+    const auto in = [](QWidget* f, const QString& box, const char* typed) {
+        Box(f, box)->setFocus();
+        QTest::keyClicks(Box(f, box), typed);
+    };
+    const TPlace first = [](const TWindowDescription& w) { return w.Answers.first(); };
+    const TPlace last = [](const TWindowDescription& w) { return w.Answers.last(); };
+    const TPlace second = [](const TWindowDescription& w) { return w.Answers[1]; };
+    const TPlace mark = [](const TWindowDescription& w) { return w.MarkOn(); };
+    const QList<std::tuple<const char*, TWork, TPlace, bool>> works{
+        {"a new task",
+         [](QWidget* f, const TWindowDescription& w, TFakePlatform&) { Press(f, w.Task); }, first,
+         false},
+        {"typed in the last box",
+         [in](QWidget* f, const TWindowDescription& w, TFakePlatform&) {
+             Press(f, w.Task);
+             in(f, w.Answers.last(), "3");
+         },
+         last, false},
+        {"moved on to the second box, nothing typed there",
+         [in](QWidget* f, const TWindowDescription& w, TFakePlatform&) {
+             Press(f, w.Task);
+             in(f, w.Answers.first(), "12");
+             Box(f, w.Answers[1])->setFocus();
+         },
+         second, false},
+        {"checked: on the mark",
+         [in](QWidget* f, const TWindowDescription& w, TFakePlatform&) {
+             Press(f, w.Task);
+             in(f, w.Answers.first(), "12");
+             Press(f, w.Check);
+         },
+         mark, false},
+        {"back in a box after the check",
+         [in](QWidget* f, const TWindowDescription& w, TFakePlatform&) {
+             Press(f, w.Task);
+             in(f, w.Answers.first(), "12");
+             Press(f, w.Check);
+             Press(f, w.Continue);
+             in(f, w.Answers[1], "4");
+         },
+         second, false},
+        {"typed in the last box, saved by a version that kept no place",
+         [in](QWidget* f, const TWindowDescription& w, TFakePlatform&) {
+             Press(f, w.Task);
+             in(f, w.Answers.last(), "3");
+         },
+         first, true},
+    };
+    for (const TWindowDescription& w : testing::Windows())
+        for (const auto& [name, work, place, older] : works)
+            QTest::newRow(qPrintable(w.Name + ": " + name)) << w.Name << work << place << older;
+}
+
+// The window started again on the work left unfinished puts the focus where
+// the pupil was and says, with that control, that the work was taken up,
+// not that a new task was given; the words go once the focus moves on.
+void TestUnfinishedWork::takenUpWhereThePupilWas()
+{
+    QFETCH(QString, program);
+    QFETCH(TWork, work);
+    QFETCH(TPlace, place);
+    QFETCH(bool, older);
+    const TWindowDescription& w = testing::Window(program);
+    QTemporaryDir folder;
+    auto before = Machine(folder.path(), kMorning);
+    auto form = w.Make(*before);
+    QVERIFY(ShowActive(form.get()));
+    work(form.get(), w, *before);
+    form.reset();
+    if (older) {
+        QFile save(QDir(folder.path()).filePath(program + ".json"));
+        QVERIFY(save.open(QIODevice::ReadWrite));
+        QByteArray text = save.readAll();
+        const qsizetype at = text.indexOf("\"focus\":");
+        QVERIFY(at > 0);
+        text.remove(at, text.indexOf(',', at) + 1 - at);
+        QVERIFY(save.resize(0));
+        QCOMPARE(save.write(text), text.size());
+    }
+
+    auto after = Machine(folder.path(), kLater);
+    form = w.Make(*after);
+    QVERIFY(ShowActive(form.get()));
+    QWidget* at = QApplication::focusWidget();
+    QVERIFY(at);
+    QCOMPARE(at->objectName(), place(w));
+    const QString said = SaidName(at);
+    QVERIFY2(said.startsWith(w.RestoredWords), qPrintable(said));
+    for (const QString& box : w.Answers)
+        QVERIFY2(!SaidName(Box(form.get(), box)).startsWith(w.NewTaskWords), qPrintable(box));
+    // Said once, its own name after it: a caption where it has no other.
+    QVERIFY2(said.endsWith(u' '
+                           + (common::PlainName(at).isEmpty()
+                                  ? qobject_cast<QAbstractButton*>(at)->text().remove(u'&')
+                                  : common::PlainName(at))),
+             qPrintable(said));
+    QTest::keyClick(at, Qt::Key_Tab);
+    QVERIFY(!SaidName(at).startsWith(w.RestoredWords));
+    QCOMPARE(after->Errors, QStringList());
 }
 
 QTEST_MAIN(TestUnfinishedWork)

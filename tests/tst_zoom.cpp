@@ -2,6 +2,7 @@
 // Every window built at a zoom: its places, sizes and fonts drawn smaller
 // together, once; at zoom 1, and wherever it fits its screen, exactly as
 // designed. (tst_layout sweeps the texts of zoomed windows.)
+#include <QAbstractButton>
 #include <QScreen>
 #include <QtTest>
 #include <memory>
@@ -9,6 +10,7 @@
 #include "app.h"
 #include "captionplace.h"
 #include "fakeplatform.h"
+#include "layoutcheck.h"
 #include "placement.h"
 #include "windows.h"
 #include "zoom.h"
@@ -55,6 +57,8 @@ private slots:
     void builtAtAZoom();
     void fitsItsScreen_data();
     void fitsItsScreen();
+    void captionsWholeOnEveryScreen_data();
+    void captionsWholeOnEveryScreen();
 };
 
 void TestZoom::builtAtAZoom_data()
@@ -125,6 +129,52 @@ void TestZoom::fitsItsScreen()
                                  double(room.height()) / design.Size.height());
     QCOMPARE(fitted.Size,
              QSize(Scaled(design.Size.width(), zoom), Scaled(design.Size.height(), zoom)));
+}
+
+void TestZoom::captionsWholeOnEveryScreen_data()
+{
+    QTest::addColumn<int>("program");
+    QTest::addColumn<QSize>("screen"); // its pixels
+    QTest::addColumn<double>("scale");
+    for (int p = 0; p < testing::Windows().size(); ++p)
+        for (const QSize screen : {QSize(800, 600), QSize(1024, 768), QSize(1280, 720),
+                                   QSize(1366, 768), QSize(1920, 1080)})
+            for (const double scale : {1.0, 1.25, 1.5, 2.0, 3.0})
+                QTest::addRow("%s on %dx%d at scale %g", qPrintable(testing::Windows()[p].Name),
+                              screen.width(), screen.height(), scale)
+                    << p << screen << scale;
+}
+
+// Built at the zoom the program chooses for the screen (FitZoom), every
+// caption a window shows, a task on show and after a check, stays whole:
+// inside its label and inside the window.
+void TestZoom::captionsWholeOnEveryScreen()
+{
+    QFETCH(int, program);
+    QFETCH(QSize, screen);
+    QFETCH(double, scale);
+    const testing::TWindowDescription& window = testing::Windows()[program];
+    // What a usual desktop's frame leaves of the screen, in the window's pixels.
+    const QSize room =
+        QSize(int(screen.width() / scale), int(screen.height() / scale)).shrunkBy({4, 30, 4, 4});
+    const double zoom = common::FitZoom(Build(window, 1).Size, room, scale);
+    common::SetDesignZoom(zoom);
+    testing::TFakePlatform platform;
+    const std::unique_ptr<QWidget> form = window.Make(platform);
+    form->show();
+    QStringList faults;
+    const auto look = [&](const QString& state) {
+        for (const QString& fault : testing::CutCaptions(form.get()))
+            faults << QString("%1 at zoom %2: %3").arg(state).arg(zoom).arg(fault);
+    };
+    const auto press = [&](const QString& name) {
+        if (auto* b = form->findChild<QAbstractButton*>(name); b && b->isVisible()) b->click();
+    };
+    press(window.Task);
+    look("task");
+    press(window.Check);
+    look("checked");
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
 QTEST_MAIN(TestZoom)

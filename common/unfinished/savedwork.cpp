@@ -110,6 +110,8 @@ TSavedWork WorkOf(const json& j)
     if (!known) throw TBadField{"step " + step};
     w.Answers = Boxes(j, "answers");
     w.Checked = Boxes(j, "checked");
+    // Kept since a later version: a file without it was saved before.
+    if (j.contains("focus")) w.Focus = Text(j, "focus");
     w.Pupil = Text(j, "pupil");
     return w;
 }
@@ -133,6 +135,7 @@ std::string SavedWorkText(const TSavedWork& w)
                                    {"step", StepName(w.Step)},
                                    {"answers", BoxesJson(w.Answers)},
                                    {"checked", BoxesJson(w.Checked)},
+                                   {"focus", w.Focus},
                                    {"pupil", w.Pupil}};
     // Bytes that are not UTF-8 (a box holds what Qt gives, always UTF-8) are
     // replaced rather than raising.

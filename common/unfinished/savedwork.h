@@ -34,6 +34,10 @@ struct TSavedWork {
     TBoxTexts Answers; // every answer box as it stands
     TBoxTexts Checked; // as the last check read them; empty before a check
     std::string Pupil;
+    // The object name of the control the pupil was last in: an answer box,
+    // or the button that carries the mark while it shows. Empty (and absent
+    // from a file saved before it was kept): the first answer box.
+    std::string Focus;
 };
 
 // The save file's text: one JSON object.

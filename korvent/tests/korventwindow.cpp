@@ -12,20 +12,32 @@ namespace korvent {
 
 namespace {
 
+// The number each box Edit1 to Edit8 is read as, row by row.
+constexpr int kRead[] = {1, 2, 5, 6, 3, 4, 7, 8};
+
 // The boxes share one prompt, so each is named by the equation it answers,
 // numbered as read row by row, its signs in words.
 testing::TNames NamesRead(const testing::TFakePlatform& platform)
 {
     const TEquationVariant v = ComposeVariant(platform.Clock);
     testing::TNames names;
-    const int read[] = {1, 2, 5, 6, 3, 4, 7, 8}; // the number each box is read as
     for (int k = 1; k <= 8; ++k)
         names << std::pair(
             QString("Edit%1").arg(k),
-            QString(k == 1 ? "Супориши нав. " : "") + QString("Муодилаи %1: ").arg(read[k - 1])
+            QString(k == 1 ? "Супориши нав. " : "") + QString("Муодилаи %1: ").arg(kRead[k - 1])
                 + common::SpokenMath(QString::fromStdString(v.Equations[k - 1].Text)));
     names << std::pair<QString, QString>("BitBtn1", "Супориш")
           << std::pair<QString, QString>("BitBtn2", "Санҷиш");
+    return names;
+}
+
+// Before the first task, by what each box is for, numbered as after one.
+testing::TNames NamesBeforeTask()
+{
+    testing::TNames names;
+    for (int k = 1; k <= 8; ++k)
+        names << std::pair(QString("Edit%1").arg(k),
+                           QString("Ҷавоби муодилаи %1").arg(kRead[k - 1]));
     return names;
 }
 
@@ -66,6 +78,7 @@ testing::TWindowDescription WindowDescription()
             .TabOrder = {"Edit1", "Edit2", "Edit5", "Edit6", "Edit3", "Edit4", "Edit7", "Edit8",
                          "BitBtn2", "BitBtn1"},
             .NamesRead = NamesRead,
+            .NamesBeforeTask = NamesBeforeTask(),
             .Review = {{"signs in words", "^\\d+ зарб X баробар \\d+$", "[•=+]|\\s[:-]\\s"}},
             .Monkey = {.ErrorAllowed =
                            [](const QString& message, const QStringList& texts) {

@@ -16,25 +16,26 @@ namespace sendrow {
 
 namespace {
 
-// The boxes by their place in the derivative; the polynomial, built from
-// separate labels, read as one line from the label at its head.
+// The design's names, by each box's place in the derivative.
+const testing::TNames kBoxNames{{"Edit1", "Зариби 1"},        {"Edit8", "Нишондиҳандаи 1"},
+                                {"Edit5", "Аломати 1"},       {"Edit2", "Зариби 2"},
+                                {"Edit9", "Нишондиҳандаи 2"}, {"Edit6", "Аломати 2"},
+                                {"Edit3", "Зариби 3"},        {"Edit10", "Нишондиҳандаи 3"},
+                                {"Edit7", "Аломати 3"},       {"Edit4", "Аъзои озод"}};
+
+// The boxes by their place in the derivative, the first saying the example;
+// the polynomial, built from separate labels, read as one line from the
+// label at its head.
 testing::TNames NamesRead(const testing::TFakePlatform& platform)
 {
     const common::TClockReading& m = platform.Clock;
     const TPolynomialExample example = ExampleAt({m.Year, m.Month, m.Day, m.Hour, m.Min, m.Sec});
-    return {{"Edit1", "^Мисоли нав: f аз x баробар [0-9]+ x дар дараҷаи [0-9]+ .+ x\\. Зариби 1$"},
-            {"Edit8", "Нишондиҳандаи 1"},
-            {"Edit5", "Аломати 1"},
-            {"Edit2", "Зариби 2"},
-            {"Edit9", "Нишондиҳандаи 2"},
-            {"Edit6", "Аломати 2"},
-            {"Edit3", "Зариби 3"},
-            {"Edit10", "Нишондиҳандаи 3"},
-            {"Edit7", "Аломати 3"},
-            {"Edit4", "Аъзои озод"},
-            {"Button1", "Мисол"},
-            {"Button2", "Натича"},
-            {"Label16", common::SpokenMath(QString::fromStdString(PolynomialText(example)))}};
+    testing::TNames names = kBoxNames;
+    names[0].second = "^Мисоли нав: f аз x баробар [0-9]+ x дар дараҷаи [0-9]+ .+ x\\. Зариби 1$";
+    return names << std::pair<QString, QString>("Button1", "Мисол")
+                 << std::pair<QString, QString>("Button2", "Натича")
+                 << std::pair("Label16",
+                              common::SpokenMath(QString::fromStdString(PolynomialText(example))));
 }
 
 QString State(const testing::TView& v)
@@ -86,7 +87,9 @@ testing::TWindowDescription WindowDescription()
                          {"Label19", "Edit9"},
                          {"Label20", "Edit10"}},
             .NewTaskWords = "Мисоли нав: ",
+            .RestoredWords = "Кори нотамом барқарор шуд. Мисол: ",
             .NamesRead = NamesRead,
+            .NamesBeforeTask = kBoxNames,
             .Review = {{"the polynomial in one line",
                         "^\\w аз \\w баробар \\d+ \\w дар дараҷаи \\d+ ", "^([+-]|\\d+)$"}},
             .Monkey = {.ErrorAllowed = testing::QuotesABox,

@@ -91,17 +91,10 @@ inline bool Touching(const TTouching& touching, const QWidget* a, const QWidget*
            || touching.contains({b->objectName(), a->objectName()});
 }
 
-} // namespace layout
-
-// What is wrong with the texts a window shows: a text that leaves its control
-// or the window, and two texts (or a text and a box or button) that overlap
-// or come closer than 2 px where the design leaves space between them.
-inline QStringList LayoutFaults(QWidget* window, const TTouching& touching)
+// The texts of those that are cut: one that leaves its control or the window.
+inline QStringList CutTexts(const QList<TText>& texts, const QRect& inside)
 {
-    using namespace layout;
     QStringList faults;
-    const QList<TText> texts = VisibleTexts(window);
-    const QRect inside = window->rect();
     for (const TText& t : texts) {
         const QString name = t.Control->objectName();
         if (t.Ink.isNull()) continue;
@@ -114,6 +107,29 @@ inline QStringList LayoutFaults(QWidget* window, const TTouching& touching)
                                         t.Ink.right() - t.Room.right()));
         if (!inside.contains(t.Ink)) faults << QString("%1's text leaves the window").arg(name);
     }
+    return faults;
+}
+
+} // namespace layout
+
+// The captions a window shows that are cut: a label's text that leaves the
+// label or the window.
+inline QStringList CutCaptions(QWidget* window)
+{
+    QList<layout::TText> captions;
+    for (const layout::TText& t : layout::VisibleTexts(window))
+        if (qobject_cast<const QLabel*>(t.Control)) captions << t;
+    return layout::CutTexts(captions, window->rect());
+}
+
+// What is wrong with the texts a window shows: a text that leaves its control
+// or the window, and two texts (or a text and a box or button) that overlap
+// or come closer than 2 px where the design leaves space between them.
+inline QStringList LayoutFaults(QWidget* window, const TTouching& touching)
+{
+    using namespace layout;
+    const QList<TText> texts = VisibleTexts(window);
+    QStringList faults = CutTexts(texts, window->rect());
     for (qsizetype i = 0; i < texts.size(); ++i) {
         for (qsizetype j = i + 1; j < texts.size(); ++j) {
             const TText& a = texts[i];

@@ -76,9 +76,15 @@ struct TWindowDescription {
     TTouching Touching{}; // the controls its design sets touching
     // How the first answer box's name begins right after a new variant.
     QString NewTaskWords = QStringLiteral("Супориши нав. ");
+    // How the name of the control the pupil was in begins once the work left
+    // unfinished is taken up.
+    QString RestoredWords = QStringLiteral("Кори нотамом барқарор шуд. ");
     // The names a screen reader must read, on the fixture's clock (the
     // platform's), which the names may follow.
     std::function<TNames(const TFakePlatform&)> NamesRead{};
+    // What the answer boxes are named before the first task, in a window that
+    // opens without one.
+    TNames NamesBeforeTask{};
     // How its labels read as words: signs said, a text shown in pieces whole.
     QList<TReviewRead> Review{};
     TWindowModel Monkey{};

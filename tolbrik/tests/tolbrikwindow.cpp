@@ -98,6 +98,11 @@ testing::TWindowDescription WindowDescription()
             // The heading's two lines.
             .Touching = {{"Label6", "Label7"}},
             .NamesRead = NamesRead,
+            // The design's: each problem's answer and its unit.
+            .NamesBeforeTask = {{"Edit3", "Ҷавоби масъалаи якум, бит"},
+                                {"Edit6", "Ҷавоби масъалаи дуюм, Мб"},
+                                {"Edit7", "Ҷавоби масъалаи дуюм, Кб"},
+                                {"Edit10", "Ҷавоби масъалаи сеюм, мегобайт"}},
             .Review = {{"the heading whole",
                         "Кори мустақилона аз фанни технологияҳои иттилоотӣ оид ба воҳидҳои "
                         "ченаки иттилоот",

@@ -2,6 +2,7 @@
 #include "exerciseform.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
@@ -91,7 +92,11 @@ void TExerciseForm::Build(TFormRoles roles, TStateTable states)
     ownTitle_ = windowTitle();
     roles_ = std::move(roles);
     states_ = std::move(states);
-    unfinished_.emplace(platform_, programName_, roles_.Answers);
+    unfinished_.emplace(platform_, programName_, roles_.Answers, [this] { return Place(); });
+    // Where the pupil goes is saved with the work, as typing is.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (IsPlace(now)) unfinished_->Save();
+    });
     if (roles_.Judged.empty())
         for (QLineEdit* box : roles_.Answers) roles_.Judged.push_back({box});
     for (QLineEdit* box : roles_.DigitsOnly) SetNumbersOnly(box);
@@ -125,6 +130,7 @@ QWidget* TExerciseForm::MarkSaidOn() const
 
 void TExerciseForm::Enter(TFormStep step)
 {
+    step_ = step;
     SetState(states_[step]);
     unfinished_->Enter(step);
 }
@@ -261,6 +267,29 @@ void TExerciseForm::TakeUp(const unfinished::TSavedWork& work)
     }
     // A box changed after the check has lost its verdict, as it had.
     ShowAnswers(work.Answers, true);
+    // Said as the work taken up, not as a new task, where the pupil was.
+    if (roles_.Answers.empty()) return;
+    AnnounceWithName(roles_.Answers.front(), QString());
+    QWidget* place = roles_.Answers.front();
+    for (QWidget* w : Widgets(roles_.Answers, MarkSaidOn()))
+        if (IsPlace(w) && w->objectName() == QString::fromStdString(work.Focus)) place = w;
+    place->setFocus();
+    AnnounceWithName(place, RestoredWords());
+}
+
+bool TExerciseForm::IsPlace(const QWidget* w) const
+{
+    return w
+           && (std::ranges::find(roles_.Answers, w) != roles_.Answers.end()
+               || (w == MarkSaidOn() && step_ == stMarked));
+}
+
+QString TExerciseForm::Place()
+{
+    // The focus of this window, shown or not.
+    if (const QWidget* at = focusWidget(); IsPlace(at)) place_ = at;
+    if (!IsPlace(place_) || place_ == roles_.Answers.front()) return {};
+    return place_->objectName();
 }
 
 void TExerciseForm::ShowAnswers(const unfinished::TBoxTexts& texts, bool asEdits)
@@ -329,6 +358,11 @@ void TExerciseForm::FocusFirstAnswer()
 QString TExerciseForm::NewTaskWords() const
 {
     return QStringLiteral("Супориши нав"); // a new task
+}
+
+QString TExerciseForm::RestoredWords() const
+{
+    return QStringLiteral("Кори нотамом барқарор шуд"); // the unfinished work is restored
 }
 
 void TExerciseForm::ShowBoxVerdict(QLineEdit* box, TAnswerVerdict verdict)

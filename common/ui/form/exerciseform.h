@@ -121,6 +121,9 @@ protected:
     // What a screen reader says of a fresh variant with the first answer
     // box, which takes the focus.
     virtual QString NewTaskWords() const;
+    // What it says of the work left unfinished and taken up, with the
+    // control the pupil was last in, which takes the focus.
+    virtual QString RestoredWords() const;
     // How an answer box shows a verdict: its colour and sign unless the
     // window shows verdicts otherwise. avNone takes the verdict off.
     virtual void ShowBoxVerdict(QLineEdit* box, TAnswerVerdict verdict);
@@ -164,6 +167,12 @@ private:
     // verdicts: each answer box's, in reading order.
     std::optional<TCheckResult> Check(std::vector<TAnswerVerdict>& verdicts);
     void TakeUp(const unfinished::TSavedWork& work);
+    // Whether the saved work keeps a control as the pupil's place: an answer
+    // box, or the control that carries the mark while it shows.
+    bool IsPlace(const QWidget* w) const;
+    // The place the pupil is in, or was last in where the focus is elsewhere
+    // (a button); empty for the first answer box.
+    QString Place();
     // The boxes of the texts given set to them; asEdits: as the pupil's own
     // edits, each taking its box's verdict off.
     void ShowAnswers(const unfinished::TBoxTexts& texts, bool asEdits);
@@ -180,6 +189,8 @@ private:
     TFormRoles roles_;
     TStateTable states_;
     std::optional<TVariantMoment> moment_;
+    TFormStep step_ = stVariant;
+    const QWidget* place_ = nullptr;
     QString ownTitle_, pupil_;
     // Made by Build, which knows the answer boxes.
     std::optional<TUnfinishedWork> unfinished_;

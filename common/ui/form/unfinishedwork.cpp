@@ -41,8 +41,9 @@ TSavedStep SavedStep(TFormStep step)
 } // namespace
 
 TUnfinishedWork::TUnfinishedWork(TPlatform& platform, const QString& program,
-                                 std::vector<QLineEdit*> answers)
-    : platform_(platform), program_(Utf8(program.toLower())), answers_(std::move(answers))
+                                 std::vector<QLineEdit*> answers, std::function<QString()> focus)
+    : platform_(platform), program_(Utf8(program.toLower())), answers_(std::move(answers)),
+      focus_(std::move(focus))
 {
     if (!platform.UnfinishedFolder.isEmpty())
         file_ = std::filesystem::path(platform.UnfinishedFolder.toStdU16String())
@@ -115,6 +116,7 @@ void TUnfinishedWork::Save()
     try {
         work_->Day = Today(platform_);
         work_->Answers = Texts();
+        work_->Focus = Utf8(focus_());
         SaveWork(file_, *work_);
     } catch (const std::exception&) {
         // A folder that cannot be written costs the crash safety, not the work.

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -22,8 +23,11 @@ namespace common {
 // clock says then. Nothing is saved where the platform names no folder.
 class TUnfinishedWork {
 public:
-    // program: the program's folder name; answers: the boxes in reading order.
-    TUnfinishedWork(TPlatform& platform, const QString& program, std::vector<QLineEdit*> answers);
+    // program: the program's folder name; answers: the boxes in reading
+    // order; focus: the object name of the control the pupil is in, as the
+    // saved work keeps it (TSavedWork::Focus), asked at each save.
+    TUnfinishedWork(TPlatform& platform, const QString& program, std::vector<QLineEdit*> answers,
+                    std::function<QString()> focus);
 
     // The work this program saved, once at the window's opening, on any
     // day the clock says (the variant comes back from its saved moment); a
@@ -69,6 +73,7 @@ private:
     const std::string program_;
     std::filesystem::path file_;
     std::vector<QLineEdit*> answers_;
+    std::function<QString()> focus_;
     std::optional<unfinished::TSavedWork> work_; // none before the first variant
     std::string pupil_;
     int held_ = 0;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "announce.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QVariant>
 #include <QWidget>
@@ -57,7 +58,10 @@ void AnnounceWithName(QWidget* control, const QString& announcement)
         control->installEventFilter(watch);
     }
     const QString plain = control->accessibleName();
-    const QString announced = announcement + QStringLiteral(". ") + plain;
+    // A control named by its caption alone (a button) keeps its caption said.
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+    const QString said = plain.isEmpty() && face ? face->text(QAccessible::Name) : plain;
+    const QString announced = announcement + QStringLiteral(". ") + said;
     control->setProperty(kPlainName, plain);
     control->setProperty(kAnnouncedName, announced);
     control->setAccessibleName(announced);

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QVariant>
+#include <algorithm>
 #include <cmath>
 
 #include "captionplace.h"
@@ -39,6 +40,21 @@ void ApplyFont(QWidget* w, double zoom)
     else
         f.setPointSizeF(pixels * zoom * 72 / w->logicalDpiY());
     w->setFont(f);
+}
+
+// A zoomed font is measured and drawn at a whole pixel height, which may be
+// up to half a pixel above the zoomed one: a caption the design ends near the
+// window's right edge would then run past it. Such a caption takes the whole
+// pixel height below, at which it is no wider than the zoom makes its place.
+void KeepCaptionInside(QLabel* label, const QWidget* form, double zoom)
+{
+    if (zoom == 1 || label->x() >= form->width() || label->geometry().right() < form->width())
+        return;
+    QFont f = label->font();
+    const double pixels = f.pointSizeF() * label->logicalDpiY() / 72;
+    f.setPixelSize(std::max(1, int(std::floor(pixels))));
+    label->setFont(f);
+    label->adjustSize();
 }
 
 // Both edges zoomed, so controls that meet in the design still meet.
@@ -92,7 +108,10 @@ void ApplyDesign(QWidget* form)
     for (QWidget* w : children) {
         ApplyFont(w, zoom);
         ApplyColours(w);
-        if (auto* label = qobject_cast<QLabel*>(w)) label->adjustSize();
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            label->adjustSize();
+            KeepCaptionInside(label, form, zoom);
+        }
         if (auto* box = qobject_cast<QLineEdit*>(w)) {
             LimitLength(box);
             if (zoom != 1) KeepTextRoom(box, zoom);

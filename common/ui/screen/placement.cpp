@@ -138,6 +138,10 @@ void PlaceOnScreen(QWidget* window, QPoint designed)
     MoveFrameTo(window, FrameKeptInside(frame, screen->availableGeometry(),
                                         screen->devicePixelRatio(), false)
                             .topLeft());
+    // Qt tells the window system of no move to where the widget stands
+    // already (a window designed at the screen's corner, 0,0): the window
+    // would go out with no place asked, and the desktop would choose one.
+    if (QWindow* handle = window->windowHandle()) handle->setGeometry(window->geometry());
 }
 
 TReachFrame::TReachFrame(QWidget* window)
