@@ -60,6 +60,9 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
            {stMarked, {.Shown = mark}},
            {stAnswering,
             {.Shown = {c.Task, c.Check}, .Hidden = Widgets(c.Continue, mark), .Editable = answers}}});
+    // Each box has its name from the start; a task adds its product.
+    for (std::size_t k = 0; k < c.Products.size(); ++k)
+        c.Products[k].Answer->setAccessibleName(QStringLiteral("Мисоли %1").arg(k + 1));
     // The work left unfinished, where there is some.
     Open();
 }

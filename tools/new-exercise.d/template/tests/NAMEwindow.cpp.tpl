@@ -78,6 +78,7 @@ testing::TWindowDescription WindowDescription()
             .ColouredButton = "BitBtn2",
             .TabOrder = {"Edit1", "Edit2", "BitBtn2", "BitBtn1"},
             .NamesRead = NamesRead,
+            .NamesBeforeTask = {{"Edit1", "Мисоли 1"}, {"Edit2", "Мисоли 2"}},
             // A product read with its signs in words.
             .Review = {{"signs in words", "^\\d+ зарб \\d+ баробар", "[×=]"}},
             .Monkey = {.ErrorAllowed =

@@ -85,7 +85,8 @@ void Test@Name@Form::check_data()
                                      << "Баҳоятон: 4 (Хуб) clBlue" << QStringList{};
     QTest::newRow("digits beyond 32 bits")
         << QStringList{"112", "99999999999"} << QStringList{"112 clLime ro", "99999999999 clWhite ro"}
-        << "hidden" << QStringList{"'99999999999' is not a valid integer value"};
+        << "hidden"
+        << QStringList{"Хондани ҷавоби мисоли 2 имкон надорад: «99999999999» адади бутун нест"};
 }
 
 void Test@Name@Form::check()
