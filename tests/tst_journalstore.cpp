@@ -342,6 +342,7 @@ void TestJournalStore::writtenWhereTheSettingSays()
     const fs::path local = PathOf(dir.path()) / "local" / "results",
                    shared = PathOf(dir.path()) / "share";
     fs::create_directory(shared);
+    MarkRoomFolder(shared);
     const std::string day = "2026-12-15.jsonl";
 
     QCOMPARE(AppendRecord({local, std::nullopt, "PC-07"}, testing::SampleRecord(1)),
@@ -424,6 +425,7 @@ void TestJournalStore::waitingCopiedOnceWhenShareIsBack()
     WriteFile(local / "waiting" / "OLD-PC" / "2026-12-14.jsonl", Line(9, "OLD-PC"));
 
     fs::create_directory(shared); // the share is back
+    MarkRoomFolder(shared);
     QCOMPARE(AppendRecord(places, testing::SampleRecord(3)), TWrittenTo::Shared);
     QCOMPARE(FileText(shared / "PC-07" / "2026-12-15.jsonl"), Line(1) + Line(2) + Line(3));
     QCOMPARE(FileText(shared / "OLD-PC" / "2026-12-14.jsonl"), Line(9, "OLD-PC"));
@@ -474,6 +476,7 @@ void TestJournalStore::computerRoom()
     QTemporaryDir dir;
     const fs::path room = PathOf(dir.path()) / "room";
     fs::create_directory(room);
+    MarkRoomFolder(room);
     std::vector<std::unique_ptr<QProcess>> writers;
     auto start = [&](const QString& machine, int first) {
         auto& writer = writers.emplace_back(std::make_unique<QProcess>());

@@ -28,7 +28,8 @@ TSavedWork SomeWork()
             .Step = TSavedStep::Marked,
             .Answers = {{"Edit1", "7,5"}, {"Edit2", ""}, {"Edit3", "ғӯ \"\\\n\t"}},
             .Checked = {{"Edit1", "7.5"}, {"Edit2", ""}, {"Edit3", "-"}},
-            .Pupil = "Фарида Раҳимова"};
+            .Pupil = "Фарида Раҳимова",
+            .Record = R"({"format":1,"id":"0123456789abcdef0123456789abcdef"})"};
 }
 
 std::string Contents(const fs::path& file)

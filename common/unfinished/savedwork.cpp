@@ -111,6 +111,7 @@ TSavedWork WorkOf(const json& j)
     w.Answers = Boxes(j, "answers");
     w.Checked = Boxes(j, "checked");
     w.Pupil = Text(j, "pupil");
+    if (j.contains("record")) w.Record = Text(j, "record");
     return w;
 }
 
@@ -123,7 +124,7 @@ std::string SavedWorkText(const TSavedWork& w)
                                        {"month", w.Clock.Month}, {"day", w.Clock.Day},
                                        {"hour", w.Clock.Hour},   {"min", w.Clock.Min},
                                        {"sec", w.Clock.Sec},     {"msec", w.Clock.MSec}};
-    const nlohmann::ordered_json j{{"format", w.Format},
+    nlohmann::ordered_json j{{"format", w.Format},
                                    {"program", w.Program},
                                    {"version", w.Version},
                                    {"day", w.Day},
@@ -134,6 +135,7 @@ std::string SavedWorkText(const TSavedWork& w)
                                    {"answers", BoxesJson(w.Answers)},
                                    {"checked", BoxesJson(w.Checked)},
                                    {"pupil", w.Pupil}};
+    if (!w.Record.empty()) j["record"] = w.Record;
     // Bytes that are not UTF-8 (a box holds what Qt gives, always UTF-8) are
     // replaced rather than raising.
     return j.dump(-1, ' ', false, json::error_handler_t::replace) + '\n';

@@ -34,6 +34,10 @@ struct TSavedWork {
     TBoxTexts Answers; // every answer box as it stands
     TBoxTexts Checked; // as the last check read them; empty before a check
     std::string Pupil;
+    // The record of the check under way (its JSON line), saved before the
+    // record is kept and cleared once it is: a start that finds it keeps it
+    // again, which its id keeps single. Empty where none.
+    std::string Record;
 };
 
 // The save file's text: one JSON object.
