@@ -67,6 +67,7 @@ void AppendLines(const std::filesystem::path& file, std::string_view lines)
     const auto error = static_cast<int>(GetLastError());
     CloseHandle(h);
     if (!ok) Fail(file, error ? error : ERROR_WRITE_FAULT);
+    FileFlushed(file);
 }
 
 TFileLock::TFileLock(const std::filesystem::path& file, bool wait)
@@ -121,6 +122,7 @@ void AppendLines(const std::filesystem::path& file, std::string_view lines)
     if (!error && ::fsync(fd) != 0) error = errno;
     ::close(fd);
     if (error) Fail(file, error);
+    FileFlushed(file);
     // A file created but not yet in its folder on the disk is lost with the
     // power as surely as its data; the folder itself was made durable by
     // MakeFolders. Quiet where the folder cannot be flushed: the line is kept.
