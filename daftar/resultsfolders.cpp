@@ -26,7 +26,8 @@ void MarkRoomFolders(const std::vector<std::filesystem::path>& folders)
     const auto places = common::TSystemPlatform::ResultsPlaces(common::MachineName());
     for (const std::filesystem::path& folder : folders) {
         std::error_code error;
-        if (folder.filename() == "waiting" || std::filesystem::equivalent(folder, places.Local, error)
+        if (folder.filename() == "waiting"
+            || std::filesystem::equivalent(folder, places.Local, error)
             || !std::filesystem::is_directory(folder, error))
             continue;
         try {

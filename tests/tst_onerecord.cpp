@@ -95,9 +95,8 @@ void TestOneRecord::powerCutDuringTheCheck()
         QCOMPARE(platform->Errors, QStringList());
         const auto journal = common::journal::ReadResultsFolders({cut / "results"});
         QVERIFY2(journal.Skipped.empty(), at.c_str());
-        QVERIFY2(journal.Records.size() == 1, (at + ": " + std::to_string(journal.Records.size())
-                                               + " records")
-                                                  .c_str());
+        QVERIFY2(journal.Records.size() == 1,
+                 (at + ": " + std::to_string(journal.Records.size()) + " records").c_str());
         // Once more, as after a second cut: still the one record.
         form.reset();
         auto again = Machine(cut);

@@ -169,12 +169,12 @@ void TestRecordKeeper::lateWriteKeptOnce()
     const auto gate = std::make_shared<TGate>();
     // Stuck in the record's own append, past the copy of what waited.
     const TResultsPlaces nothingWaits{room.Local / "elsewhere", room.Shared, "PC-07"};
-    TRecordKeeper keeper(room.Places, 50ms,
-                         {.Append = [gate, nothingWaits](const TResultsPlaces&,
-                                                         const TCheckRecord& record) {
-                             gate->Pass();
-                             AppendToShared(nothingWaits, record);
-                         }});
+    TRecordKeeper keeper(
+        room.Places, 50ms,
+        {.Append = [gate, nothingWaits](const TResultsPlaces&, const TCheckRecord& record) {
+            gate->Pass();
+            AppendToShared(nothingWaits, record);
+        }});
     QCOMPARE(keeper.Keep(testing::SampleRecord(1)), TWrittenTo::Waiting);
     QCOMPARE(keeper.Keep(testing::SampleRecord(2)), TWrittenTo::Waiting);
     gate->Open();

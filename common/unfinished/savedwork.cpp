@@ -125,16 +125,16 @@ std::string SavedWorkText(const TSavedWork& w)
                                        {"hour", w.Clock.Hour},   {"min", w.Clock.Min},
                                        {"sec", w.Clock.Sec},     {"msec", w.Clock.MSec}};
     nlohmann::ordered_json j{{"format", w.Format},
-                                   {"program", w.Program},
-                                   {"version", w.Version},
-                                   {"day", w.Day},
-                                   {"clock", clock},
-                                   {"now", w.Now},
-                                   {"draws", w.Draws},
-                                   {"step", StepName(w.Step)},
-                                   {"answers", BoxesJson(w.Answers)},
-                                   {"checked", BoxesJson(w.Checked)},
-                                   {"pupil", w.Pupil}};
+                             {"program", w.Program},
+                             {"version", w.Version},
+                             {"day", w.Day},
+                             {"clock", clock},
+                             {"now", w.Now},
+                             {"draws", w.Draws},
+                             {"step", StepName(w.Step)},
+                             {"answers", BoxesJson(w.Answers)},
+                             {"checked", BoxesJson(w.Checked)},
+                             {"pupil", w.Pupil}};
     if (!w.Record.empty()) j["record"] = w.Record;
     // Bytes that are not UTF-8 (a box holds what Qt gives, always UTF-8) are
     // replaced rather than raising.
