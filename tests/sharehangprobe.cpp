@@ -41,7 +41,8 @@ int main(int argc, char** argv)
     form->show();
     Print(QStringLiteral("OPEN"));
     QTimer::singleShot(0, [&] {
-        if (!window.OpensWithVariant) testing::Get<QAbstractButton>(form.get(), window.Task)->click();
+        if (!window.OpensWithVariant)
+            testing::Get<QAbstractButton>(form.get(), window.Task)->click();
         auto* box = testing::Get<QLineEdit>(form.get(), window.Answers.first());
         QTest::keyClicks(box, "12");
         testing::Get<QAbstractButton>(form.get(), window.Check)->click();
