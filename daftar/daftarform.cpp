@@ -14,6 +14,7 @@
 #include "pngicon.h"
 #include "portable.h"
 #include "recordview.h"
+#include "resultsfolders.h"
 #include "worksheetdialog.h"
 
 namespace daftar {
@@ -43,6 +44,7 @@ TDaftarForm::TDaftarForm(std::vector<fs::path> folders, QWidget* parent)
 {
     ui->setupUi(this);
     setWindowIcon(common::PngIcon(QStringLiteral(":/daftar/daftar.png")));
+    MarkRoomFolders(folders_);
 
     QTableView* checks = ui->Checks;
     checks->setModel(&filter_);
@@ -120,7 +122,9 @@ QComboBox* TDaftarForm::FilterBox(TJournalFilter::TBy by) const
 
 void TDaftarForm::Reload()
 {
-    model_.SetJournal(common::journal::ReadResultsFolders(folders_));
+    common::journal::TLoadedJournal journal = common::journal::ReadResultsFolders(folders_);
+    waiting_ = journal.Waiting;
+    model_.SetJournal(std::move(journal));
     FillFilterBoxes();
 
     damaged_.clear();
@@ -193,12 +197,21 @@ void TDaftarForm::ShowStatus()
             .arg(flags)
             .arg(model_.Skipped().size())
             .arg(shown.join(QStringLiteral("; "))));
+    // Only this computer's waiting folder can be read: another machine's
+    // records that wait are on its own disk.
+    QStringList waits;
+    for (const auto& [machine, count] : waiting_)
+        waits << Q(machine) + QStringLiteral(" — ") + QString::number(count);
+    if (!waits.isEmpty())
+        ui->Status->setText(ui->Status->text() + QStringLiteral(". Дар интизори ҷузвдони умумӣ: ")
+                            + waits.join(QStringLiteral(", ")));
 }
 
 void TDaftarForm::AddFolder(const fs::path& folder)
 {
     if (std::find(folders_.begin(), folders_.end(), folder) == folders_.end())
         folders_.push_back(folder);
+    MarkRoomFolders({folder});
     Reload();
 }
 

@@ -6,7 +6,9 @@
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "faces.h"
@@ -57,6 +59,7 @@ private:
     TJournalModel model_;
     TJournalFilter filter_{&model_};
     QStandardItemModel damaged_;
+    std::map<std::string, int> waiting_; // per machine, the records this computer holds back
     QFileSystemWatcher watcher_;
     // Folders on a network share tell of no change: they are read again now and then.
     QTimer changed_, poll_;

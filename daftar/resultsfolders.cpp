@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "resultsfolders.h"
 
+#include <stdexcept>
+#include <system_error>
+
 #include "platform.h"
 #include "suitesettings.h"
 
@@ -16,6 +19,23 @@ std::vector<std::filesystem::path> DefaultResultsFolders()
     // Records kept here while the shared folder could not be written.
     if (places.Shared) folders.push_back(places.Local / "waiting");
     return folders;
+}
+
+void MarkRoomFolders(const std::vector<std::filesystem::path>& folders)
+{
+    const auto places = common::TSystemPlatform::ResultsPlaces(common::MachineName());
+    for (const std::filesystem::path& folder : folders) {
+        std::error_code error;
+        if (folder.filename() == "waiting"
+            || std::filesystem::equivalent(folder, places.Local, error)
+            || !std::filesystem::is_directory(folder, error))
+            continue;
+        try {
+            common::journal::MarkRoomFolder(folder);
+        } catch (const std::runtime_error&) {
+            // A folder the teacher may read but not write: read all the same.
+        }
+    }
 }
 
 } // namespace daftar

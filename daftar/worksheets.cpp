@@ -39,7 +39,10 @@ public:
     void ShowError(const QString&, const QString& message) override { Error = message; }
     void ShowMessage(const QString&, const QString&) override {}
     // A worksheet is drawn, never checked.
-    void KeepRecord(const TCheckRecord&) override {}
+    common::journal::TWrittenTo KeepRecord(const TCheckRecord&) override
+    {
+        return common::journal::TWrittenTo::Local;
+    }
 
     QString Error;
 

@@ -94,6 +94,8 @@ private slots:
     void sharedDown_data();
     void sharedDown();
     void nowhereToWrite();
+    void roomFolderKnownByItsMark_data();
+    void roomFolderKnownByItsMark();
     void waitingCopiedOnceWhenShareIsBack();
     void copyInterruptedBeforeRemoval();
     void appendAfterPowerCut();
@@ -342,6 +344,7 @@ void TestJournalStore::writtenWhereTheSettingSays()
     const fs::path local = PathOf(dir.path()) / "local" / "results",
                    shared = PathOf(dir.path()) / "share";
     fs::create_directory(shared);
+    MarkRoomFolder(shared);
     const std::string day = "2026-12-15.jsonl";
 
     QCOMPARE(AppendRecord({local, std::nullopt, "PC-07"}, testing::SampleRecord(1)),
@@ -396,6 +399,34 @@ void TestJournalStore::sharedDown()
     QVERIFY(!fs::exists(base / "share" / "PC-07" / "2026-12-15.jsonl"));
 }
 
+// Only the room's folder takes records: an empty mount point (a share not
+// mounted) does not, and a room that worked before the mark goes on, marked.
+void TestJournalStore::roomFolderKnownByItsMark_data()
+{
+    QTest::addColumn<QStringList>("holds");
+    QTest::addColumn<bool>("room");
+    QTest::newRow("an empty mount point") << QStringList{} << false;
+    QTest::newRow("marked") << QStringList{kRoomMark} << true;
+    QTest::newRow("a room from before the mark") << QStringList{"PC-01/2026-12-14.jsonl"} << true;
+    QTest::newRow("files but no records")
+        << QStringList{"readme.txt", "PC-01/notes.txt", "old.jsonl"} << false;
+}
+
+void TestJournalStore::roomFolderKnownByItsMark()
+{
+    QFETCH(QStringList, holds);
+    QFETCH(bool, room);
+    QTemporaryDir dir;
+    const fs::path base = PathOf(dir.path()), local = base / "local", shared = base / "mnt";
+    fs::create_directory(shared);
+    for (const QString& file : holds) WriteFile(shared / PathOf(file), Line(9, "PC-01"));
+    QCOMPARE(AppendRecord({local, shared, "PC-07"}, testing::SampleRecord(1)),
+             room ? TWrittenTo::Shared : TWrittenTo::Waiting);
+    QCOMPARE(fs::exists(shared / "PC-07"), room);
+    QCOMPARE(fs::exists(shared / kRoomMark), room);
+    QCOMPARE(fs::exists(local / "waiting" / "PC-07" / "2026-12-15.jsonl"), !room);
+}
+
 void TestJournalStore::nowhereToWrite()
 {
     QTemporaryDir dir;
@@ -424,6 +455,7 @@ void TestJournalStore::waitingCopiedOnceWhenShareIsBack()
     WriteFile(local / "waiting" / "OLD-PC" / "2026-12-14.jsonl", Line(9, "OLD-PC"));
 
     fs::create_directory(shared); // the share is back
+    MarkRoomFolder(shared);
     QCOMPARE(AppendRecord(places, testing::SampleRecord(3)), TWrittenTo::Shared);
     QCOMPARE(FileText(shared / "PC-07" / "2026-12-15.jsonl"), Line(1) + Line(2) + Line(3));
     QCOMPARE(FileText(shared / "OLD-PC" / "2026-12-14.jsonl"), Line(9, "OLD-PC"));
@@ -474,6 +506,7 @@ void TestJournalStore::computerRoom()
     QTemporaryDir dir;
     const fs::path room = PathOf(dir.path()) / "room";
     fs::create_directory(room);
+    MarkRoomFolder(room);
     std::vector<std::unique_ptr<QProcess>> writers;
     auto start = [&](const QString& machine, int first) {
         auto& writer = writers.emplace_back(std::make_unique<QProcess>());
@@ -528,11 +561,13 @@ void TestJournalStore::computerRoom()
     // no record: a writer that sees another's line still arriving starts its
     // own on a new line).
     std::size_t lines = 0;
-    for (const auto& machine : fs::directory_iterator(room))
+    for (const auto& machine : fs::directory_iterator(room)) {
+        if (!machine.is_directory()) continue; // the room's mark
         for (const auto& file : fs::directory_iterator(machine.path())) {
             std::ifstream in(file.path(), std::ios::binary);
             for (std::string line; std::getline(in, line);) lines += !line.empty();
         }
+    }
     QCOMPARE(lines, std::size_t(Total));
     for (const auto& ids : readings)
         QVERIFY(std::includes(all.begin(), all.end(), ids.begin(), ids.end()));

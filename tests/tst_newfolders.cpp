@@ -197,6 +197,7 @@ void TestNewFolders::keptThroughPowerCut()
     const fs::path root = PathOf(dir.path());
     fs::create_directories(root / "home/.local/share");
     fs::create_directory(root / "share");
+    MarkRoomFolder(root / "share");
     const std::set<fs::path> before = Everything(root);
     const TWatched watched;
     const fs::path file = write(root);

@@ -29,7 +29,8 @@ TSavedWork SomeWork()
             .Answers = {{"Edit1", "7,5"}, {"Edit2", ""}, {"Edit3", "ғӯ \"\\\n\t"}},
             .Checked = {{"Edit1", "7.5"}, {"Edit2", ""}, {"Edit3", "-"}},
             .Pupil = "Фарида Раҳимова",
-            .Focus = "Edit3"};
+            .Focus = "Edit3",
+            .Record = R"({"format":1,"id":"0123456789abcdef0123456789abcdef"})"};
 }
 
 std::string Contents(const fs::path& file)

@@ -69,25 +69,30 @@ void AppendLines(const std::filesystem::path& file, std::string_view lines)
     const auto error = static_cast<int>(GetLastError());
     CloseHandle(h);
     if (!ok) Fail(file, error ? error : ERROR_WRITE_FAULT);
+    FileFlushed(file);
 }
 
-TFileLock::TFileLock(const std::filesystem::path& file)
+TFileLock::TFileLock(const std::filesystem::path& file, bool wait)
 {
     HANDLE h = CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE,
                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                            OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) Fail(file, static_cast<int>(GetLastError()));
     OVERLAPPED at{};
-    if (!LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &at)) {
+    const DWORD flags = LOCKFILE_EXCLUSIVE_LOCK | (wait ? 0 : LOCKFILE_FAIL_IMMEDIATELY);
+    if (!LockFileEx(h, flags, 0, 1, 0, &at)) {
         const auto error = static_cast<int>(GetLastError());
         CloseHandle(h);
+        if (!wait && error == ERROR_LOCK_VIOLATION) return;
         Fail(file, error);
     }
     Handle = h;
+    Locked = true;
 }
 
 TFileLock::~TFileLock()
 {
+    if (!Locked) return;
     OVERLAPPED at{};
     UnlockFileEx(Handle, 0, 1, 0, &at);
     CloseHandle(Handle);
@@ -119,29 +124,33 @@ void AppendLines(const std::filesystem::path& file, std::string_view lines)
     if (!error && ::fsync(fd) != 0) error = errno;
     ::close(fd);
     if (error) Fail(file, error);
+    FileFlushed(file);
     // A file created but not yet in its folder on the disk is lost with the
     // power as surely as its data; the folder itself was made durable by
     // MakeFolders. Quiet where the folder cannot be flushed: the line is kept.
     if (created) FlushFolder(file.parent_path());
 }
 
-TFileLock::TFileLock(const std::filesystem::path& file)
+TFileLock::TFileLock(const std::filesystem::path& file, bool wait)
 {
     int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) Fail(file, errno);
     int locked;
-    do locked = ::flock(fd, LOCK_EX);
+    do locked = ::flock(fd, LOCK_EX | (wait ? 0 : LOCK_NB));
     while (locked != 0 && errno == EINTR);
     if (locked != 0) {
         const int error = errno;
         ::close(fd);
+        if (!wait && error == EWOULDBLOCK) return;
         Fail(file, error);
     }
     Handle = reinterpret_cast<void*>(static_cast<std::intptr_t>(fd));
+    Locked = true;
 }
 
 TFileLock::~TFileLock()
 {
+    if (!Locked) return;
     ::close(static_cast<int>(reinterpret_cast<std::intptr_t>(Handle)));
 }
 

@@ -22,17 +22,22 @@ std::filesystem::path PathFrom(const std::string& text);
 void AppendLines(const std::filesystem::path& file, std::string_view lines);
 
 // An exclusive lock on a file of a local folder, held while it lives; it
-// waits for another process's lock, which the system drops if that process
-// dies. Raises std::runtime_error when the lock file cannot be opened.
+// waits for another holder's lock (another process's, which the system drops
+// if that process dies, or another of this one's), or, told not to wait, is
+// not held (Held()) where another holds it. Raises std::runtime_error when
+// the lock file cannot be opened.
 class TFileLock {
 public:
-    explicit TFileLock(const std::filesystem::path& file);
+    explicit TFileLock(const std::filesystem::path& file, bool wait = true);
     ~TFileLock();
     TFileLock(const TFileLock&) = delete;
     TFileLock& operator=(const TFileLock&) = delete;
 
+    bool Held() const { return Locked; }
+
 private:
     void* Handle = nullptr; // a descriptor on POSIX, stored as its value
+    bool Locked = false;
 };
 
 } // namespace common::journal

@@ -22,12 +22,23 @@ namespace fs = std::filesystem;
 namespace {
 
 std::atomic<TFolderFlushed> gWatch = nullptr;
+std::atomic<TFolderFlushed> gFileWatch = nullptr;
 
 } // namespace
 
 void WatchFolderFlushes(TFolderFlushed watch)
 {
     gWatch = watch;
+}
+
+void WatchFileFlushes(TFolderFlushed watch)
+{
+    gFileWatch = watch;
+}
+
+void FileFlushed(const fs::path& file)
+{
+    if (const TFolderFlushed watch = gFileWatch) watch(file);
 }
 
 #ifdef _WIN32

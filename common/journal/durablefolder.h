@@ -27,5 +27,9 @@ std::filesystem::path MakeFolders(const std::filesystem::path& folder);
 // For tests: called with each folder as it has been flushed; none unless set.
 using TFolderFlushed = void (*)(const std::filesystem::path& folder);
 void WatchFolderFlushes(TFolderFlushed watch);
+// For tests: called with each file whose appended lines have been flushed
+// (AppendLines); none unless set.
+void WatchFileFlushes(TFolderFlushed watch);
+void FileFlushed(const std::filesystem::path& file);
 
 } // namespace common::journal

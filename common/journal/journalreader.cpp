@@ -70,8 +70,9 @@ class TJournalReader {
 public:
     TLoadedJournal Journal;
 
-    void ReadFolder(const fs::path& folder)
+    void ReadFolder(const fs::path& folder, bool waiting)
     {
+        Waiting = waiting;
         std::error_code error;
         std::vector<fs::path> files;
         fs::directory_iterator it(folder, error), end;
@@ -104,6 +105,7 @@ public:
 
 private:
     std::unordered_set<TId, TIdHash> Ids;
+    bool Waiting = false;
     std::string Note;
     std::string Pending;
 
@@ -129,6 +131,7 @@ private:
         else
             kept = ParseRecordJson(text, loaded.Record, Note);
         if (kept && !Ids.insert(IdBits(loaded.Record.Id)).second) {
+            if (Waiting) return Journal.Records.pop_back();
             kept = false;
             Note = notes::SameId;
         }
@@ -139,6 +142,7 @@ private:
             if (torn && (Note == notes::Garbled || Note == notes::NotUtf8)) Note = notes::TornLine;
             return Skip(file, number, std::move(Note));
         }
+        if (Waiting) ++Journal.Waiting[loaded.Record.Machine];
         loaded.File = file;
         loaded.Line = number;
         loaded.Note = std::move(Note);
@@ -200,7 +204,14 @@ private:
 TLoadedJournal ReadResultsFolders(const std::vector<fs::path>& folders)
 {
     TJournalReader reader;
-    for (const fs::path& folder : folders) reader.ReadFolder(folder);
+    const auto waiting = [](const fs::path& folder) {
+        return folder.filename() == "waiting"
+               || (!folder.has_filename() && folder.parent_path().filename() == "waiting");
+    };
+    for (const fs::path& folder : folders)
+        if (!waiting(folder)) reader.ReadFolder(folder, false);
+    for (const fs::path& folder : folders)
+        if (waiting(folder)) reader.ReadFolder(folder, true);
     return std::move(reader.Journal);
 }
 

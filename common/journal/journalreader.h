@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,13 +27,19 @@ struct TSkippedLine {
 struct TLoadedJournal {
     std::vector<TLoadedRecord> Records;
     std::vector<TSkippedLine> Skipped;
+    // Per machine, the records of a waiting folder that no other folder
+    // holds: those still to go to the shared folder.
+    std::map<std::string, int> Waiting;
 };
 
 // Every `*.jsonl` under each folder (one level of machine folders, and the
 // files directly in it), read while other machines write: a last line without
 // its '\n' is a torn line, skipped with a note unless it is complete JSON;
 // lines over 1 MiB, bytes that are not UTF-8, garbage and wrong types are
-// skipped with a note; the same id twice is kept once.
+// skipped with a note; the same id twice is kept once. A folder named
+// `waiting` (a local folder's, where records wait for the share) is read
+// after the others, and a record there whose id another folder holds is
+// that record, delivered already: passed over without a note.
 TLoadedJournal ReadResultsFolders(const std::vector<std::filesystem::path>& folders);
 
 } // namespace common::journal

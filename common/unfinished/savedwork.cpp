@@ -113,6 +113,7 @@ TSavedWork WorkOf(const json& j)
     // Kept since a later version: a file without it was saved before.
     if (j.contains("focus")) w.Focus = Text(j, "focus");
     w.Pupil = Text(j, "pupil");
+    if (j.contains("record")) w.Record = Text(j, "record");
     return w;
 }
 
@@ -125,18 +126,19 @@ std::string SavedWorkText(const TSavedWork& w)
                                        {"month", w.Clock.Month}, {"day", w.Clock.Day},
                                        {"hour", w.Clock.Hour},   {"min", w.Clock.Min},
                                        {"sec", w.Clock.Sec},     {"msec", w.Clock.MSec}};
-    const nlohmann::ordered_json j{{"format", w.Format},
-                                   {"program", w.Program},
-                                   {"version", w.Version},
-                                   {"day", w.Day},
-                                   {"clock", clock},
-                                   {"now", w.Now},
-                                   {"draws", w.Draws},
-                                   {"step", StepName(w.Step)},
-                                   {"answers", BoxesJson(w.Answers)},
-                                   {"checked", BoxesJson(w.Checked)},
-                                   {"focus", w.Focus},
-                                   {"pupil", w.Pupil}};
+    nlohmann::ordered_json j{{"format", w.Format},
+                             {"program", w.Program},
+                             {"version", w.Version},
+                             {"day", w.Day},
+                             {"clock", clock},
+                             {"now", w.Now},
+                             {"draws", w.Draws},
+                             {"step", StepName(w.Step)},
+                             {"answers", BoxesJson(w.Answers)},
+                             {"checked", BoxesJson(w.Checked)},
+                             {"focus", w.Focus},
+                             {"pupil", w.Pupil}};
+    if (!w.Record.empty()) j["record"] = w.Record;
     // Bytes that are not UTF-8 (a box holds what Qt gives, always UTF-8) are
     // replaced rather than raising.
     return j.dump(-1, ' ', false, json::error_handler_t::replace) + '\n';

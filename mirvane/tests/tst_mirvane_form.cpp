@@ -78,8 +78,10 @@ void TestMirvaneForm::startsWithTheFirstVariant()
     QCOMPARE(Label("Label13")->text(), "10:20:30");
 
     for (QLabel* label : form->findChildren<QLabel*>()) {
+        // The line that says a record waits in this computer, too.
         const bool hidden = label->objectName() == "Label25" || label->objectName() == "Label35"
-                            || label->objectName() == "Label36";
+                            || label->objectName() == "Label36"
+                            || label->objectName() == "WaitingLine";
         QVERIFY2(label->isHidden() == hidden, qPrintable(label->objectName()));
     }
     QCOMPARE(Boxes(), QStringList({" clWhite", " clWhite", " clWhite"}));

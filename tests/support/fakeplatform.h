@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QStringList>
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -46,11 +48,14 @@ public:
         Messages << message;
     }
 
-    void KeepRecord(const common::journal::TCheckRecord& record) override
+    common::journal::TWrittenTo KeepRecord(const common::journal::TCheckRecord& record) override
     {
         if (OnRecord) OnRecord();
         if (RecordsFail) throw std::runtime_error("/results/PC-07: иҷозат нест (13)");
-        Records.push_back(record);
+        // As the system's: a record id kept once.
+        if (std::ranges::none_of(Records, [&](const auto& r) { return r.Id == record.Id; }))
+            Records.push_back(record);
+        return Places ? common::journal::AppendRecord(*Places, record) : WrittenTo;
     }
 
     common::TClockReading Clock{5000000, 2024, 3, 15, 10, 20, 30, 400};
@@ -58,6 +63,9 @@ public:
     QStringList Titles, Errors, Messages;
     std::vector<common::journal::TCheckRecord> Records;
     bool RecordsFail = false;
+    common::journal::TWrittenTo WrittenTo = common::journal::TWrittenTo::Shared;
+    // Where the records also go on the disk, as the system's; none: memory alone.
+    std::optional<common::journal::TResultsPlaces> Places;
     std::function<void()> OnRecord; // called as a record is kept
 
 private:

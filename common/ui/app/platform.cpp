@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QStandardPaths>
-#include <exception>
 
 #include "errorbox.h"
 #include "portable.h"
@@ -30,12 +29,9 @@ TSystemPlatform::TSystemPlatform()
                            ? RunningPortable()->UnfinishedFolder()
                            : QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
                                  + QStringLiteral("/tj.maktab/unfinished");
-    places_ = ResultsPlaces(Machine);
-    // Quietly: a share still down keeps them waiting for the next check.
-    try {
-        journal::CopyWaitingRecords(places_);
-    } catch (const std::exception&) {
-    }
+    keeper_.emplace(ResultsPlaces(Machine), kShareDeadline);
+    // Not waited for: a share that hangs must not keep the window from opening.
+    keeper_->CopyWaitingLater();
 }
 
 journal::TResultsPlaces TSystemPlatform::ResultsPlaces(const QString& machine)
@@ -54,9 +50,9 @@ journal::TResultsPlaces TSystemPlatform::ResultsPlaces(const QString& machine)
     return places;
 }
 
-void TSystemPlatform::KeepRecord(const journal::TCheckRecord& record)
+journal::TWrittenTo TSystemPlatform::KeepRecord(const journal::TCheckRecord& record)
 {
-    journal::AppendRecord(places_, record);
+    return keeper_->Keep(record);
 }
 
 std::uint32_t TSystemPlatform::TickCount()

@@ -3,12 +3,15 @@
 
 #include <QDateTime>
 #include <QString>
+#include <chrono>
+#include <optional>
 
 #include "checkrecord.h"
 #include "clock.h"
 #include "localesettings.h"
 #include "mark.h"
 #include "randsource.h"
+#include "recordkeeper.h"
 #include "resultsfolder.h"
 
 namespace common {
@@ -31,9 +34,12 @@ public:
     virtual void ShowError(const QString& title, const QString& message) = 0;
     // A plain notice of the program's own, in a message box with the program's name.
     virtual void ShowMessage(const QString& title, const QString& message) = 0;
-    // Keeps the record of a finished check on the disk before it returns;
-    // raises std::runtime_error when no folder could keep it.
-    virtual void KeepRecord(const journal::TCheckRecord& record) = 0;
+    // Keeps the record of a finished check on the disk before it returns,
+    // never waiting long on a network (recordkeeper.h), and says where it
+    // went: Waiting where it waits in this computer for the shared folder.
+    // A record whose id is kept already is not kept again. Raises
+    // std::runtime_error when no folder could keep it.
+    virtual journal::TWrittenTo KeepRecord(const journal::TCheckRecord& record) = 0;
 
     TLocaleSettings Locale;
     TMarkScale MarkScale = TMarkScale::Five;
@@ -46,8 +52,9 @@ public:
 // The real machine: milliseconds since boot for the tick count, the local
 // clock, the user's locale, the mark scale its settings choose
 // (SystemMarkScale), a modal message box, the records kept in the results
-// folders the settings choose (SystemResultsFolder), where the records left
-// waiting by an earlier run are copied at start, and the user's local data
+// folders the settings choose (SystemResultsFolder), the shared one on
+// threads of their own with a deadline (the records left waiting by an
+// earlier run copied at start, never waited for), and the user's local data
 // folder for unfinished work; a portable suite's (portable.h) where it runs
 // from one.
 class TSystemPlatform final : public TPlatform {
@@ -58,7 +65,11 @@ public:
     TRandSource& Rand() override { return rand_; }
     void ShowError(const QString& title, const QString& message) override;
     void ShowMessage(const QString& title, const QString& message) override;
-    void KeepRecord(const journal::TCheckRecord& record) override;
+    journal::TWrittenTo KeepRecord(const journal::TCheckRecord& record) override;
+
+    // How long a check waits for the shared folder before its record waits
+    // in this computer instead.
+    static constexpr std::chrono::milliseconds kShareDeadline{3000};
 
     // Milliseconds since the system started, wrapping at 2^32.
     static std::uint32_t TickCount();
@@ -67,7 +78,7 @@ public:
 
 private:
     TPlatformRand rand_;
-    journal::TResultsPlaces places_;
+    std::optional<journal::TRecordKeeper> keeper_;
 };
 
 } // namespace common

@@ -3,10 +3,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
 #include <exception>
+#include <string>
 #include <utility>
 
 #include "announce.h"
@@ -90,6 +92,7 @@ void TExerciseForm::Build(TFormRoles roles, TStateTable states)
     setFixedSize(size());
 
     ownTitle_ = windowTitle();
+    MakeWaitingLine();
     roles_ = std::move(roles);
     states_ = std::move(states);
     unfinished_.emplace(platform_, programName_, roles_.Answers, [this] { return Place(); });
@@ -117,6 +120,27 @@ void TExerciseForm::Build(TFormRoles roles, TStateTable states)
 }
 
 void TExerciseForm::FinishDesign() {}
+
+void TExerciseForm::MakeWaitingLine()
+{
+    waitingLine_ = new QLabel(WaitingWords(), this);
+    waitingLine_->setObjectName(QStringLiteral("WaitingLine"));
+    waitingLine_->setWordWrap(true);
+    QFont small = font();
+    if (small.pixelSize() > 0)
+        small.setPixelSize(std::max(10, small.pixelSize() * 4 / 5));
+    else
+        small.setPointSizeF(std::max(7.0, small.pointSizeF() * 0.8));
+    waitingLine_->setFont(small);
+    waitingLine_->hide();
+}
+
+QString TExerciseForm::WaitingWords()
+{
+    // The record is kept in this computer; it goes to the shared folder later.
+    return QStringLiteral("Натиҷа дар ин компютер нигоҳ дошта шуд; ба ҷузвдони умумӣ баъдтар "
+                          "фиристода мешавад");
+}
 
 bool TExerciseForm::Shown(const QAbstractButton* button) const
 {
@@ -262,6 +286,8 @@ void TExerciseForm::TakeUp(const unfinished::TSavedWork& work)
             result.reset();
         }
         if (result) ShowResult(result->Mark, false);
+        // Saved before its record was kept, and kept again where it was not.
+        if (!work.Record.empty()) KeepRecordAgain(work.Record);
     } else if (work.Step == Answering) {
         Enter(stAnswering);
     }
@@ -323,12 +349,45 @@ void TExerciseForm::KeepRecord(const TCheckResult& result,
     }
     for (std::size_t i = 0; i < roles_.Answers.size(); ++i)
         check.Answers.emplace_back(roles_.Answers[i], verdicts[i]);
+    const journal::TCheckRecord record = CheckRecordOf(check, platform_);
+    // The work saved as checked, with the record, before the record is kept:
+    // a power cut between the two must not bring the window back unchecked
+    // for a second record of the same check.
+    unfinished_->SaveRecordPending(journal::RecordLine(record));
     try {
-        platform_.KeepRecord(CheckRecordOf(check, platform_));
+        ShowWaiting(platform_.KeepRecord(record) == journal::TWrittenTo::Waiting);
     } catch (const std::exception& e) {
         platform_.ShowError(title_, QStringLiteral("Сабт кардани натиҷа имкон надорад: ")
                                         + RecordFailure(e));
     }
+    unfinished_->RecordKept();
+}
+
+void TExerciseForm::KeepRecordAgain(const std::string& line)
+{
+    const journal::TParsedLine parsed = journal::ParseRecordLine(line);
+    if (!parsed.Record) return;
+    try {
+        ShowWaiting(platform_.KeepRecord(*parsed.Record) == journal::TWrittenTo::Waiting);
+    } catch (const std::exception&) {
+        // Quiet, as the rest of the check taken up: the next start tries again.
+        return;
+    }
+    unfinished_->RecordKept();
+}
+
+void TExerciseForm::ShowWaiting(bool waits)
+{
+    if (waits == !waitingLine_->isHidden()) return;
+    // A line of its own under the design, so it covers none of its controls.
+    const int line = waitingLine_->heightForWidth(width() - 8);
+    if (waits) {
+        waitingLine_->setGeometry(4, height(), width() - 8, line);
+        setFixedSize(width(), height() + line);
+    } else {
+        setFixedSize(width(), height() - line);
+    }
+    waitingLine_->setVisible(waits);
 }
 
 void TExerciseForm::SetTitle(const QString& title)

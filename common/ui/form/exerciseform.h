@@ -19,6 +19,7 @@
 #include "verdictlistener.h"
 
 class QAbstractButton;
+class QLabel;
 class QLineEdit;
 
 namespace common {
@@ -84,6 +85,9 @@ public:
     // each check's record; empty where none was asked.
     void SetPupilName(const QString& name);
     const QString& PupilName() const { return pupil_; }
+    // The quiet line under the design that says the last check's record
+    // waits in this computer for the shared folder.
+    static QString WaitingWords();
 
 public slots:
     void TaskPressed();
@@ -184,6 +188,11 @@ private:
     // The record of the check that gave result, kept before its mark shows;
     // where no folder keeps it, the error box says so and the mark still shows.
     void KeepRecord(const TCheckResult& result, const std::vector<TAnswerVerdict>& verdicts);
+    // A record saved with the work taken up, kept again quietly.
+    void KeepRecordAgain(const std::string& line);
+    // The waiting line shown (the window a line taller) or taken off.
+    void ShowWaiting(bool waits);
+    void MakeWaitingLine();
     void ShowTitle();
 
     TFormRoles roles_;
@@ -192,6 +201,7 @@ private:
     TFormStep step_ = stVariant;
     const QWidget* place_ = nullptr;
     QString ownTitle_, pupil_;
+    QLabel* waitingLine_ = nullptr;
     // Made by Build, which knows the answer boxes.
     std::optional<TUnfinishedWork> unfinished_;
     // The box the last check stopped on, and how the window names it.

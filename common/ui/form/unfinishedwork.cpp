@@ -110,6 +110,20 @@ TBoxTexts TUnfinishedWork::Texts() const
     return texts;
 }
 
+void TUnfinishedWork::SaveRecordPending(const std::string& line)
+{
+    if (!work_) return;
+    work_->Record = line;
+    const int held = std::exchange(held_, 0);
+    Save();
+    held_ = held;
+}
+
+void TUnfinishedWork::RecordKept()
+{
+    if (work_) work_->Record.clear();
+}
+
 void TUnfinishedWork::Save()
 {
     if (held_ > 0 || !work_ || file_.empty()) return;

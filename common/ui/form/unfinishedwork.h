@@ -45,6 +45,13 @@ public:
     // Saves what the window shows now, unless a press holds saving back; a
     // failure is quiet (the pupil's work goes on).
     void Save();
+    // The record of the check under way (its JSON line), saved at once,
+    // through a hold, before the record is kept: a power cut at any moment
+    // after leaves a start that shows the check's mark and keeps the record
+    // again where it was not kept (its id keeps it once).
+    void SaveRecordPending(const std::string& line);
+    // The record is kept: the next save no longer holds it.
+    void RecordKept();
 
     // Holds saving back while a press changes the window a piece at a time,
     // then saves once, when it ends (raising or not).
