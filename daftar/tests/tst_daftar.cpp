@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QtTest>
+#include <fstream>
 
+#include "checkrecord.h"
 #include "csvexport.h"
 #include "examine.h"
 #include "exercise.h"
@@ -95,6 +97,7 @@ private slots:
     void sortsAndFilters();
     void marksSortAsNumbers();
     void reasonInTheTable();
+    void exportTellsSkippedLines();
 };
 
 using TEdit = std::function<void(TCheckRecord&)>;
@@ -485,6 +488,41 @@ void TestDaftar::reasonInTheTable()
                                                qsizetype(exercise->AnswerWords[1].size()))),
              qPrintable(reason));
     QCOMPARE(model.index(1, TJournalModel::colFlag).data().toString(), QStringLiteral("Фарқ"));
+}
+
+// The export writes the checks it read and tells the lines it skipped, a
+// line a file however many there are, and still succeeds.
+void TestDaftar::exportTellsSkippedLines()
+{
+    QTemporaryDir dir;
+    const std::filesystem::path folder = dir.path().toStdString();
+    std::filesystem::create_directories(folder / "PC-01");
+    std::filesystem::create_directories(folder / "PC-02");
+    TCheckRecord good = Record(std::string(common::Exercises().front()->Name));
+    good.Id = "0123456789abcdef0123456789abcdef";
+    {
+        std::ofstream day(folder / "PC-01" / "2026-12-15.jsonl");
+        day << common::journal::RecordLine(good) << "\n[1]\n";
+        std::ofstream garbage(folder / "PC-02" / "2026-12-15.jsonl");
+        for (int i = 0; i < 500; ++i) garbage << "garbage " << i << '\n';
+    }
+    QProcess daftar;
+    daftar.start(QStringLiteral(DAFTAR_EXE),
+                 {"--export-csv", dir.filePath("journal.csv"), dir.path()});
+    QVERIFY(daftar.waitForFinished(60000));
+    QCOMPARE(daftar.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(daftar.exitCode(), 0);
+    const QString file = dir.path() + "/PC-0%1/2026-12-15.jsonl";
+    QCOMPARE(QString::fromUtf8(daftar.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts),
+             (QStringList{file.arg(1)
+                              + ": 1 сатри вайрон гузаронида шуд; аввалин, сатри 2: "
+                                "Сатр сабти санҷиш нест",
+                          file.arg(2)
+                              + ": 500 сатри вайрон гузаронида шуд; аввалин, сатри 1: "
+                                "Сатр вайрон аст"}));
+    QFile csv(dir.filePath("journal.csv"));
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    QCOMPARE(csv.readAll().count("\r\n"), 2);
 }
 
 QTEST_GUILESS_MAIN(TestDaftar)
