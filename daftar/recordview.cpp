@@ -59,6 +59,10 @@ QTableWidget* Table(const QStringList& heads, const std::vector<TLine>& lines, Q
     }
     table->resizeColumnsToContents();
     table->horizontalHeader()->setStretchLastSection(true);
+    // The room shared out by the lines each table has.
+    QSizePolicy policy = table->sizePolicy();
+    policy.setVerticalStretch(static_cast<int>(lines.size()) + 1);
+    table->setSizePolicy(policy);
     return table;
 }
 
