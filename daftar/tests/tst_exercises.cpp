@@ -45,6 +45,18 @@ QStringList SourceLines(const QString& path)
     return QString::fromUtf8(file.readAll()).split('\n');
 }
 
+// A moment of the clock reading as the exercise's window would read it (no
+// tick where it reads the time alone), with the draws it takes, a step apart.
+common::TRecordedMoment MomentOf(const TExercise& exercise, common::TClockReading clock,
+                                 char separator, int step)
+{
+    common::TRecordedMoment moment{
+        .Clock = clock, .Draws = {}, .Separator = separator, .Version = {}};
+    if (!exercise.ReadsTick) moment.Clock.Tick = moment.Clock.MSec = 0;
+    for (int i = 0; i < exercise.Draws; ++i) moment.Draws.push_back(i * step % 32768);
+    return moment;
+}
+
 } // namespace
 
 class TestExercises : public QObject {
@@ -146,12 +158,8 @@ void TestExercises::emptyAnswers_data()
 void TestExercises::emptyAnswers()
 {
     QFETCH(const TExercise*, exercise);
-    common::TRecordedMoment moment{.Clock = {5000000, 2026, 12, 15, 10, 41, 3, 250},
-                                   .Draws = {},
-                                   .Separator = '.',
-                                   .Version = {}};
-    if (!exercise->ReadsTick) moment.Clock.Tick = moment.Clock.MSec = 0;
-    for (int i = 0; i < exercise->Draws; ++i) moment.Draws.push_back(i * 3571 % 32768);
+    const common::TRecordedMoment moment =
+        MomentOf(*exercise, {5000000, 2026, 12, 15, 10, 41, 3, 250}, '.', 3571);
     const common::TRebuiltCheck rebuilt = exercise->Rebuild(moment, {}, common::TMarkScale::Five);
 
     QCOMPARE(Names(rebuilt.Expected), Names(exercise->AnswerBoxes));
@@ -190,12 +198,8 @@ void TestExercises::marks()
     QFETCH(const TExercise*, exercise);
     QFETCH(int, typed);
     QFETCH(common::TMarkScale, scale);
-    common::TRecordedMoment moment{.Clock = {7340033, 2026, 12, 15, 11, 5, 42, 125},
-                                   .Draws = {},
-                                   .Separator = ',',
-                                   .Version = {}};
-    if (!exercise->ReadsTick) moment.Clock.Tick = moment.Clock.MSec = 0;
-    for (int i = 0; i < exercise->Draws; ++i) moment.Draws.push_back(i * 7919 % 32768);
+    const common::TRecordedMoment moment =
+        MomentOf(*exercise, {7340033, 2026, 12, 15, 11, 5, 42, 125}, ',', 7919);
     const common::TNamedTexts right = exercise->Rebuild(moment, {}, scale).Expected;
     const common::TNamedTexts answers(right.begin(), right.begin() + typed);
     const common::TRebuiltCheck check = exercise->Rebuild(moment, answers, scale);
