@@ -25,6 +25,20 @@ private:
 
 } // namespace
 
+std::string_view WordOf(const TExercise& exercise, std::string_view name)
+{
+    const auto find =
+        [name](const std::vector<std::string_view>& names,
+               const std::vector<std::string_view>& words) -> const std::string_view* {
+        for (std::size_t i = 0; i < names.size() && i < words.size(); ++i)
+            if (names[i] == name) return &words[i];
+        return nullptr;
+    };
+    if (const auto* word = find(exercise.AnswerBoxes, exercise.AnswerWords)) return *word;
+    if (const auto* word = find(exercise.VariantTexts, exercise.VariantWords)) return *word;
+    return name;
+}
+
 std::string TypedText(const TNamedTexts& typed, std::string_view box)
 {
     for (const auto& [name, text] : typed)

@@ -65,6 +65,19 @@ struct TExercise {
     std::vector<std::string_view> AnswerBoxes;
     std::vector<std::string_view> VariantTexts;
     std::vector<std::string_view> MarkLabels;
+    // What the teacher reads for each of them, as the window words it (its
+    // labels and the boxes' accessible names): AnswerWords[i] for
+    // AnswerBoxes[i], VariantWords[i] for VariantTexts[i].
+    std::vector<std::string_view> AnswerWords;
+    std::vector<std::string_view> VariantWords;
+    // Its mark scheme (its check's): the most points and each score's mark.
+    const TMarkScheme* Marks = nullptr;
+    int MostPoints() const { return Marks->MostPoints; }
+    // The number of the mark a score earns on the scale: 2 to 5, or 1 to 10.
+    int MarkNumber(int score, TMarkScale scale) const
+    {
+        return common::MarkNumber(score, *Marks, scale);
+    }
     // From a moment, the texts on show and each box's right answer; on the
     // typed texts (by box name; a box missing was left empty), the check
     // again, its mark on the scale given. Where the program's rules change,
@@ -78,6 +91,10 @@ std::span<const TExercise* const> Exercises();
 
 // The exercise of that name, or none.
 const TExercise* FindExercise(std::string_view name);
+
+// The teacher's word for a control of an exercise, an answer box or a text a
+// variant sets, by its object name; a name it does not have is its own word.
+std::string_view WordOf(const TExercise& exercise, std::string_view name);
 
 // The text typed into a box, by its object name; a box missing is empty.
 std::string TypedText(const TNamedTexts& typed, std::string_view box);

@@ -24,10 +24,18 @@ int FivePointBand(int tenPoint)
     return 2;
 }
 
+int MarkNumber(int score, const TMarkScheme& scheme, TMarkScale scale)
+{
+    // A score above the most (an edited record) is still a mark of the scale.
+    if (scale == TMarkScale::Ten) return std::min(10, TenPointMark(score, scheme.MostPoints));
+    // The rows are the marks 2 to 5, in order.
+    return 2 + static_cast<int>(RowReached(score, scheme.FivePoint));
+}
+
 TMark MarkFor(int score, const TMarkScheme& scheme, TMarkScale scale)
 {
     if (scale == TMarkScale::Five) return MarkFor(score, scheme.FivePoint);
-    const int mark = TenPointMark(score, scheme.MostPoints);
+    const int mark = MarkNumber(score, scheme, scale);
     const auto band = static_cast<std::size_t>(FivePointBand(mark) - 2);
     std::string text(scheme.Before);
     text += std::to_string(mark) + " (";

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,14 +25,21 @@ struct TMarkRow {
     TColor Colour;
 };
 
-// The mark of the highest row whose least score is reached; rows are listed
-// from the lowest mark up, the first row taking any score.
+// The highest row whose least score is reached; rows are listed from the
+// lowest mark up, the first row taking any score.
+inline std::size_t RowReached(int score, std::span<const TMarkRow> rows)
+{
+    std::size_t best = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (score >= rows[i].MinScore) best = i;
+    return best;
+}
+
+// The mark of that row.
 inline TMark MarkFor(int score, std::span<const TMarkRow> rows)
 {
-    const TMarkRow* best = &rows.front();
-    for (const auto& row : rows)
-        if (score >= row.MinScore) best = &row;
-    return {best->Text, best->Colour};
+    const TMarkRow& best = rows[RowReached(score, rows)];
+    return {best.Text, best.Colour};
 }
 
 // The scale marks are given on: the design's 2 to 5, or the 10-point scale
@@ -60,5 +68,9 @@ struct TMarkScheme {
 };
 
 TMark MarkFor(int score, const TMarkScheme& scheme, TMarkScale scale);
+
+// The number of the mark MarkFor gives, on its scale: 2 to 5, or the
+// 10-point mark; from the scheme itself, whatever the text's spelling.
+int MarkNumber(int score, const TMarkScheme& scheme, TMarkScale scale);
 
 } // namespace common

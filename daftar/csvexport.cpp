@@ -28,11 +28,18 @@ std::string JournalCsv(const std::vector<TJournalRow>& rows)
         }
         out += "\r\n";
     };
-    line(kColumnTitles);
+    // Today's columns first, where a spreadsheet made of an earlier file finds them.
+    std::vector<std::string_view> titles(kColumnTitles.begin(), kColumnTitles.end());
+    titles.insert(titles.end(), kCsvNumberTitles.begin(), kCsvNumberTitles.end());
+    line(titles);
+    const auto number = [](const std::optional<int>& n) {
+        return n ? std::to_string(*n) : std::string();
+    };
     for (const TJournalRow& r : rows) {
-        const std::string score = std::to_string(r.Score);
-        line(std::array<std::string_view, kColumnTitles.size()>{r.When, r.Machine, r.Pupil,
-                                                                r.Program, score, r.Mark, r.Flag});
+        const std::string score = std::to_string(r.Score), mark = number(r.MarkNumber),
+                          most = number(r.MostPoints);
+        line(std::array<std::string_view, kColumnTitles.size() + kCsvNumberTitles.size()>{
+            r.When, r.Machine, r.Pupil, r.Program, score, r.Mark, r.Flag, mark, most});
     }
     return out;
 }

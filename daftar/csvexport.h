@@ -12,7 +12,8 @@ namespace daftar {
 // The rows as a CSV file that a spreadsheet opens right on a double click
 // under a Tajik or Russian locale: UTF-8 with a byte-order mark, ';'
 // between fields (those locales write the decimal comma), a heading line,
-// the score a number and the time of the check in ISO 8601 with its "T",
+// the score, the mark's number and the most points numbers (the last two
+// empty where the record cannot be checked) and the time of the check in ISO 8601 with its "T",
 // the form spreadsheets take as a date and time whatever the locale.
 std::string JournalCsv(const std::vector<TJournalRow>& rows);
 

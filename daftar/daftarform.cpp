@@ -9,8 +9,10 @@
 #include <set>
 
 #include "csvexport.h"
+#include "damagedlines.h"
 #include "errorbox.h"
 #include "exercisewindows.h"
+#include "openingsize.h"
 #include "pngicon.h"
 #include "portable.h"
 #include "recordview.h"
@@ -43,6 +45,8 @@ TDaftarForm::TDaftarForm(std::vector<fs::path> folders, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::DaftarForm>()), folders_(std::move(folders))
 {
     ui->setupUi(this);
+    // The table wants the room: most of the screen, as much as the design on a small one.
+    OpenAtShareOfScreen(this, {0.75, 0.75}, size());
     setWindowIcon(common::PngIcon(QStringLiteral(":/daftar/daftar.png")));
     MarkRoomFolders(folders_);
 
@@ -53,6 +57,8 @@ TDaftarForm::TDaftarForm(std::vector<fs::path> folders, QWidget* parent)
     checks->setSelectionBehavior(QAbstractItemView::SelectRows);
     checks->setSelectionMode(QAbstractItemView::SingleSelection);
     checks->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab goes on to the next control; the arrows move in the table.
+    checks->setTabKeyNavigation(false);
     checks->verticalHeader()->hide();
     checks->horizontalHeader()->setStretchLastSection(true);
     // Rows of one height: the view need not measure 100,000 of them.
@@ -61,10 +67,12 @@ TDaftarForm::TDaftarForm(std::vector<fs::path> folders, QWidget* parent)
     connect(checks, &QTableView::activated, this,
             [this](const QModelIndex& index) { OpenRecord(index.row()); });
 
+    // A file a row, its lines under it.
     ui->Damaged->setModel(&damaged_);
     ui->Damaged->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ui->Damaged->verticalHeader()->hide();
-    ui->Damaged->horizontalHeader()->setStretchLastSection(true);
+    ui->Damaged->setTabKeyNavigation(false);
+    ui->Damaged->setUniformRowHeights(true);
+    ui->Damaged->header()->setStretchLastSection(true);
 
     for (int by = 0; by < TJournalFilter::byCount; ++by) {
         QComboBox* box = FilterBox(TJournalFilter::TBy(by));
@@ -127,19 +135,32 @@ void TDaftarForm::Reload()
     model_.SetJournal(std::move(journal));
     FillFilterBoxes();
 
+    // The files opened stay open over a new reading.
+    QStringList open;
+    for (int row = 0; row < damaged_.rowCount(); ++row)
+        if (ui->Damaged->isExpanded(damaged_.index(row, 0))) open << damaged_.item(row, 0)->text();
     damaged_.clear();
     damaged_.setHorizontalHeaderLabels(
-        {QStringLiteral("Файл"), QStringLiteral("Сатр"), QStringLiteral("Эзоҳ")});
-    auto add = [this](const fs::path& file, std::size_t line, const std::string& note) {
-        damaged_.appendRow({new QStandardItem(ShownPath(file)),
-                            new QStandardItem(QString::number(line)), new QStandardItem(Q(note))});
-    };
-    for (const auto& skipped : model_.Skipped()) add(skipped.File, skipped.Line, skipped.Note);
+        {QStringLiteral("Файл"), QStringLiteral("Сатрҳо"), QStringLiteral("Эзоҳ")});
+    std::vector<common::journal::TSkippedLine> lines = model_.Skipped();
     for (int row = 0; row < model_.rowCount(); ++row) {
         const auto& loaded = model_.Record(row);
-        if (!loaded.Note.empty()) add(loaded.File, loaded.Line, loaded.Note);
+        if (!loaded.Note.empty()) lines.push_back({loaded.File, loaded.Line, loaded.Note});
     }
-    ui->Damaged->resizeColumnsToContents();
+    for (const TDamagedFile& file : DamagedFiles(lines)) {
+        auto* top = new QStandardItem(ShownPath(file.File));
+        for (const auto& line : file.Lines) {
+            const QString where =
+                line.Line ? QStringLiteral("Сатри %1").arg(line.Line) : QStringLiteral("—");
+            top->appendRow(
+                {new QStandardItem(where), new QStandardItem(), new QStandardItem(Q(line.Note))});
+        }
+        damaged_.appendRow({top, new QStandardItem(QString::number(file.Lines.size())),
+                            new QStandardItem(Q(file.Lines.front().Note))});
+        if (open.contains(top->text())) ui->Damaged->expand(top->index());
+    }
+    for (int column = 0; column < damaged_.columnCount(); ++column)
+        ui->Damaged->resizeColumnToContents(column);
     WatchFolders();
     ShowStatus();
 }

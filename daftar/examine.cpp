@@ -48,6 +48,11 @@ TExamined Examine(const common::journal::TCheckRecord& record)
     if (!out.CannotCheck.empty()) return out;
     out.Replayed = Replay(record);
     const TReplayed& again = *out.Replayed;
+    // Each control named as the teacher reads it in the window.
+    const common::TExercise& exercise = *common::FindExercise(record.Program);
+    const auto word = [&](const std::string& name) {
+        return std::string(common::WordOf(exercise, name));
+    };
     auto differ = [&](const std::string& what, const std::string& recorded,
                       const std::string& rebuilt) {
         out.Differences.push_back(what + ": дар сабт " + recorded + ", аз нав " + rebuilt);
@@ -58,7 +63,7 @@ TExamined Examine(const common::journal::TCheckRecord& record)
     // and the time) are the window's own.
     for (const auto& [name, text] : again.Shown)
         if (const std::string* recorded = TextOf(record.Shown, name); recorded && *recorded != text)
-            differ(name, Quoted(*recorded), Quoted(text));
+            differ(word(name), Quoted(*recorded), Quoted(text));
 
     if (!again.Stopped.empty())
         out.Differences.push_back("Санҷиши дубора дар ҷавоби нохоно қатъ шуд: " + again.Stopped);
@@ -67,7 +72,7 @@ TExamined Examine(const common::journal::TCheckRecord& record)
         const std::string recorded =
             i < record.Verdicts.size() ? VerdictWord(record.Verdicts[i]) : "нест";
         const std::string rebuilt = VerdictWord(again.Verdicts[i]);
-        if (recorded != rebuilt) differ(box, Quoted(recorded), Quoted(rebuilt));
+        if (recorded != rebuilt) differ(word(box), Quoted(recorded), Quoted(rebuilt));
     }
     if (record.Verdicts.size() > again.Expected.size())
         out.Differences.push_back("Баҳоҳои зиёдатӣ дар сабт: "

@@ -58,7 +58,12 @@ bool TJournalFilter::lessThan(const QModelIndex& left, const QModelIndex& right)
     case TJournalModel::colScore:
         return a.Score < b.Score;
     case TJournalModel::colMark:
+        // By the mark's number, whatever its spelling; one that cannot be
+        // checked has none and comes first.
+        if (a.MarkNumber != b.MarkNumber) return a.MarkNumber < b.MarkNumber;
         return a.Mark < b.Mark;
+    case TJournalModel::colReason:
+        return a.FlagNote < b.FlagNote;
     default:
         return a.Flag < b.Flag;
     }

@@ -9,7 +9,7 @@
 namespace daftar {
 
 // The journal's rows of one day, program, machine and pupil (each where
-// chosen), sorted by any column: the time as time, the score as a number.
+// chosen), sorted by any column: the time as time, the score and the mark as numbers.
 class TJournalFilter final : public QSortFilterProxyModel {
     Q_OBJECT
 

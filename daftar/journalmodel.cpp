@@ -78,7 +78,7 @@ void TJournalModel::TakeFlags(std::size_t first, std::vector<TJournalRow> flagge
     }
     examined_ += flagged.size();
     const int last = static_cast<int>(first + flagged.size()) - 1;
-    emit dataChanged(index(static_cast<int>(first), colFlag), index(last, colFlag));
+    emit dataChanged(index(static_cast<int>(first), colFlag), index(last, colReason));
     if (FlagsDone()) emit Examined();
 }
 
@@ -113,12 +113,17 @@ QVariant TJournalModel::data(const QModelIndex& index, int role) const
             return Q(r.Mark);
         case colFlag:
             return Q(r.Flag);
+        case colReason:
+            return Q(ReasonLine(r));
         default:
             return {};
         }
     }
-    if (role == Qt::ToolTipRole && column == colFlag && !r.FlagNote.empty()) return Q(r.FlagNote);
-    if (role == Qt::ForegroundRole && column == colFlag && r.Flag == kFlagWord)
+    if (role == Qt::ToolTipRole && (column == colFlag || column == colReason)
+        && !r.FlagNote.empty())
+        return Q(r.FlagNote);
+    if (role == Qt::ForegroundRole && (column == colFlag || column == colReason)
+        && r.Flag == kFlagWord)
         return QColor(common::clRed.R, common::clRed.G, common::clRed.B);
     if (role == Qt::TextAlignmentRole && column == colScore)
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
@@ -129,7 +134,8 @@ QVariant TJournalModel::headerData(int section, Qt::Orientation orientation, int
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     if (section < 0 || section >= colCount) return {};
-    const std::string_view title = kColumnTitles[static_cast<std::size_t>(section)];
+    const std::string_view title =
+        section == colReason ? kReasonTitle : kColumnTitles[static_cast<std::size_t>(section)];
     return QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
 }
 

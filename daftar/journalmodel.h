@@ -25,6 +25,7 @@ public:
         colScore,
         colMark,
         colFlag,
+        colReason,
         colCount
     };
     // What a column sorts by: the time as its ISO text, the score as a number.

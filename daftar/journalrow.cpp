@@ -2,6 +2,7 @@
 #include "journalrow.h"
 
 #include "exercise.h"
+#include "replay.h"
 
 namespace daftar {
 
@@ -16,6 +17,13 @@ TJournalRow RowOf(const common::journal::TCheckRecord& record, const TExamined& 
     row.Program = ProgramTitle(record.Program);
     row.Score = record.Score;
     row.Mark = record.Mark;
+    // A record of a program, or a version, this journal does not know the
+    // rules of is not counted by its marks.
+    if (CannotReplay(record).empty()) {
+        const common::TExercise* exercise = common::FindExercise(record.Program);
+        row.MarkNumber = exercise->MarkNumber(record.Score, record.Scale);
+        row.MostPoints = exercise->MostPoints();
+    }
     if (!examined.CannotCheck.empty()) {
         row.Flag = kCannotCheckWord;
         row.FlagNote = examined.CannotCheck;
@@ -26,6 +34,14 @@ TJournalRow RowOf(const common::journal::TCheckRecord& record, const TExamined& 
             row.FlagNote += (row.FlagNote.empty() ? "" : "\n") + d;
     }
     return row;
+}
+
+std::string ReasonLine(const TJournalRow& row)
+{
+    std::string line = row.FlagNote;
+    for (std::size_t at = line.find('\n'); at != std::string::npos; at = line.find('\n', at))
+        line.replace(at, 1, "; ");
+    return line;
 }
 
 std::string ProgramTitle(const std::string& program)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,16 +22,31 @@ struct TJournalRow {
     std::string Mark;
     std::string Flag; // empty, or the flag's word when the record does not follow from its answers
     std::string FlagNote; // what differs, one difference a line
+    // The mark's number on the record's scale and the most points, by the
+    // program's own mark scheme; none where this version cannot check it.
+    std::optional<int> MarkNumber;
+    std::optional<int> MostPoints;
 };
 
 // The table's columns, as the window and the CSV file head them.
 inline constexpr std::array<std::string_view, 7> kColumnTitles{
     "Сана ва вақт", "Компютер", "Хонанда", "Барнома", "Хол", "Баҳо", "Фарқ"};
 
+// The columns the CSV file adds after those: the mark as a number and the
+// score's "out of".
+inline constexpr std::array<std::string_view, 2> kCsvNumberTitles{"Баҳо (рақам)",
+                                                                  "Ҳадди аксари хол"};
+
+// The table's column after the flag: why, in words.
+inline constexpr std::string_view kReasonTitle = "Сабаб";
+
 // The word the flag column shows.
 inline constexpr std::string_view kFlagWord = "Фарқ";
 // The word it shows where this version cannot check the record.
 inline constexpr std::string_view kCannotCheckWord = "Санҷида намешавад";
+
+// The flag's note in one line, its differences one after another.
+std::string ReasonLine(const TJournalRow& row);
 
 TJournalRow RowOf(const common::journal::TCheckRecord& record, const TExamined& examined);
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The teacher's journal:
 //   daftar [FOLDER]...                    the checks of the folders (default: the results folders)
-//   daftar --export-csv OUT.csv FOLDER... writes their CSV file and ends
+//   daftar --export-csv OUT.csv FOLDER... writes their CSV file (the damaged lines on
+//                                         the error output) and ends
 //   daftar --worksheets PROGRAM COUNT OUT.pdf writes worksheets and their key, and ends
 #include <QApplication>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include "app.h"
 #include "csvexport.h"
 #include "daftarform.h"
+#include "damagedlines.h"
 #include "journalmodel.h"
 #include "placement.h"
 #include "resultsfolders.h"
@@ -25,7 +27,8 @@ std::vector<std::filesystem::path> Folders(const QStringList& args)
     return folders;
 }
 
-// Every check of the folders, in the order of their time.
+// Every check of the folders, in the order of their time; the lines skipped
+// are told on the error output, a line a file, and do not fail the export.
 int ExportCsv(const QString& out, const QStringList& folders)
 {
     const auto journal = common::journal::ReadResultsFolders(Folders(folders));
@@ -39,6 +42,7 @@ int ExportCsv(const QString& out, const QStringList& folders)
         std::fprintf(stderr, "%s: %s\n", qPrintable(out), qPrintable(file.errorString()));
         return 1;
     }
+    std::fputs(daftar::SkippedReport(daftar::DamagedFiles(journal.Skipped)).c_str(), stderr);
     return 0;
 }
 

@@ -40,6 +40,11 @@ std::int32_t Solution(int slot, TInt32 a, TInt32 b)
     }
 }
 
+const TMarkScheme& MarkScheme()
+{
+    return kScheme;
+}
+
 TMark MarkOf(int score, TMarkScale scale)
 {
     return MarkFor(score, kScheme, scale);

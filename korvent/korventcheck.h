@@ -26,6 +26,8 @@ std::int32_t Solution(int slot, common::TInt32 a, common::TInt32 b);
 
 // The mark a count of right answers earns on the scale (the most are 8).
 common::TMark MarkOf(int score, common::TMarkScale scale);
+// Its mark scheme, whose most points and marks the journal reads.
+const common::TMarkScheme& MarkScheme();
 
 // Judges the eight answers in slot order 1 to 8 against the numbers on show
 // (index k - 1 holds slot k); box k is slot k, Edit1 to Edit8. An empty

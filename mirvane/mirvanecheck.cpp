@@ -50,6 +50,11 @@ std::string ExpectedText(const TShownTexts& shown, int box, char separator)
     return NumberText(Expected(box, shown, separator), separator);
 }
 
+const TMarkScheme& MarkScheme()
+{
+    return kScheme;
+}
+
 TMark MarkOf(int score, TMarkScale scale)
 {
     return MarkFor(score, kScheme, scale);

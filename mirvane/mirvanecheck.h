@@ -23,6 +23,8 @@ std::string ExpectedText(const TShownTexts& shown, int box, char separator);
 
 // The mark a score earns on the scale (the most points are 12).
 common::TMark MarkOf(int score, common::TMarkScale scale);
+// Its mark scheme, whose most points and marks the journal reads.
+const common::TMarkScheme& MarkScheme();
 
 // Judges the three answers in order; box 1 to 3 is Edit1 to Edit3 (density,
 // volume, speed). A repaired decimal mark is told before the box's verdict.

@@ -49,6 +49,12 @@ const TExercise& Exercise()
         .VariantTexts = {"Label12", "Label13", "Label5", "Label6", "Label7", "Label25", "Label3",
                          "Label17", "Label19", "Label22", "Label28", "Label30"},
         .MarkLabels = {"Label35", "Label36"},
+        .AnswerWords = {"Масъалаи 1", "Масъалаи 2", "Масъалаи 3"},
+        .VariantWords = {"Сана", "Вақт", "Масъалаи 1: андозаи a", "Масъалаи 1: андозаи b",
+                         "Масъалаи 1: андозаи c", "Масъалаи 1: ҳаҷми хишт", "Масъалаи 1: масса",
+                         "Масъалаи 2: дарозӣ", "Масъалаи 2: бар", "Масъалаи 2: баландии об",
+                         "Масъалаи 3: вақт, дақиқа", "Масъалаи 3: роҳ, метр"},
+        .Marks = &MarkScheme(),
         .Rebuild = Rebuild};
     return exercise;
 }

@@ -31,6 +31,11 @@ bool IsRight(const TPolynomialExample& example, int box, const std::string& answ
 
 } // namespace
 
+const TMarkScheme& MarkScheme()
+{
+    return kScheme;
+}
+
 TMark MarkOf(int score, TMarkScale scale)
 {
     return MarkFor(score, kScheme, scale);

@@ -22,6 +22,8 @@ constexpr std::array<int, kBoxCount> kJudgingOrder{1, 2, 3, 4, 8, 9, 10, 5, 6, 7
 // The mark a count of right answers earns on the scale (the most are 10),
 // in the legacy letters the window turns into Tajik ones (TajikLetters).
 common::TMark MarkOf(int score, common::TMarkScale scale);
+// Its mark scheme, whose most points and marks the journal reads.
+const common::TMarkScheme& MarkScheme();
 
 // Judges the typed texts (answers[0] is Edit1, answers[9] is Edit10) against
 // the example, in kJudgingOrder; box 1..10 is Edit1..Edit10, and every box

@@ -400,21 +400,31 @@ void TestCommon::markTable_data()
 {
     QTest::addColumn<int>("score");
     QTest::addColumn<QString>("mark");
-    QTest::newRow("0") << 0 << "2";
-    QTest::newRow("2") << 2 << "2";
-    QTest::newRow("3") << 3 << "3";
-    QTest::newRow("11") << 11 << "4";
-    QTest::newRow("12") << 12 << "5";
-    QTest::newRow("above the top") << 99 << "5";
+    QTest::addColumn<int>("tenPoint"); // its number on the 10-point scale
+    QTest::newRow("0") << 0 << "2" << 1;
+    QTest::newRow("2") << 2 << "2" << 2;
+    QTest::newRow("3") << 3 << "3" << 3;
+    QTest::newRow("11") << 11 << "4" << 9;
+    QTest::newRow("12") << 12 << "5" << 10;
+    QTest::newRow("above the top") << 99 << "5" << 10;
+    QTest::newRow("below nothing") << -4 << "2" << 1;
 }
 
+// The mark's text and its number on either scale, from one scheme.
 void TestCommon::markTable()
 {
     static constexpr TMarkRow rows[] = {
         {0, "2", clRed}, {3, "3", clMaroon}, {6, "4", clBlue}, {12, "5", clGreen}};
+    static constexpr TMarkScheme scheme{rows, 12, "", {"a", "b", "c", "d"}};
     QFETCH(int, score);
     QFETCH(QString, mark);
+    QFETCH(int, tenPoint);
     QCOMPARE(QString::fromStdString(MarkFor(score, rows).Text), mark);
+    QCOMPARE(MarkNumber(score, scheme, TMarkScale::Five), mark.toInt());
+    QCOMPARE(MarkNumber(score, scheme, TMarkScale::Ten), tenPoint);
+    QCOMPARE(
+        QString::fromStdString(MarkFor(score, scheme, TMarkScale::Ten).Text).section(u' ', 0, 0),
+        QString::number(tenPoint));
 }
 
 void TestCommon::guardShowsErrorsAndKeepsEarlierWork()

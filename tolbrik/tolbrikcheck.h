@@ -24,6 +24,8 @@ struct TAnswers {
 
 // The mark a score earns on the scale (the most points are 9).
 common::TMark MarkOf(int score, common::TMarkScale scale);
+// Its mark scheme, whose most points and marks the journal reads.
+const common::TMarkScheme& MarkScheme();
 
 // Judges problems 1, 2 and 3 in that order; box k is problem k, whose
 // verdict holds for all its boxes (problem 2 has two). The third answer is

@@ -53,6 +53,11 @@ const TExercise& Exercise()
         // The date and the time, then the read-only boxes of the numbers.
         .VariantTexts = {"Label20", "Label21", "Edit1", "Edit4", "Edit8", "Edit2"},
         .MarkLabels = {"Label33", "Label34"},
+        .AnswerWords = {"Масъалаи якум", "Масъалаи дуюм, мегобайт", "Масъалаи дуюм, килобайт",
+                        "Масъалаи сеюм"},
+        .VariantWords = {"Сана", "Вақт", "Шумораи рамзҳо", "Шумораи килобайтҳо",
+                         "Шумораи гигобайтҳо", "Шумораи мегобайтҳо"},
+        .Marks = &MarkScheme(),
         .Rebuild = Rebuild};
     return exercise;
 }

@@ -8,7 +8,10 @@
 # character set the byte-order mark names; no special numbers detected, no
 # formulas), the language of the locale, and every cell of the spreadsheet is
 # read back and compared with daftar/tests/data/csvjournal.expected: its type
-# (a number, a date and time, a text) and its exact value.
+# (a number, a date and time, a text) and its exact value. The score, the
+# mark's number (on the 2-5 and the 10-point scale) and the most points must
+# read as numbers, and stay empty for a program the journal does not know;
+# the folder's damaged file is told on the export's error output.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 started=$SECONDS
@@ -21,7 +24,14 @@ cmake --build build --parallel "$(nproc)" --target daftar >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-build/daftar/daftar --export-csv "$work/journal.csv" daftar/tests/data/csvjournal
+build/daftar/daftar --export-csv "$work/journal.csv" daftar/tests/data/csvjournal 2>"$work/skipped.txt"
+# The damaged file's lines are skipped, told in one line on the error output.
+skipped="daftar/tests/data/csvjournal/PC-03/2026-12-14.jsonl: 3 сатри вайрон гузаронида шуд; аввалин, сатри 1: Сатр вайрон аст"
+if [ "$(cat "$work/skipped.txt")" != "$skipped" ]; then
+  echo "the export's error output is not the one line of the damaged file:" >&2
+  cat "$work/skipped.txt" >&2
+  exit 1
+fi
 
 # Language ids: Russian (Russia) 1049, Tajik (Tajikistan) 1064.
 for locale in ru_RU:1049 tg_TJ:1064; do

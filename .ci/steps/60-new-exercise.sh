@@ -72,16 +72,19 @@ if [ "$built" = 1 ]; then
       lines=$(grep -c . "$results/$name.jsonl")
       if run export-csv pinned "$build/daftar/daftar" --export-csv "$scratch/journal.csv" \
         "$scratch/results"; then
-        # The CSV's columns: when, machine, pupil, program, score, mark, flag.
+        # The CSV's columns: when, machine, pupil, program, score, mark, flag,
+        # the mark's number and the most points (from the new description).
         report=$(python3 - "$scratch/journal.csv" "$lines" <<'PY'
 import csv, sys
 with open(sys.argv[1], encoding="utf-8-sig", newline="") as f:
     rows = list(csv.reader(f, delimiter=";"))[1:]
 flagged = [r for r in rows if r[6]]
-print("%d of %d records in the journal, %d flagged" % (len(rows), int(sys.argv[2]), len(flagged)))
-for r in flagged[:10]:
-    print("  flagged %s: %s" % (r[6], ";".join(r)))
-sys.exit(0 if len(rows) == int(sys.argv[2]) and not flagged else 1)
+unnumbered = [r for r in rows if not (r[7].isdigit() and r[8].isdigit())]
+print("%d of %d records in the journal, %d flagged, %d without the mark's number"
+      % (len(rows), int(sys.argv[2]), len(flagged), len(unnumbered)))
+for r in (flagged + unnumbered)[:10]:
+    print("  %s" % ";".join(r))
+sys.exit(0 if len(rows) == int(sys.argv[2]) and not flagged and not unnumbered else 1)
 PY
         ) && echo "$report" || { echo "$report"; failed+=("journal: $report"); }
       fi

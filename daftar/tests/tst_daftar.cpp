@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QtTest>
+#include <fstream>
 
+#include "checkrecord.h"
 #include "csvexport.h"
 #include "examine.h"
 #include "exercise.h"
@@ -47,6 +49,12 @@ QString Quoted(const std::string& text)
     return "«" + QString::fromStdString(text) + "»";
 }
 
+// A control as the differences name it: the teacher's word for it.
+std::string Word(const common::TExercise& exercise, const std::string& name)
+{
+    return std::string(common::WordOf(exercise, name));
+}
+
 // A line for each box whose verdict the logic gives otherwise, in reading order.
 QStringList VerdictLines(const common::TExercise& exercise, const TCheckRecord& recorded,
                          const TReplayed& rebuilt)
@@ -54,7 +62,7 @@ QStringList VerdictLines(const common::TExercise& exercise, const TCheckRecord& 
     QStringList out;
     for (std::size_t i = 0; i < exercise.AnswerBoxes.size(); ++i)
         if (recorded.Verdicts.at(i) != rebuilt.Verdicts.at(i))
-            out << Differs(std::string(exercise.AnswerBoxes[i]),
+            out << Differs(std::string(exercise.AnswerWords[i]),
                            "«" + Word(recorded.Verdicts[i]) + "»",
                            "«" + Word(rebuilt.Verdicts[i]) + "»");
     return out;
@@ -87,6 +95,9 @@ private slots:
     void csvFields();
     void csvFile();
     void sortsAndFilters();
+    void marksSortAsNumbers();
+    void reasonInTheTable();
+    void exportTellsSkippedLines();
 };
 
 using TEdit = std::function<void(TCheckRecord&)>;
@@ -120,12 +131,12 @@ void TestDaftar::flags_data()
         const common::TAnswerVerdict flipped =
             second == common::avRight ? common::avWrong : common::avRight;
         *row("a verdict flipped") << TEdit([=](TCheckRecord& r) { r.Verdicts[1] = flipped; })
-                                  << QStringList{Differs(std::string(exercise->AnswerBoxes[1]),
+                                  << QStringList{Differs(std::string(exercise->AnswerWords[1]),
                                                          "«" + Word(flipped) + "»",
                                                          "«" + Word(second) + "»")};
-        *row("a verdict left out")
-            << TEdit([](TCheckRecord& r) { r.Verdicts.pop_back(); })
-            << QStringList{Differs(last, "«нест»", "«" + Word(half.Verdicts.back()) + "»")};
+        *row("a verdict left out") << TEdit([](TCheckRecord& r) { r.Verdicts.pop_back(); })
+                                   << QStringList{Differs(Word(*exercise, last), "«нест»",
+                                                          "«" + Word(half.Verdicts.back()) + "»")};
         *row("a verdict too many")
             << TEdit([](TCheckRecord& r) { r.Verdicts.push_back(common::avRight); })
             << QStringList{"Баҳоҳои зиёдатӣ дар сабт: 1"};
@@ -141,8 +152,9 @@ void TestDaftar::flags_data()
         // A text on show edited: the answers are judged by the variant's own.
         const auto& [label, text] = half.Shown.at(0);
         const std::string edited = fixture::Spoiled(text);
-        *row("a shown text changed") << TEdit([=](TCheckRecord& r) { Set(r.Shown, label, edited); })
-                                     << QStringList{Differs(label, Quoted(edited), Quoted(text))};
+        *row("a shown text changed")
+            << TEdit([=](TCheckRecord& r) { Set(r.Shown, label, edited); })
+            << QStringList{Differs(Word(*exercise, label), Quoted(edited), Quoted(text))};
         // A label the window did not record is no difference.
         *row("a shown text not recorded")
             << TEdit([](TCheckRecord& r) { r.Shown.erase(r.Shown.begin()); }) << QStringList{};
@@ -154,9 +166,10 @@ void TestDaftar::flags_data()
         const TReplayed again = Replay(spoiled);
         QCOMPARE(again.Verdicts.front(), common::avWrong);
         const TEdit spoil = [=](TCheckRecord& r) { r.Answers = spoiled.Answers; };
-        *row("an answer changed") << spoil
-                                  << (QStringList{Differs(first, "«дуруст»", "«нодуруст»")}
-                                      << ScoreAndMark(half, again));
+        *row("an answer changed")
+            << spoil
+            << (QStringList{Differs(Word(*exercise, first), "«дуруст»", "«нодуруст»")}
+                << ScoreAndMark(half, again));
 
         // An answer the check cannot read stops it: no score or mark to compare,
         // and the boxes it did not reach have no verdict.
@@ -250,6 +263,13 @@ void TestDaftar::cannotCheck()
         QCOMPARE(QString::fromStdString(row.Flag),
                  reason.isEmpty() ? QString() : QStringLiteral("Санҷида намешавад"));
         QCOMPARE(QString::fromStdString(row.FlagNote), reason);
+        // Its mark counted by its program's scheme only where it can be checked.
+        QCOMPARE(row.MarkNumber.has_value(), reason.isEmpty());
+        QCOMPARE(row.MostPoints.has_value(), reason.isEmpty());
+        if (reason.isEmpty()) {
+            QCOMPARE(*row.MarkNumber, exercise->MarkNumber(r.Score, r.Scale));
+            QCOMPARE(*row.MostPoints, exercise->MostPoints());
+        }
     }
 }
 
@@ -302,7 +322,7 @@ void TestDaftar::anotherClockReading()
         shown.clear();
         for (const auto& [label, text] : other.Shown)
             if (const std::string* recorded = TextOf(r.Shown, label); recorded && *recorded != text)
-                shown << Differs(label, Quoted(*recorded), Quoted(text));
+                shown << Differs(Word(*exercise, label), Quoted(*recorded), Quoted(text));
         if (!shown.isEmpty()) break;
     }
     QVERIFY(!shown.isEmpty());
@@ -339,22 +359,34 @@ void TestDaftar::csvFields()
     QTEST(QString::fromStdString(CsvField(text.toStdString())), "field");
 }
 
+// Today's columns, then the mark's number and the most points, left empty
+// for a record that cannot be checked.
 void TestDaftar::csvFile()
 {
-    TJournalRow row{.When = "2026-12-15T10:44:03",
-                    .Day = "2026-12-15",
-                    .Machine = "PC-07",
-                    .Pupil = "Суҳроб",
-                    .Program = "Машқ, синфи 4",
-                    .Score = 4,
-                    .Mark = "3 (Миёна)",
-                    .Flag = "Фарқ",
-                    .FlagNote = "Хол"};
-    QCOMPARE(
-        QByteArray::fromStdString(JournalCsv({row})),
-        QStringLiteral("\uFEFFСана ва вақт;Компютер;Хонанда;Барнома;Хол;Баҳо;Фарқ\r\n"
-                       "2026-12-15T10:44:03;PC-07;Суҳроб;\"Машқ, синфи 4\";4;3 (Миёна);Фарқ\r\n")
-            .toUtf8());
+    const TJournalRow row{.When = "2026-12-15T10:44:03",
+                          .Day = "2026-12-15",
+                          .Machine = "PC-07",
+                          .Pupil = "Суҳроб",
+                          .Program = "Машқ, синфи 4",
+                          .Score = 4,
+                          .Mark = "3 (Миёна)",
+                          .Flag = "Фарқ",
+                          .FlagNote = "Хол",
+                          .MarkNumber = 3,
+                          .MostPoints = 8};
+    TJournalRow unknown = row;
+    unknown.Program = "zarbak";
+    unknown.Score = 10;
+    unknown.Mark = "10 (Аъло)";
+    unknown.Flag = "Санҷида намешавад";
+    unknown.MarkNumber = unknown.MostPoints = std::nullopt;
+    QCOMPARE(QByteArray::fromStdString(JournalCsv({row, unknown})),
+             QStringLiteral(
+                 "\uFEFFСана ва вақт;Компютер;Хонанда;Барнома;Хол;Баҳо;Фарқ;"
+                 "Баҳо (рақам);Ҳадди аксари хол\r\n"
+                 "2026-12-15T10:44:03;PC-07;Суҳроб;\"Машқ, синфи 4\";4;3 (Миёна);Фарқ;3;8\r\n"
+                 "2026-12-15T10:44:03;PC-07;Суҳроб;zarbak;10;10 (Аъло);Санҷида намешавад;;\r\n")
+                 .toUtf8());
 }
 
 // The score sorts as a number and the time as time; filters narrow together.
@@ -395,6 +427,102 @@ void TestDaftar::sortsAndFilters()
     QCOMPARE(filter.rowCount(), 3);
     QCOMPARE(filter.index(0, TJournalModel::colProgram).data().toString(),
              QString::fromUtf8(exercise->TajikName.data(), qsizetype(exercise->TajikName.size())));
+}
+
+// Marks of every spelling sort by their number, a record that cannot be
+// checked (no number) first.
+void TestDaftar::marksSortAsNumbers()
+{
+    common::journal::TLoadedJournal journal;
+    for (const common::TExercise* exercise : common::Exercises())
+        for (auto answered :
+             {fixture::TAnswered::Right, fixture::TAnswered::Empty, fixture::TAnswered::Half})
+            journal.Records.push_back({Record(std::string(exercise->Name), answered), {}, 1, {}});
+    TCheckRecord unknown = journal.Records.front().Record;
+    for (const common::TExercise* e : common::Exercises()) unknown.Program += e->Name;
+    unknown.Id = "ffffffffffffffffffffffffffffffff";
+    journal.Records.push_back({unknown, {}, 1, {}});
+    TJournalModel model;
+    model.SetJournal(journal);
+    TJournalFilter filter(&model);
+    filter.sort(TJournalModel::colMark, Qt::AscendingOrder);
+    std::vector<int> numbers;
+    for (int row = 0; row < filter.rowCount(); ++row) {
+        const TJournalRow& r = model.Row(filter.mapToSource(filter.index(row, 0)).row());
+        numbers.push_back(r.MarkNumber.value_or(0));
+        // The number is the one the mark's own text writes.
+        if (r.MarkNumber)
+            QCOMPARE(QRegularExpression("\\d+").match(QString::fromStdString(r.Mark)).captured(),
+                     QString::number(*r.MarkNumber));
+    }
+    QCOMPARE(numbers.front(), 0);
+    QVERIFY(std::is_sorted(numbers.begin(), numbers.end()));
+    QVERIFY(numbers.back() == 5);
+}
+
+// A flagged row says why beside its flag, every difference in one line.
+void TestDaftar::reasonInTheTable()
+{
+    const common::TExercise* exercise = common::Exercises().front();
+    TCheckRecord edited = Record(std::string(exercise->Name));
+    edited.Score += 1;
+    edited.Verdicts[1] = edited.Verdicts[1] == common::avRight ? common::avWrong : common::avRight;
+    common::journal::TLoadedJournal journal;
+    journal.Records.push_back({Record(std::string(exercise->Name)), {}, 1, {}});
+    journal.Records.push_back({edited, {}, 2, {}});
+    TJournalModel model;
+    model.SetJournal(journal);
+    QTRY_VERIFY(model.FlagsDone());
+    // The verdict and the score, in the order Examine finds them.
+    QStringList differences;
+    for (const std::string& d : Examine(edited).Differences)
+        differences << QString::fromStdString(d);
+    QCOMPARE(differences.size(), 2);
+    QCOMPARE(model.headerData(TJournalModel::colReason, Qt::Horizontal, Qt::DisplayRole).toString(),
+             QStringLiteral("Сабаб"));
+    QCOMPARE(model.index(0, TJournalModel::colReason).data().toString(), QString());
+    const QString reason = model.index(1, TJournalModel::colReason).data().toString();
+    QVERIFY(!reason.isEmpty());
+    QCOMPARE(reason, differences.join(QStringLiteral("; ")));
+    QVERIFY2(reason.contains(QString::fromUtf8(exercise->AnswerWords[1].data(),
+                                               qsizetype(exercise->AnswerWords[1].size()))),
+             qPrintable(reason));
+    QCOMPARE(model.index(1, TJournalModel::colFlag).data().toString(), QStringLiteral("Фарқ"));
+}
+
+// The export writes the checks it read and tells the lines it skipped, a
+// line a file however many there are, and still succeeds.
+void TestDaftar::exportTellsSkippedLines()
+{
+    QTemporaryDir dir;
+    const std::filesystem::path folder = dir.path().toStdString();
+    std::filesystem::create_directories(folder / "PC-01");
+    std::filesystem::create_directories(folder / "PC-02");
+    TCheckRecord good = Record(std::string(common::Exercises().front()->Name));
+    good.Id = "0123456789abcdef0123456789abcdef";
+    {
+        std::ofstream day(folder / "PC-01" / "2026-12-15.jsonl");
+        day << common::journal::RecordLine(good) << "\n[1]\n";
+        std::ofstream garbage(folder / "PC-02" / "2026-12-15.jsonl");
+        for (int i = 0; i < 500; ++i) garbage << "garbage " << i << '\n';
+    }
+    QProcess daftar;
+    daftar.start(QStringLiteral(DAFTAR_EXE),
+                 {"--export-csv", dir.filePath("journal.csv"), dir.path()});
+    QVERIFY(daftar.waitForFinished(60000));
+    QCOMPARE(daftar.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(daftar.exitCode(), 0);
+    const QString file = dir.path() + "/PC-0%1/2026-12-15.jsonl";
+    QCOMPARE(QString::fromUtf8(daftar.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts),
+             (QStringList{file.arg(1)
+                              + ": 1 сатри вайрон гузаронида шуд; аввалин, сатри 2: "
+                                "Сатр сабти санҷиш нест",
+                          file.arg(2)
+                              + ": 500 сатри вайрон гузаронида шуд; аввалин, сатри 1: "
+                                "Сатр вайрон аст"}));
+    QFile csv(dir.filePath("journal.csv"));
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    QCOMPARE(csv.readAll().count("\r\n"), 2);
 }
 
 QTEST_GUILESS_MAIN(TestDaftar)

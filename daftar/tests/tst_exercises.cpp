@@ -11,6 +11,7 @@
 using common::TExercise;
 
 Q_DECLARE_METATYPE(const TExercise*)
+Q_DECLARE_METATYPE(common::TMarkScale)
 
 namespace {
 
@@ -44,6 +45,18 @@ QStringList SourceLines(const QString& path)
     return QString::fromUtf8(file.readAll()).split('\n');
 }
 
+// A moment of the clock reading as the exercise's window would read it (no
+// tick where it reads the time alone), with the draws it takes, a step apart.
+common::TRecordedMoment MomentOf(const TExercise& exercise, common::TClockReading clock,
+                                 char separator, int step)
+{
+    common::TRecordedMoment moment{
+        .Clock = clock, .Draws = {}, .Separator = separator, .Version = {}};
+    if (!exercise.ReadsTick) moment.Clock.Tick = moment.Clock.MSec = 0;
+    for (int i = 0; i < exercise.Draws; ++i) moment.Draws.push_back(i * step % 32768);
+    return moment;
+}
+
 } // namespace
 
 class TestExercises : public QObject {
@@ -56,6 +69,8 @@ private slots:
     void description();
     void emptyAnswers_data();
     void emptyAnswers();
+    void marks_data();
+    void marks();
 };
 
 // Every program the build lists, in its order, and nothing else.
@@ -108,6 +123,25 @@ void TestExercises::description()
         QCOMPARE(QSet<QString>(list->begin(), list->end()).size(), list->size());
     }
     for (const QString& box : boxes) QVERIFY2(!texts.contains(box), qPrintable(box));
+
+    // A word for each, the teacher's and not an object name, none twice in a list.
+    const QStringList boxWords = Names(exercise->AnswerWords);
+    const QStringList textWords = Names(exercise->VariantWords);
+    QCOMPARE(boxWords.size(), boxes.size());
+    QCOMPARE(textWords.size(), texts.size());
+    for (const QStringList* words : {&boxWords, &textWords}) {
+        QCOMPARE(QSet<QString>(words->begin(), words->end()).size(), words->size());
+        for (const QString& word : *words)
+            QVERIFY2(word.contains(QRegularExpression("^\\p{Cyrillic}")), qPrintable(word));
+    }
+    for (qsizetype i = 0; i < boxes.size(); ++i)
+        QCOMPARE(Q(common::WordOf(*exercise, exercise->AnswerBoxes[i])), boxWords[i]);
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        QCOMPARE(Q(common::WordOf(*exercise, exercise->VariantTexts[i])), textWords[i]);
+    QCOMPARE(Q(common::WordOf(*exercise, "NoSuchControl")), QStringLiteral("NoSuchControl"));
+
+    QVERIFY(exercise->Marks);
+    QVERIFY(exercise->MostPoints() > 0);
     QVERIFY(exercise->Draws >= 0);
     QVERIFY(exercise->Rebuild);
 }
@@ -124,12 +158,8 @@ void TestExercises::emptyAnswers_data()
 void TestExercises::emptyAnswers()
 {
     QFETCH(const TExercise*, exercise);
-    common::TRecordedMoment moment{.Clock = {5000000, 2026, 12, 15, 10, 41, 3, 250},
-                                   .Draws = {},
-                                   .Separator = '.',
-                                   .Version = {}};
-    if (!exercise->ReadsTick) moment.Clock.Tick = moment.Clock.MSec = 0;
-    for (int i = 0; i < exercise->Draws; ++i) moment.Draws.push_back(i * 3571 % 32768);
+    const common::TRecordedMoment moment =
+        MomentOf(*exercise, {5000000, 2026, 12, 15, 10, 41, 3, 250}, '.', 3571);
     const common::TRebuiltCheck rebuilt = exercise->Rebuild(moment, {}, common::TMarkScale::Five);
 
     QCOMPARE(Names(rebuilt.Expected), Names(exercise->AnswerBoxes));
@@ -144,6 +174,47 @@ void TestExercises::emptyAnswers()
     const QStringList shown = Names(rebuilt.Shown);
     QVERIFY(!shown.isEmpty() && shown.size() <= texts.size());
     QCOMPARE(shown, texts.mid(texts.size() - shown.size()));
+}
+
+void TestExercises::marks_data()
+{
+    QTest::addColumn<const TExercise*>("exercise");
+    QTest::addColumn<int>("typed"); // how many boxes, from the first, hold their right answer
+    QTest::addColumn<common::TMarkScale>("scale");
+    for (const TExercise* e : common::Exercises())
+        for (const common::TMarkScale scale : {common::TMarkScale::Five, common::TMarkScale::Ten}) {
+            const int top = static_cast<int>(scale);
+            const int all = static_cast<int>(e->AnswerBoxes.size());
+            for (const int typed : {0, 1, all})
+                QTest::addRow("%s, %d of %d right, out of %d", e->Name.data(), typed, all, top)
+                    << e << typed << scale;
+        }
+}
+
+// The number of a check's mark, as the program's own check writes it in the
+// mark's text, whatever its spelling, and the most points a right check earns.
+void TestExercises::marks()
+{
+    QFETCH(const TExercise*, exercise);
+    QFETCH(int, typed);
+    QFETCH(common::TMarkScale, scale);
+    const common::TRecordedMoment moment =
+        MomentOf(*exercise, {7340033, 2026, 12, 15, 11, 5, 42, 125}, ',', 7919);
+    const common::TNamedTexts right = exercise->Rebuild(moment, {}, scale).Expected;
+    const common::TNamedTexts answers(right.begin(), right.begin() + typed);
+    const common::TRebuiltCheck check = exercise->Rebuild(moment, answers, scale);
+    QVERIFY(check.Stopped.empty());
+
+    const int number = exercise->MarkNumber(check.Score, scale);
+    const QString text = QString::fromStdString(check.Mark);
+    QCOMPARE(QRegularExpression("\\d+").match(text).captured(), QString::number(number));
+    const int top = static_cast<int>(scale);
+    QVERIFY(number >= (top == 5 ? 2 : 1) && number <= top);
+    if (typed == static_cast<int>(right.size())) {
+        QCOMPARE(check.Score, exercise->MostPoints());
+        QCOMPARE(number, top);
+    }
+    if (typed == 0) QCOMPARE(check.Score, 0);
 }
 
 QTEST_APPLESS_MAIN(TestExercises)

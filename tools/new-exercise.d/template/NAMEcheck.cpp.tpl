@@ -29,6 +29,11 @@ constexpr TMarkScheme kScheme{kMarks,
 
 } // namespace
 
+const TMarkScheme& MarkScheme()
+{
+    return kScheme;
+}
+
 TMark MarkOf(int score, TMarkScale scale)
 {
     return MarkFor(score, kScheme, scale);

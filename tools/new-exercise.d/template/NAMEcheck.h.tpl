@@ -21,6 +21,8 @@ using TAnswers = std::array<std::string, 2>;
 
 // The mark the points of the right answers earn on the scale (the most are 5).
 common::TMark MarkOf(int score, common::TMarkScale scale);
+// Its mark scheme, whose most points and marks the journal reads.
+const common::TMarkScheme& MarkScheme();
 
 // Judges box 1 and box 2 against the factors on show: the first product
 // earns 2 points, the second 3. An empty answer is not judged. Raises

@@ -49,6 +49,10 @@ const TExercise& Exercise()
         .VariantTexts = {"Label2", "Label3", "Label6", "Label7", "Label4", "Label8", "Label9",
                          "Label5"},
         .MarkLabels = {"Label10", "Label11"},
+        .AnswerWords = {"Мисоли 1", "Мисоли 2"},
+        .VariantWords = {"Сана", "Вақт", "Мисоли 1: зарбшаванда", "Мисоли 1: зарбкунанда",
+                         "Мисоли 1", "Мисоли 2: зарбшаванда", "Мисоли 2: зарбкунанда", "Мисоли 2"},
+        .Marks = &MarkScheme(),
         .Rebuild = Rebuild};
     return exercise;
 }
