@@ -82,6 +82,11 @@ QString TExerciseForm::BoxWords(const QLineEdit* box) const
     return colon < 0 ? words : QStringLiteral("ҷавоби ") + words;
 }
 
+TExerciseForm::~TExerciseForm()
+{
+    disconnect(focusWatch_);
+}
+
 void TExerciseForm::Build(TFormRoles roles, TStateTable states)
 {
     HoldAgainst(exercise_, roles);
@@ -97,7 +102,7 @@ void TExerciseForm::Build(TFormRoles roles, TStateTable states)
     states_ = std::move(states);
     unfinished_.emplace(platform_, programName_, roles_.Answers, [this] { return Place(); });
     // Where the pupil goes is saved with the work, as typing is.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (IsPlace(now)) unfinished_->Save();
     });
     if (roles_.Judged.empty())

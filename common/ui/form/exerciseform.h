@@ -75,6 +75,7 @@ public:
     // The exercise's description names the controls the roles hand Build.
     TExerciseForm(TPlatform& platform, const TExercise& exercise, QString programName,
                   QWidget* parent);
+    ~TExerciseForm() override;
 
     // Shows the variant of a moment read before, as the task button shows a
     // new one, its draws given again: a session taken up where it stopped.
@@ -204,6 +205,9 @@ private:
     QLabel* waitingLine_ = nullptr;
     // Made by Build, which knows the answer boxes.
     std::optional<TUnfinishedWork> unfinished_;
+    // The application's word of each focus change, let go before the window's
+    // own parts are: QWidget's destructor still moves the focus.
+    QMetaObject::Connection focusWatch_;
     // The box the last check stopped on, and how the window names it.
     std::optional<TUnreadBox> unread_;
     QString unreadWords_;
