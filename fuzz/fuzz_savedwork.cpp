@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace common::unfinished;
 
-const TWorkOwner kOwner{.Program = "zarbdon", .Version = "1.0.0", .Day = "2026-12-15"};
+const TWorkOwner kOwner{.Program = "zarbdon", .Version = "1.0.0"};
 
 const fs::path& Folder()
 {
