@@ -135,13 +135,16 @@ void PlaceOnScreen(QWidget* window, QPoint designed)
     if (!screen) return;
     // By the rule that keeps it once drawn, so it is not moved then.
     const QRect frame(designed, FramedSize(window));
+    const QPoint before = window->pos();
     MoveFrameTo(window, FrameKeptInside(frame, screen->availableGeometry(),
                                         screen->devicePixelRatio(), false)
                             .topLeft());
     // Qt tells the window system of no move to where the widget stands
     // already (a window designed at the screen's corner, 0,0): the window
     // would go out with no place asked, and the desktop would choose one.
-    if (QWindow* handle = window->windowHandle()) handle->setGeometry(window->geometry());
+    // Asked again as the move asks it, the frame's corner.
+    if (window->pos() == before)
+        if (QWindow* handle = window->windowHandle()) handle->setFramePosition(window->pos());
 }
 
 TReachFrame::TReachFrame(QWidget* window)
