@@ -61,7 +61,9 @@ msiexec() { local status=0; "$wine" msiexec "$@" || status=$?; "$wineserver" -w;
 
 step "installing the older MSI with MARKSCALE=10 RESULTSDIR=C:\\natija ASKPUPILNAME=1"
 msiexec /i 'C:\msi\old.msi' /qn MARKSCALE=10 'RESULTSDIR=C:\natija' ASKPUPILNAME=1
+# The teacher's folder, as the journal marks a room's results folder.
 mkdir -p "$WINEPREFIX/drive_c/natija"
+: >"$WINEPREFIX/drive_c/natija/.tj-maktab-results"
 query "$settings_key"
 failed=0
 for value in 'MarkScale +REG_SZ +10' 'ResultsFolder +REG_SZ +C:\\natija' 'AskPupilName +REG_SZ +1'; do
