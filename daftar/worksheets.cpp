@@ -210,8 +210,8 @@ void DrawExercises(TSheetPainter& sheet, const std::vector<TWorksheetVariant>& v
 
 // The places of the answer boxes in the order a teacher reads them on the
 // sheet: line by line from the top, each line from the left. A window's
-// boxes in the order its check counts them may run otherwise (Korvent's
-// third and fourth equations stand in the third line).
+// boxes in the order its check counts them may run otherwise (a check's
+// third and fourth boxes may stand in the sheet's third line).
 std::vector<std::size_t> SheetOrder(const TSheetWindow& window, const TReplayed& replayed)
 {
     struct TPlace {
