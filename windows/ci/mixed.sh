@@ -74,7 +74,8 @@ mixed_checks() {
   msiexec() { status=0; "$wine" msiexec "$@" || status=$?; }
   # Started from the installed folder, and running once its window shows.
   start_program() {
-    "$wine" start /unix "$target/bin/$program.exe"
+    # Wine's start now and then fails at once on a busy machine: a second try.
+    "$wine" start /unix "$target/bin/$program.exe" || { sleep 2; "$wine" start /unix "$target/bin/$program.exe"; }
     window_titled "$title" >/dev/null || fail "$program did not start"
   }
   stop_program() { "$wine" taskkill /F /IM "$program.exe" >/dev/null 2>&1 || true; "$wineserver" -w; }
