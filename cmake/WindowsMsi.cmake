@@ -7,6 +7,29 @@
 # here: its name, publisher, folder, icons, and the Start-menu shortcuts the
 # NSIS installer makes too.
 set(msi_dir ${CMAKE_BINARY_DIR}/msi)
+# -- mixtures: never changes, Windows Installer knows the suite's versions
+# by it; the NSIS installer finds an installed MSI by it, under the key
+# where Windows Installer keeps it packed (each group's hex digits
+# reversed, the last two groups' byte by byte).
+set(upgrade_code 63D623DF-B6FD-4ADE-B3FC-A2A02187FD49)
+string(REPLACE "-" "" digits ${upgrade_code})
+set(packed "")
+foreach(group IN ITEMS "0;8" "8;4" "12;4")
+  list(GET group 0 from)
+  list(GET group 1 length)
+  string(SUBSTRING ${digits} ${from} ${length} part)
+  string(REGEX REPLACE "(.)" "\\1;" part "${part}")
+  list(REVERSE part)
+  list(JOIN part "" part)
+  string(APPEND packed ${part})
+endforeach()
+foreach(from RANGE 16 30 2)
+  string(SUBSTRING ${digits} ${from} 2 byte)
+  string(REGEX REPLACE "(.)(.)" "\\2\\1" byte ${byte})
+  string(APPEND packed ${byte})
+endforeach()
+set(CPACK_NSIS_EXERCISES_MSI_UPGRADE_KEY "Software\\Classes\\Installer\\UpgradeCodes\\${packed}")
+# -- end of mixtures
 set(shortcut_programs "")
 set(shortcut_names "")
 list(LENGTH CPACK_PACKAGE_EXECUTABLES count)
@@ -30,6 +53,10 @@ set(SUITE_SHORTCUT_PROGRAMS [==[@shortcut_programs@]==])
 set(SUITE_SHORTCUT_NAMES [==[@shortcut_names@]==])
 set(SUITE_TOO_OLD [==[Барои ин барномаҳо Windows 10 (версияи 1703) ё навтар лозим аст. Windows-и ин компютер кӯҳнатар аст.]==])
 set(SUITE_DOWNGRADE [==[Версияи навтари ин барномаҳо аллакай насб карда шудааст.]==])
+# -- mixtures
+set(SUITE_UPGRADE_CODE [==[@upgrade_code@]==])
+set(SUITE_BY_NSIS [==[Ин барномаҳо аллакай бо насбкунандаи EXE насб шудаанд. Аввал онҳоро аз рӯйхати барномаҳои насбшуда лағв кунед, баъд MSI-ро насб кунед.]==])
+# -- end of mixtures
 ]=])
 
 set(msi_stage ${msi_dir}/stage)

@@ -61,14 +61,22 @@ set(CPACK_NSIS_EXERCISES_SOURCE ${CMAKE_SOURCE_DIR}/windows/nsis)
 set(CPACK_NSIS_EXERCISES_ICON ${CMAKE_SOURCE_DIR}/windows/icons/tj.maktab.exercises.ico)
 # The Start menu calls each program by the name its menu entry has elsewhere.
 set(CPACK_PACKAGE_EXECUTABLES "")
+set(programs_nsh "!macro FOR_EACH_PROGRAM DO\n") # -- mixtures
 foreach(program IN LISTS SUITE_PROGRAMS)
   file(STRINGS ${CMAKE_SOURCE_DIR}/${program}/data/${EXERCISES_ID_PREFIX}.${program}.desktop names
        REGEX "^Name=" ENCODING UTF-8)
   list(GET names 0 name)
   string(REGEX REPLACE "^Name=" "" name "${name}")
   list(APPEND CPACK_PACKAGE_EXECUTABLES ${program} "${name}")
+  string(APPEND programs_nsh "  !insertmacro \${DO} \"${program}\" \"${name}\"\n") # -- mixtures
 endforeach()
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY ${runtime_dir})
+# -- mixtures: the programs the installer looks for running
+# (windows/nsis/upgrade.nsh), each with the name its window and shortcut have.
+string(APPEND programs_nsh "!macroend\n")
+set(CPACK_NSIS_EXERCISES_PROGRAMS ${CMAKE_BINARY_DIR}/nsis/programs.nsh)
+file(CONFIGURE OUTPUT ${CPACK_NSIS_EXERCISES_PROGRAMS} CONTENT "${programs_nsh}" @ONLY)
+# -- end of mixtures
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_NSIS_EXECUTABLE_PRE_ARGUMENTS "-INPUTCHARSET UTF8")

@@ -30,6 +30,8 @@ set(SUITE_SHORTCUT_PROGRAMS [==[first;second]==])
 set(SUITE_SHORTCUT_NAMES [==[Физикаи синфи 7;Ҳосилаи бисёраъзогӣ]==])
 set(SUITE_TOO_OLD [==[Барои ин барномаҳо Windows 10 (версияи 1703) ё навтар лозим аст.]==])
 set(SUITE_DOWNGRADE [==[Версияи навтари ин барномаҳо аллакай насб карда шудааст.]==])
+set(SUITE_UPGRADE_CODE [==[63D623DF-B6FD-4ADE-B3FC-A2A02187FD49]==])
+set(SUITE_BY_NSIS [==[Ин барномаҳо аллакай бо насбкунандаи EXE насб шудаанд.]==])
 EOF
 
 build() { # VERSION MSI [STAGE]
@@ -75,6 +77,10 @@ check "the refusal of an old Windows" "$(cell "$new" LaunchCondition 'Installed 
   "Барои ин барномаҳо Windows 10 (версияи 1703) ё навтар лозим аст."
 check "the build number it reads" "$(rows "$new" RegLocator | awk -F '\t' '$1 == "WindowsBuild" { print $2 "|" $3 "|" $4 }')" \
   '2|SOFTWARE\Microsoft\Windows NT\CurrentVersion|CurrentBuildNumber'
+check "the refusal over the NSIS installer's suite" \
+  "$(cell "$new" LaunchCondition 'Installed OR NOT NSISUNINSTALL' 2)" "Ин барномаҳо аллакай бо насбкунандаи EXE насб шудаанд."
+check "the NSIS installer's entry it reads" "$(rows "$new" RegLocator | awk -F '\t' '$1 == "NsisUninstall" { print $2 "|" $3 "|" $4 "|" $5 }')" \
+  '2|Software\Microsoft\Windows\CurrentVersion\Uninstall\Tajik school exercises|UninstallString|18'
 check "the refusal of a downgrade" "$(cell "$new" LaunchCondition 'NOT WIX_DOWNGRADE_DETECTED' 2)" \
   "Версияи навтари ин барномаҳо аллакай насб карда шудааст."
 for setting in 'MarkScale|[MARKSCALE]|1' 'ResultsFolder|[RESULTSDIR]|RESULTSDIR' 'AskPupilName|1|ASKPUPILNAME = "1"'; do

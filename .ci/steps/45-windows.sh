@@ -119,6 +119,9 @@ windows/ci/msi.sh
 
 bash windows/ci/nsis.sh
 
+# The two installers mixed, and a program of the suite running.
+windows/ci/mixed.sh
+
 usb_stick() { windows/ci/portable.sh build-windows/tajik-exercises-*-windows-x86_64.zip "$WINEPREFIX/../stick"; }
 step "the zip on a USB stick"
 on_display usb_stick

@@ -4,8 +4,9 @@
 # (it exports WINEPREFIX, installer and root): an older Windows refused
 # with nothing written; a silent install with the school's settings, its
 # entry among installed programs and its Start-menu folder; an install over
-# it that keeps the programs and takes the new settings; the version texts
-# of every executable; and an uninstall that takes its own away.
+# it that keeps the programs and the settings, and one that takes others;
+# the version texts of every executable; and an uninstall that takes its
+# own away. (Mixed with the MSI, and a program running: mixed.sh.)
 set -euo pipefail
 . "$root/windows/wine.sh"
 
@@ -65,13 +66,17 @@ nsis_checks() {
   done
   [ -f "$menu/Лағви насби Машқҳои мактабӣ.lnk" ] || fail "no uninstall shortcut in the Start menu"
 
-  echo "- an install over it"
+  echo "- an install over it, with no settings given: the machine's kept"
   install || fail "the install over the installed one failed"
   for p in "${programs[@]}"; do [ -f "$target/bin/$p.exe" ] || fail "$p.exe gone after the install over"; done
   [ -n "$(key_text "$entry")" ] || fail "no entry after the install over"
+  expect "$(key_text "$settings")" '"MarkScale"="10"' '"ResultsFolder"="\\\\teacher\\natija"' '"AskPupilName"="1"'
+
+  echo "- an install over it that gives others"
+  install /MARKSCALE=5 /RESULTSDIR= /ASKPUPILNAME=0 || fail "the install with other settings failed"
   text=$(key_text "$settings")
   expect "$text" '"MarkScale"="5"'
-  ! grep -q 'ResultsFolder\|AskPupilName' <<<"$text" || fail "settings not chosen again stayed: $text"
+  ! grep -q 'ResultsFolder\|AskPupilName' <<<"$text" || fail "settings taken away stayed: $text"
 
   echo "- uninstalled"
   "$wine" "C:\\Program Files\\Tajik school exercises\\Uninstall.exe" /S

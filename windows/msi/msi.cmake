@@ -33,8 +33,9 @@ function(source_path path out)
   set(${out} "${relative}" PARENT_SCOPE)
 endfunction()
 
-# Never changes: Windows Installer knows the suite's versions by it.
-set(upgrade_code 63D623DF-B6FD-4ADE-B3FC-A2A02187FD49)
+# Never changes (cmake/WindowsMsi.cmake): Windows Installer knows the
+# suite's versions by it.
+set(upgrade_code ${SUITE_UPGRADE_CODE})
 # The namespace of the codes derived from names: the product code from the
 # version, the registry components' codes from their values.
 set(code_namespace F4DB186C-CC96-4B01-BAE5-FEA41868230D)
@@ -158,6 +159,7 @@ source_path("${SUITE_ICON}" suite_icon)
 tajik_text(Property Value "${SUITE_NAME}" product_name)
 tajik_text(LaunchCondition Description "${SUITE_TOO_OLD}" too_old)
 tajik_text(LaunchCondition Description "${SUITE_DOWNGRADE}" downgrade)
+tajik_text(LaunchCondition Description "${SUITE_BY_NSIS}" by_nsis) # -- mixtures
 xml_escape("${SUITE_FOLDER}" folder)
 # The summary (the file's properties in Explorer) takes UTF-8 as it is.
 xml_escape("${SUITE_NAME} ${VERSION}" summary)
@@ -179,6 +181,17 @@ ${icons}    <Property Id=\"ARPPRODUCTICON\" Value=\"suite.ico\"/>
                       Name=\"CurrentBuildNumber\" Type=\"raw\" Win64=\"yes\"/>
     </Property>
     <Condition Message=\"${too_old}\">Installed OR WINDOWSBUILD &gt;= ${oldest_build}</Condition>
+
+    <!-- mixtures: the suite installed by the NSIS installer (its entry in
+         the list of installed programs) is refused, not removed: one
+         entry and one set of shortcuts stay, the NSIS one, until it is
+         uninstalled. -->
+    <Property Id=\"NSISUNINSTALL\">
+      <RegistrySearch Id=\"NsisUninstall\" Root=\"HKLM\" Key=\"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\${folder}\"
+                      Name=\"UninstallString\" Type=\"raw\" Win64=\"yes\"/>
+    </Property>
+    <Condition Message=\"${by_nsis}\">Installed OR NOT NSISUNINSTALL</Condition>
+    <!-- end of mixtures -->
 
     <!-- An upgrade keeps the settings the machine has unless the command
          line gives others. -->

@@ -3,7 +3,8 @@
 ; read them (HKLM, the 64-bit view: the installer is 64-bit): the mark
 ; scale, a shared results folder and asking for the pupil's name. Chosen on
 ; a page of their own, or on a silent install by /MARKSCALE=10,
-; /RESULTSDIR=<folder> and /ASKPUPILNAME=1; the uninstaller takes them away.
+; /RESULTSDIR=<folder> and /ASKPUPILNAME=1, else kept as the machine has
+; them; the uninstaller takes them away.
 !include nsDialogs.nsh
 !include LogicLib.nsh
 !include FileFunc.nsh
@@ -18,14 +19,14 @@ Var MarkScaleTen
 Var ResultsFolderBox
 Var AskPupilNameBox
 
-; The switches; a page the user sees starts from the machine's present
-; settings where no switch names one, so an upgrade keeps them.
+; The switches; where no switch names a setting, the machine's present
+; one, so an upgrade keeps them, silent or not, as the MSI does. A switch
+; given empty (/RESULTSDIR=, /ASKPUPILNAME=0) takes one away.
 Function SettingsFromCommandLine
   ${GetParameters} $0
   ClearErrors
   ${GetOptions} $0 "/MARKSCALE=" $MarkScale
   ${If} ${Errors}
-  ${AndIfNot} ${Silent}
     ReadRegStr $MarkScale HKLM "${SETTINGS_KEY}" "MarkScale"
   ${EndIf}
   ${If} $MarkScale != "10"
@@ -34,13 +35,11 @@ Function SettingsFromCommandLine
   ClearErrors
   ${GetOptions} $0 "/RESULTSDIR=" $ResultsFolder
   ${If} ${Errors}
-  ${AndIfNot} ${Silent}
     ReadRegStr $ResultsFolder HKLM "${SETTINGS_KEY}" "ResultsFolder"
   ${EndIf}
   ClearErrors
   ${GetOptions} $0 "/ASKPUPILNAME=" $AskPupilName
   ${If} ${Errors}
-  ${AndIfNot} ${Silent}
     ReadRegStr $AskPupilName HKLM "${SETTINGS_KEY}" "AskPupilName"
   ${EndIf}
   ${If} $AskPupilName != "1"

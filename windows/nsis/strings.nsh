@@ -19,3 +19,10 @@ LangString ResultsFolderBrowse ${LANG_TAJIK} "Ҷузвдони натиҷаҳо�
 LangString ResultsFolderBrowse ${LANG_RUSSIAN} "Выберите папку результатов"
 LangString AskPupilNameLabel ${LANG_TAJIK} "Пеш аз кор ному насаби хонандаро пурсидан"
 LangString AskPupilNameLabel ${LANG_RUSSIAN} "Спрашивать имя и фамилию ученика перед работой"
+
+; Mixtures of installers and programs still running (upgrade.nsh). $R0
+; holds the programs' names, a line each.
+LangString ProgramsRunning ${LANG_TAJIK} "Ин барномаҳо ҳоло кушодаанд:$\r$\n$\r$\n$R0$\r$\nОнҳоро пӯшед ва аз нав кӯшиш кунед."
+LangString ProgramsRunning ${LANG_RUSSIAN} "Эти программы сейчас открыты:$\r$\n$\r$\n$R0$\r$\nЗакройте их и повторите попытку."
+LangString InstalledByMsi ${LANG_TAJIK} "$(^Name) аллакай аз бастаи MSI насб шудааст. Версияи навро низ аз бастаи MSI насб кунед ё аввал насби MSI-ро лағв кунед."
+LangString InstalledByMsi ${LANG_RUSSIAN} "$(^Name) уже установлены из пакета MSI. Установите новую версию тоже из пакета MSI или сначала удалите установленную из MSI."
