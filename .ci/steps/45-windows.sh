@@ -9,8 +9,8 @@
 # platform (Windows' own font engine), and the keys of the Tajik and Russian
 # keyboard layouts; then the same prefix as Windows 7 with our Qt's lookups
 # of newer functions answering "missing" (TJ_MAKTAB_AS_WINDOWS7=1): the
-# locks' stress test, an install with each program started, the zip on a
-# USB stick writing a record, and the window tests of DPI, input and
+# locks' stress test, the zip on a USB stick writing a record, an install
+# with each program started, and the window tests of DPI, input and
 # painting.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -189,11 +189,13 @@ contention_log=$work/contention.txt
 tr -d '\r' <"$contention_log" | grep -v '^PASS' | tail -n 30
 [ -z "${contention_failed:-}" ] || { echo "tst_contention failed as Windows 7" >&2; exit 1; }
 
-step "as Windows 7: installing, starting each program from the Start menu, uninstalling"
-on_display install_and_start title_of
-
+# The stick first: its check compares the prefix before and after, and the
+# copy of itself an uninstaller leaves would go away in between.
 step "as Windows 7: the zip on a USB stick"
 on_display usb_stick
+
+step "as Windows 7: installing, starting each program from the Start menu, uninstalling"
+on_display install_and_start title_of
 
 step "as Windows 7: the window tests of DPI, input and painting"
 export window_test_names="tst_placement tst_keyboard tst_look"
