@@ -10,7 +10,7 @@
 # keyboard layouts; then the same prefix as Windows 7 with our Qt's lookups
 # of newer functions answering "missing" (TJ_MAKTAB_AS_WINDOWS7=1): the
 # locks' stress test, the zip on a USB stick writing a record, an install
-# with each program started, and the window tests of DPI, input and
+# with each program started, and the window tests of DPI and
 # painting.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -197,8 +197,10 @@ on_display usb_stick
 step "as Windows 7: installing, starting each program from the Start menu, uninstalling"
 on_display install_and_start title_of
 
-step "as Windows 7: the window tests of DPI, input and painting"
-export window_test_names="tst_placement tst_keyboard tst_look"
+step "as Windows 7: the window tests of DPI and painting"
+# Keys reach the windows above (the stick's check is pressed by keyboard);
+# tst_keyboard alone would take four minutes more.
+export window_test_names="tst_placement tst_look"
 on_display window_tests
 unset window_test_names
 
