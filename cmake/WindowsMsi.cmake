@@ -51,7 +51,7 @@ set(SUITE_ICON [==[@CMAKE_SOURCE_DIR@/windows/icons/@EXERCISES_ID_PREFIX@.exerci
 set(SUITE_PROGRAM_ICON [==[@CMAKE_SOURCE_DIR@/<program>/data/icons/windows/@EXERCISES_ID_PREFIX@.<program>.ico]==])
 set(SUITE_SHORTCUT_PROGRAMS [==[@shortcut_programs@]==])
 set(SUITE_SHORTCUT_NAMES [==[@shortcut_names@]==])
-set(SUITE_TOO_OLD [==[Барои ин барномаҳо Windows 10 (версияи 1703) ё навтар лозим аст. Windows-и ин компютер кӯҳнатар аст.]==])
+set(SUITE_TOO_OLD [==[Барои ин барномаҳо Windows 7 SP1 ё навтар лозим аст. Windows-и ин компютер кӯҳнатар аст.]==])
 set(SUITE_DOWNGRADE [==[Версияи навтари ин барномаҳо аллакай насб карда шудааст.]==])
 # -- mixtures
 set(SUITE_UPGRADE_CODE [==[@upgrade_code@]==])

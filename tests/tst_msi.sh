@@ -28,7 +28,7 @@ set(SUITE_ICON [==[$source_dir/windows/icons/tj.maktab.exercises.ico]==])
 set(SUITE_PROGRAM_ICON [==[$source_dir/windows/icons/tj.maktab.exercises.ico]==])
 set(SUITE_SHORTCUT_PROGRAMS [==[first;second]==])
 set(SUITE_SHORTCUT_NAMES [==[Физикаи синфи 7;Ҳосилаи бисёраъзогӣ]==])
-set(SUITE_TOO_OLD [==[Барои ин барномаҳо Windows 10 (версияи 1703) ё навтар лозим аст.]==])
+set(SUITE_TOO_OLD [==[Барои ин барномаҳо Windows 7 SP1 ё навтар лозим аст.]==])
 set(SUITE_DOWNGRADE [==[Версияи навтари ин барномаҳо аллакай насб карда шудааст.]==])
 set(SUITE_UPGRADE_CODE [==[63D623DF-B6FD-4ADE-B3FC-A2A02187FD49]==])
 set(SUITE_BY_NSIS [==[Ин барномаҳо аллакай бо насбкунандаи EXE насб шудаанд.]==])
@@ -73,8 +73,8 @@ check "the Start-menu folder" "$(cell "$new" Directory MenuFolder 2)/$(cell "$ne
 check "the first shortcut" "$(rows "$new" Shortcut | awk -F '\t' '$1 == "menu_first" { print $2 "|" $3 "|" $5 "|" $9 }')" \
   "MenuFolder|Физикаи синфи 7|[#file_bin_first_exe]|first.ico"
 check "the second shortcut" "$(cell "$new" Shortcut menu_second 3)" "Ҳосилаи бисёраъзогӣ"
-check "the refusal of an old Windows" "$(cell "$new" LaunchCondition 'Installed OR WINDOWSBUILD >= 15063' 2)" \
-  "Барои ин барномаҳо Windows 10 (версияи 1703) ё навтар лозим аст."
+check "the refusal of an old Windows" "$(cell "$new" LaunchCondition 'Installed OR WINDOWSBUILD >= 7601' 2)" \
+  "Барои ин барномаҳо Windows 7 SP1 ё навтар лозим аст."
 check "the build number it reads" "$(rows "$new" RegLocator | awk -F '\t' '$1 == "WindowsBuild" { print $2 "|" $3 "|" $4 }')" \
   '2|SOFTWARE\Microsoft\Windows NT\CurrentVersion|CurrentBuildNumber'
 check "the refusal over the NSIS installer's suite" \

@@ -9,9 +9,15 @@ the guard around the function's declaration in the MinGW-w64 headers
 (_WIN32_WINNT, WINVER or NTDDI_VERSION), raised where Microsoft's
 documentation gives a newer "Minimum supported client" (DOCUMENTED below:
 the headers leave some of Windows 8's functions unguarded). Prints the table
-and the verdict, the newest of those; exits 1 when the verdict is newer than
-the administrator's guide's "Oldest Windows served" (docs/administrator.md),
-or when an import cannot be placed.
+and the verdict: the newest of those, and never older than FLOOR. Exits 1
+when the verdict is newer than the administrator's guide's "Oldest Windows
+served" (docs/administrator.md), naming each import that asks for more, or
+when an import cannot be placed (an API set this table does not know is
+one: its name alone can keep a DLL from loading).
+
+Functions newer than Windows 7 that Qt calls are looked up at run time by
+our patch of Qt (windows/qt-mingw.patch), so they are in no import table;
+a load-time import of one fails the check.
 
     windows/check-imports.py [bundle.zip | folder | file.dll ...]
 
@@ -38,6 +44,7 @@ GUIDE = ROOT / "docs" / "administrator.md"
 # NTDDI_VERSION values, the scale every guard is compared on.
 VISTA = 0x06000000
 WIN7 = 0x06010000
+WIN7SP1 = 0x06010100
 WIN8 = 0x06020000
 WIN81 = 0x06030000
 WIN10 = 0x0A000000
@@ -49,6 +56,11 @@ WIN10_RELEASES = ["1507", "1511", "1607", "1703", "1709", "1803", "1809",
 
 DOCS = "https://learn.microsoft.com/en-us/windows/win32/api/"
 
+# The oldest Windows served whatever the imports ask: the installers take
+# build 7601 (Windows 7 SP1) and up, and no Windows 7 without SP1 has been
+# updated since 2013.
+FLOOR = WIN7SP1
+
 # Microsoft's "Minimum supported client" for the imports that Windows 7 and
 # 8.1 lack, where the headers say less (no guard, or WINVER >= 0x0605 for
 # all of Windows 10).
@@ -58,6 +70,10 @@ DOCUMENTED = {
     "WakeByAddressSingle": (WIN8, DOCS + "synchapi/nf-synchapi-wakebyaddresssingle"),
     "RoGetActivationFactory": (WIN8, DOCS + "roapi/nf-roapi-rogetactivationfactory"),
     "WindowsCreateStringReference": (WIN8, DOCS + "winstring/nf-winstring-windowscreatestringreference"),
+    "WindowsCreateString": (WIN8, DOCS + "winstring/nf-winstring-windowscreatestring"),
+    "WindowsDeleteString": (WIN8, DOCS + "winstring/nf-winstring-windowsdeletestring"),
+    "RoActivateInstance": (WIN8, DOCS + "roapi/nf-roapi-roactivateinstance"),
+    "RoInitialize": (WIN8, DOCS + "roapi/nf-roapi-roinitialize"),
     "GetDpiForMonitor": (WIN81, DOCS + "shellscalingapi/nf-shellscalingapi-getdpiformonitor"),
     "GetProcessDpiAwareness": (WIN81, DOCS + "shellscalingapi/nf-shellscalingapi-getprocessdpiawareness"),
     "SetProcessDpiAwareness": (WIN81, DOCS + "shellscalingapi/nf-shellscalingapi-setprocessdpiawareness"),
@@ -70,6 +86,9 @@ DOCUMENTED = {
     "GetWindowDpiAwarenessContext": (WIN10_1607, DOCS + "winuser/nf-winuser-getwindowdpiawarenesscontext"),
     "SystemParametersInfoForDpi": (WIN10_1607, DOCS + "winuser/nf-winuser-systemparametersinfofordpi"),
     "SetProcessDpiAwarenessContext": (WIN10_1703, DOCS + "winuser/nf-winuser-setprocessdpiawarenesscontext"),
+    "GetDpiForSystem": (WIN10_1607, DOCS + "winuser/nf-winuser-getdpiforsystem"),
+    "SetThreadDpiAwarenessContext": (WIN10_1607, DOCS + "winuser/nf-winuser-setthreaddpiawarenesscontext"),
+    "SetThreadDescription": (WIN10_1607, DOCS + "processthreadsapi/nf-processthreadsapi-setthreaddescription"),
 }
 
 # An API set is a DLL name: every import from it needs the Windows that
@@ -81,6 +100,7 @@ API_SETS = {
     "api-ms-win-core-winrt-l1-1-0.dll": DOCUMENTED["RoGetActivationFactory"],
     "api-ms-win-core-winrt-string-l1-1-0.dll": DOCUMENTED["WindowsCreateStringReference"],
 }
+API_SET_NAME = re.compile(r"(api|ext)-ms-", re.I)
 
 # The C runtime's start-up entry points and its data, which no header
 # declares as functions: msvcrt.dll has exported them since before Windows
@@ -104,8 +124,10 @@ def windows_name(ntddi):
         return "Windows XP"
     if ntddi < WIN7:
         return "Windows Vista"
-    if ntddi < WIN8:
+    if ntddi < WIN7SP1:
         return "Windows 7"
+    if ntddi < WIN8:
+        return "Windows 7 SP1"
     if ntddi < WIN81:
         return "Windows 8"
     if ntddi < WIN10:
@@ -119,7 +141,7 @@ def windows_name(ntddi):
 def parse_windows_name(text):
     """The NTDDI value of a name windows_name() gives, or None."""
     text = " ".join(text.replace(",", " ").replace("version", " ").split())
-    for ntddi in [0, VISTA - 1, VISTA, WIN7, WIN8, WIN81] + [
+    for ntddi in [0, VISTA - 1, VISTA, WIN7, WIN7SP1, WIN8, WIN81] + [
             WIN10 + i for i in range(len(WIN10_RELEASES))]:
         if windows_name(ntddi) == text:
             return ntddi
@@ -444,6 +466,8 @@ def place(dll, name, headers_index):
     """(requirement, evidence) of one system import; requirement None when
     nothing here places it."""
     need, evidence = None, []
+    if API_SET_NAME.match(dll) and dll.lower() not in API_SETS:
+        return None, "an API set this check does not know"
     if name in headers_index:
         guard_need, header, guard = headers_index[name]
         need = guard_need
@@ -465,6 +489,11 @@ def stated_oldest(guide):
     """The NTDDI value the guide gives as the oldest Windows served."""
     m = re.search(r"Oldest Windows served: \*\*([^*]+)\*\*", guide.read_text())
     return parse_windows_name(m.group(1)) if m else None
+
+
+def verdict_of(needs):
+    """The oldest Windows served, given what each import needs."""
+    return max([FLOOR] + [n for n in needs if n is not None])
 
 
 def disagreement(verdict, stated):
@@ -511,7 +540,8 @@ def main(argv=None):
         need, evidence = place(dll, function, index)
         rows.append((need, dll, function, importers[(dll, function)], evidence))
     unplaced = [r for r in rows if r[0] is None]
-    verdict = max((r[0] for r in rows if r[0] is not None), default=0)
+    newest = max((r[0] for r in rows if r[0] is not None), default=0)
+    verdict = verdict_of(r[0] for r in rows)
 
     print("%-40s %-36s %-16s %s" % ("DLL", "function", "needs", "imported by; evidence"))
     for need, dll, function, users, evidence in sorted(
@@ -526,10 +556,12 @@ def main(argv=None):
     print()
     print("%d files, %d system imports from %d DLLs, %d delay-loaded"
           % (len(files), len(rows), len({d.lower() for _, d, *_ in rows}), len(delayed)))
-    for limit in (WIN7, WIN81):
+    for limit in (WIN7SP1, WIN81):
         newer = [r for r in rows if r[0] is not None and r[0] > limit]
         print("%s lacks %d of them" % (windows_name(limit), len(newer)))
-    print("Oldest Windows that exports every import: %s" % windows_name(verdict))
+    print("Oldest Windows that exports every import: %s" % windows_name(newest))
+    print("Verdict, oldest Windows served: %s (never older than %s)"
+          % (windows_name(verdict), windows_name(FLOOR)))
 
     if unplaced:
         by_dll = {}
@@ -540,9 +572,13 @@ def main(argv=None):
         for dll, functions in sorted(by_dll.items()):
             print("  %s: %s%s" % (dll, ", ".join(functions[:5]),
                                   " and %d more" % (len(functions) - 5) if len(functions) > 5 else ""))
-    problem = disagreement(verdict, stated_oldest(args.guide))
+    stated = stated_oldest(args.guide)
+    problem = disagreement(verdict, stated)
     if problem:
         print("%s: %s" % (args.guide, problem))
+        for need, dll, function, users, _ in rows:
+            if stated is not None and need is not None and need > stated:
+                print("  %s from %s (%s): %s" % (function, dll, ", ".join(users), windows_name(need)))
     return 1 if unplaced or problem else 0
 
 

@@ -177,13 +177,16 @@ class Verdict(unittest.TestCase):
             ("KERNEL32.dll", "GetTickCount64", ci.VISTA),
             ("msvcrt.dll", "__argc", 0),
             ("ole32.dll", "NotInTheHeaders", None),
+            # An API set unknown here: its name may not load on Windows 7.
+            ("api-ms-win-core-synch-l1-2-1.dll", "Sleep", None),
+            ("ext-ms-win-ntuser-window-l1-1-0.dll", "Sleep", None),
         ]
         for dll, name, need in cases:
             with self.subTest(name=name, dll=dll):
                 self.assertEqual(ci.place(dll, name, index)[0], need)
 
     def test_windows_names_both_ways(self):
-        cases = [(ci.WIN7, "Windows 7"), (ci.WIN81, "Windows 8.1"),
+        cases = [(ci.WIN7, "Windows 7"), (ci.WIN7SP1, "Windows 7 SP1"), (ci.WIN81, "Windows 8.1"),
                  (ci.WIN10_1607, "Windows 10 1607"), (ci.WIN10_1703, "Windows 10 1703")]
         for ntddi, name in cases:
             with self.subTest(name):
@@ -192,10 +195,23 @@ class Verdict(unittest.TestCase):
         self.assertEqual(ci.parse_windows_name("Windows 10, version 1703"), ci.WIN10_1703)
         self.assertIsNone(ci.parse_windows_name("Windows 12"))
 
+    def test_verdict_of_the_imports(self):
+        cases = [
+            ("nothing older than Windows 7 SP1", [0, ci.VISTA, ci.WIN7], ci.WIN7SP1),
+            ("no imports", [], ci.WIN7SP1),
+            ("unplaced ones count elsewhere", [None, ci.WIN7], ci.WIN7SP1),
+            ("one Windows 8 import", [ci.WIN7, ci.WIN8], ci.WIN8),
+            ("the newest wins", [ci.WIN81, ci.WIN10_1703, ci.WIN8], ci.WIN10_1703),
+        ]
+        for name, needs, verdict in cases:
+            with self.subTest(name):
+                self.assertEqual(ci.verdict_of(needs), verdict)
+
     def test_statement_kept_true(self):
         cases = [
-            (ci.WIN10_1703, ci.WIN10_1703, False),
-            (ci.WIN8, ci.WIN10_1703, False),  # older needs are still served
+            (ci.WIN7SP1, ci.WIN7SP1, False),
+            (ci.WIN7SP1, ci.WIN10_1703, False),  # older needs are still served
+            (ci.WIN8, ci.WIN7SP1, True),  # one import newer than the guide says
             (ci.WIN10_1703, ci.WIN10_1607, True),
             (ci.WIN8, None, True),  # no statement to keep
         ]
@@ -206,7 +222,7 @@ class Verdict(unittest.TestCase):
     def test_guide_states_the_oldest_windows(self):
         # The check reads the statement from this file: moved or reworded, it
         # would fail the Windows build only.
-        self.assertEqual(ci.stated_oldest(ci.GUIDE), ci.WIN10_1703)
+        self.assertEqual(ci.stated_oldest(ci.GUIDE), ci.WIN7SP1)
 
 
 if __name__ == "__main__":

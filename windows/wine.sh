@@ -19,7 +19,7 @@ wine_prefix() {
   export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
   export WINEPATH="Z:$2/bin;Z:$mingw;Z:$winpthread"
   "$wine" wineboot --init >/dev/null 2>&1
-  # Wine's own default is Windows 7, which the installers refuse.
+  # Windows 10, the newest lookups taken; 45-windows.sh plays Windows 7 after.
   "$wine" winecfg -v win10 >/dev/null 2>&1
   "$wineserver" -w
 }

@@ -7,7 +7,11 @@
 # behind; then everything else built with warnings as errors, every golden
 # line through the conformance runner, the window tests on Qt's windows
 # platform (Windows' own font engine), and the keys of the Tajik and Russian
-# keyboard layouts.
+# keyboard layouts; then the same prefix as Windows 7 with our Qt's lookups
+# of newer functions answering "missing" (TJ_MAKTAB_AS_WINDOWS7=1): the
+# locks' stress test, the zip on a USB stick writing a record, an install
+# with each program started, and the window tests of DPI and
+# painting.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 started=$SECONDS
@@ -140,6 +144,13 @@ echo "$out" | tail -n 5
 # programs, so the platform is named on the command line.
 window_tests() {
   local failed=0 t
+  if [ -n "${window_test_names:-}" ]; then
+    for t in $window_test_names; do
+      echo "- $t"
+      "$wine" "build-windows/$t.exe" -platform windows -silent 2>&1 | tr -d '\r' | tail -n 30 || failed=1
+    done
+    return "$failed"
+  fi
   # tst_common opens no window: it takes no platform.
   echo "- tst_common"
   "$wine" build-windows/tst_common.exe -silent 2>&1 | tr -d '\r' | tail -n 30 || failed=1
@@ -164,5 +175,36 @@ layout_keys() {
 }
 step "the keyboard layouts under wine"
 on_display layout_keys
+
+# Wine exports every function whatever Windows it plays: the switch makes
+# our Qt's lookups of functions newer than Windows 7 answer "missing", in a
+# prefix that says Windows 7 SP1 (build 7601), which the installers take.
+step "as Windows 7: the prefix, the switch"
+"$wine" winecfg -v win7 >/dev/null 2>&1
+"$wineserver" -w
+export TJ_MAKTAB_AS_WINDOWS7=1
+"$wine" reg query 'HKLM\Software\Microsoft\Windows NT\CurrentVersion' /v CurrentBuildNumber | tr -d '\r' |
+  grep -E 'CurrentBuildNumber +REG_SZ +7601$' || { echo "the prefix is no Windows 7 SP1" >&2; exit 1; }
+
+step "as Windows 7: many threads on one lock (the wait without WaitOnAddress)"
+contention_log=$work/contention.txt
+"$wine" build-windows/tst_contention.exe -o "Z:${contention_log//\//\\},txt" >/dev/null 2>&1 || contention_failed=1
+tr -d '\r' <"$contention_log" | grep -v '^PASS' | tail -n 30
+[ -z "${contention_failed:-}" ] || { echo "tst_contention failed as Windows 7" >&2; exit 1; }
+
+# The stick first: its check compares the prefix before and after, and the
+# copy of itself an uninstaller leaves would go away in between.
+step "as Windows 7: the zip on a USB stick"
+on_display usb_stick
+
+step "as Windows 7: installing, starting each program from the Start menu, uninstalling"
+on_display install_and_start title_of
+
+step "as Windows 7: the window tests of DPI and painting"
+# Keys reach the windows above (the stick's check is pressed by keyboard);
+# tst_keyboard alone would take four minutes more.
+export window_test_names="tst_placement tst_look"
+on_display window_tests
+unset window_test_names
 
 step "done"

@@ -8,7 +8,7 @@
 # keeps its record on the 10-point scale in the results folder; the newer
 # MSI over it (one entry among the installed programs, the new version, the
 # settings kept); a silent uninstall that leaves nothing behind; and a
-# Windows older than 10 version 1703 refused with nothing installed.
+# Windows older than 7 SP1 refused with nothing installed.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 started=$SECONDS
@@ -185,15 +185,15 @@ if [ -n "$left" ]; then
   failed=1
 fi
 
-step "refused on Windows 7 (build 7601)"
-set_build 7601
+step "refused on Windows 7 without SP1 (build 7600)"
+set_build 7600
 status=0
 msiexec /i 'C:\msi\new.msi' /qn || status=$?
 # 1603, the installation failed, as wine hands an exit code to Unix: its
 # low byte.
-[ "$status" -eq $((1603 % 256)) ] || { echo "the install on build 7601 ended with $status, not 1603"; failed=1; }
+[ "$status" -eq $((1603 % 256)) ] || { echo "the install on build 7600 ended with $status, not 1603"; failed=1; }
 [ ! -e "$WINEPREFIX/drive_c/Program Files/Tajik school exercises" ] && [ -z "$(installed_versions)" ] ||
-  { echo "the install on build 7601 installed something"; failed=1; }
+  { echo "the install on build 7600 installed something"; failed=1; }
 
 step "done"
 exit "$failed"

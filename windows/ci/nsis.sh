@@ -35,12 +35,16 @@ nsis_checks() {
 
   echo "- an older Windows refused"
   build=$(key_text "$nt" | sed -n 's/^"CurrentBuildNumber"="\(.*\)"$/\1/p')
-  "$wine" reg add "$nt" /v CurrentBuildNumber /d 7601 /f >/dev/null
-  if install /MARKSCALE=10; then fail "installed on build 7601"; fi
-  "$wine" reg add "$nt" /v CurrentBuildNumber /d "$build" /f >/dev/null
-  [ ! -e "$target" ] || fail "files written on build 7601"
-  [ -z "$(key_text "$entry")" ] || fail "an entry written on build 7601"
-  [ -z "$(key_text "$settings")" ] || fail "settings written on build 7601"
+  # Windows 7 without its Service Pack 1, and Vista.
+  local old
+  for old in 7600 6002; do
+    "$wine" reg add "$nt" /v CurrentBuildNumber /d "$old" /f >/dev/null
+    if install /MARKSCALE=10; then fail "installed on build $old"; fi
+    "$wine" reg add "$nt" /v CurrentBuildNumber /d "$build" /f >/dev/null
+    [ ! -e "$target" ] || fail "files written on build $old"
+    [ -z "$(key_text "$entry")" ] || fail "an entry written on build $old"
+    [ -z "$(key_text "$settings")" ] || fail "settings written on build $old"
+  done
 
   echo "- a silent install with the school's settings"
   install /MARKSCALE=10 '/RESULTSDIR=\\teacher\natija' /ASKPUPILNAME=1 || fail "the install failed"

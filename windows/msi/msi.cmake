@@ -3,7 +3,7 @@
 # the MSI from it with wixl (Debian's msitools): every file of the tree,
 # per machine, under Program Files; a Start-menu folder with a shortcut per
 # program; the school's settings from the command line; a major upgrade over
-# any older version; a refusal of a Windows older than 10 version 1703.
+# any older version; a refusal of a Windows older than 7 SP1.
 #
 #   cmake -DSUITE=<build>/msi/suite.cmake -DSTAGE=<installed tree>
 #         -DVERSION=<x.y.z> -DMSI=<file.msi> -P msi.cmake
@@ -41,10 +41,10 @@ set(upgrade_code ${SUITE_UPGRADE_CODE})
 set(code_namespace F4DB186C-CC96-4B01-BAE5-FEA41868230D)
 string(UUID product_code NAMESPACE ${code_namespace} NAME "product ${VERSION}" TYPE SHA1 UPPER)
 
-# The oldest Windows served is 10 version 1703. Windows Installer's own
-# VersionNT says 8.1 on every Windows 10, so the build number is read from
-# the registry.
-set(oldest_build 15063)
+# The oldest Windows served is 7 SP1, build 7601 (7600 is 7 without it).
+# Windows Installer's own VersionNT says 8.1 on every Windows 10, so the
+# build number is read from the registry, as the NSIS installer does.
+set(oldest_build 7601)
 set(settings_key [[Software\tj.maktab\exercises]])
 
 function(xml_escape text out)
