@@ -12,6 +12,10 @@ set -euo pipefail
 typist=$1; shift
 command -v faketime >/dev/null || { echo "faketime is not installed"; exit 77; }
 work=$(mktemp -d)
+# A runtime folder of its own: a program of the same name started by another
+# test at the same moment would otherwise answer this start as its second.
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 started=()
 # Each process started leads a process group of its own: faketime runs the
 # program as its child, which a kill of faketime alone would leave running
