@@ -11,7 +11,6 @@
 #include <QSemaphore>
 #include <QThread>
 #include <QWaitCondition>
-
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -34,8 +33,7 @@ qint64 TimeThreads(int count, const std::function<void()>& body)
     QElapsedTimer clock;
     clock.start();
     start.release(count);
-    for (auto& thread : threads)
-        thread->wait();
+    for (auto& thread : threads) thread->wait();
     return clock.elapsed();
 }
 
@@ -64,8 +62,7 @@ qint64 PingPong(int rounds)
         const int me = ids.fetchAndAddRelaxed(1);
         QMutexLocker lock(&mutex);
         while (done < rounds) {
-            while (next != me && done < rounds)
-                turn.wait(&mutex);
+            while (next != me && done < rounds) turn.wait(&mutex);
             next = 1 - me;
             ++done;
             turn.wakeAll();
@@ -91,8 +88,7 @@ int main(int argc, char** argv)
     };
     for (const Case& c : cases) {
         std::vector<qint64> times;
-        for (int i = 0; i < runs; ++i)
-            times.push_back(c.run());
+        for (int i = 0; i < runs; ++i) times.push_back(c.run());
         std::sort(times.begin(), times.end());
         std::printf("%-36s %6lld ms\n", c.name, static_cast<long long>(times[times.size() / 2]));
         std::fflush(stdout);

@@ -12,7 +12,6 @@
 #include <QThread>
 #include <QWaitCondition>
 #include <QtTest>
-
 #include <functional>
 #include <memory>
 #include <vector>
@@ -34,8 +33,7 @@ bool RunThreads(int count, const std::function<void(int)>& body)
     start.release(count);
     const QDeadlineTimer deadline(60'000);
     bool all = true;
-    for (auto& thread : threads)
-        all = thread->wait(deadline) && all;
+    for (auto& thread : threads) all = thread->wait(deadline) && all;
     return all;
 }
 
@@ -69,12 +67,10 @@ private slots:
                 if (timeoutMs < 0) {
                     mutex.lock();
                 } else {
-                    while (!mutex.tryLock(timeoutMs))
-                        timedOut.ref();
+                    while (!mutex.tryLock(timeoutMs)) timedOut.ref();
                 }
                 const qint64 seen = counter;
-                if (r % 64 == 0)
-                    QThread::yieldCurrentThread(); // holds it while others queue up
+                if (r % 64 == 0) QThread::yieldCurrentThread(); // holds it while others queue up
                 counter = seen + 1;
                 mutex.unlock();
             }
@@ -113,8 +109,7 @@ private slots:
             if (i < producers) {
                 for (int k = 0; k < perProducer; ++k) {
                     QMutexLocker lock(&mutex);
-                    while (queue.size() >= capacity)
-                        notFull.wait(&mutex);
+                    while (queue.size() >= capacity) notFull.wait(&mutex);
                     queue.append(i * perProducer + k + 1);
                     wake(notEmpty);
                 }
@@ -122,8 +117,7 @@ private slots:
             }
             for (;;) {
                 QMutexLocker lock(&mutex);
-                while (queue.isEmpty() && taken < total)
-                    notEmpty.wait(&mutex);
+                while (queue.isEmpty() && taken < total) notEmpty.wait(&mutex);
                 if (taken == total) {
                     notEmpty.wakeAll(); // the other consumers end too
                     return;
@@ -131,8 +125,7 @@ private slots:
                 sum += queue.takeFirst();
                 ++taken;
                 wake(notFull);
-                if (taken == total)
-                    notEmpty.wakeAll();
+                if (taken == total) notEmpty.wakeAll();
             }
         }));
         QCOMPARE(taken, total);
@@ -149,8 +142,7 @@ private slots:
             QMutexLocker lock(&mutex);
             QElapsedTimer clock;
             clock.start();
-            if (never.wait(&mutex, QDeadlineTimer(50)) || clock.elapsed() < 40)
-                early.ref();
+            if (never.wait(&mutex, QDeadlineTimer(50)) || clock.elapsed() < 40) early.ref();
         }));
         QCOMPARE(early.loadRelaxed(), 0);
     }
@@ -165,8 +157,7 @@ private slots:
         QVERIFY(RunThreads(24, [&](int i) {
             for (int r = 0; r < 2000; ++r) {
                 places.acquire();
-                if (inside.fetchAndAddOrdered(1) >= 3)
-                    over.ref();
+                if (inside.fetchAndAddOrdered(1) >= 3) over.ref();
                 inside.deref();
                 places.release();
                 if (i % 4 == 0) {
