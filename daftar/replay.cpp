@@ -13,7 +13,6 @@ namespace {
 using common::journal::TCheckRecord;
 
 // The record format this journal reads whole.
-constexpr int kKnownFormat = 1;
 
 using TVersion = std::array<int, 3>;
 
@@ -44,7 +43,7 @@ std::string CannotReplay(const TCheckRecord& record)
 {
     const common::TExercise* exercise = common::FindExercise(record.Program);
     if (!exercise) return "Ин версияи дафтар барномаи «" + record.Program + "»-ро намешиносад";
-    if (record.Format > kKnownFormat) return "Сабт аз версияи навтари дафтар аст";
+    if (record.Format > common::journal::kRecordFormat) return "Сабт аз версияи навтари дафтар аст";
     // A moment that no program recorded (a worksheet's) is of this version.
     if (record.Version.empty()) return {};
     const auto version = ReadVersion(record.Version);

@@ -62,7 +62,7 @@ QList<unsigned> SampleNumbers(const TLoadedJournal& journal)
         const auto n =
             static_cast<unsigned>(std::stoul(loaded.Record.Id.substr(0, 8), nullptr, 16));
         TCheckRecord record = loaded.Record;
-        record.Format = 1;
+        record.Format = kRecordFormat;
         numbers.append(
             RecordLine(record) == RecordLine(testing::SampleRecord(n, record.Machine)) ? n : ~0u);
     }
@@ -151,12 +151,12 @@ void TestJournalStore::lineRoundTrip()
 void TestJournalStore::contractLine()
 {
     const std::string line =
-        R"j({"format":1,"id":"9f0c6a52e1d34b7fa0c2b18e5d7f3a32","program":"sample","version":"1.0.0",)j"
+        R"j({"format":2,"id":"9f0c6a52e1d34b7fa0c2b18e5d7f3a32","program":"sample","version":"1.0.0",)j"
         R"j("machine":"PC-07","login":"pupil01","pupil":"","checked":"2026-12-15T10:42:07.250+05:00",)j"
         R"j("clock":{"tick":123456789,"year":2026,"month":12,"day":15,"hour":10,"min":41,"sec":3,"msec":250},)j"
         R"j("now":"2026-12-15T10:41:03.251+05:00","draws":[130,10982],"separator":",","scale":10,)j"
         R"j("shown":[["Label3","12"],["Label5","7,5"]],"answers":[["Edit1","3"],["Edit2",""]],)j"
-        R"j("verdicts":["right","none"],"score":7,"mark":"8 (хуб)"})j";
+        R"j("verdicts":["right","none"],"score":7,"mark":"8 (хуб)","class":"7 «А»","source":"paper"})j";
     const TParsedLine parsed = ParseRecordLine(line);
     QVERIFY2(parsed.Record, parsed.Note.c_str());
     const TCheckRecord& r = *parsed.Record;
@@ -168,13 +168,23 @@ void TestJournalStore::contractLine()
     QCOMPARE(r.Shown[1].second, std::string("7,5"));
     QCOMPARE(r.Verdicts, (std::vector<TAnswerVerdict>{avRight, avNone}));
     QCOMPARE(r.Mark, std::string("8 (хуб)"));
+    QCOMPARE(r.Class, std::string("7 «А»"));
+    QCOMPARE(r.Source, std::string(kFromPaper));
     QCOMPARE(RecordLine(r), line);
     // The same record spaced out and its keys in another order reads the same.
     const std::string spaced =
-        R"j( { "mark" : "8 (хуб)" , )j" + line.substr(1, line.rfind(',') - 1) + " }\r";
+        R"j( { "source" : "paper" , )j" + line.substr(1, line.rfind(',') - 1) + " }\r";
     const TParsedLine again = ParseRecordLine(spaced);
     QVERIFY2(again.Record, again.Note.c_str());
     QCOMPARE(RecordLine(*again.Record), line);
+    // Format 1 had neither key: its line is a check in a window, of no class.
+    std::string formatOne = line.substr(0, line.find(",\"class\"")) + "}";
+    formatOne.replace(formatOne.find("\"format\":2"), 10, "\"format\":1");
+    const TParsedLine old = ParseRecordLine(formatOne);
+    QVERIFY2(old.Record, old.Note.c_str());
+    QCOMPARE(old.Note, std::string());
+    QCOMPARE(old.Record->Class, std::string());
+    QCOMPARE(old.Record->Source, std::string(kFromWindow));
 }
 
 void TestJournalStore::newIds()
@@ -243,7 +253,7 @@ void TestJournalStore::damagedFiles_data()
         << QStringList{note(1, notes::NotUtf8), note(2, notes::NotUtf8), note(3, notes::NotUtf8)}
         << none;
     QTest::newRow("newer format, unknown keys")
-        << bytes(Edited(1, "\"format\":1", "\"format\":2")
+        << bytes(Edited(1, "\"format\":2", "\"format\":3")
                  + Edited(2, "\"mark\":", "\"photo\":{\"a\":[1,{}]},\"mark\":")
                  + Edited(3, "\"msec\":", "\"usec\":5,\"msec\":"))
         << QList<unsigned>{1, 2, 3} << none
@@ -256,6 +266,14 @@ void TestJournalStore::damagedFiles_data()
                                                 note(2, WrongField("clock")),
                                                 note(3, WrongField("scale"))}
                                  << none;
+    QTest::newRow("format 2 without its keys, a source unknown")
+        << bytes(Edited(1, ",\"class\":\"\"", "") + Edited(2, ",\"source\":\"window\"", "")
+                 + Edited(3, "\"source\":\"window\"", "\"source\":\"scanner\"")
+                 + Edited(4, "\"format\":2", "\"format\":1"))
+        << QList<unsigned>{4}
+        << QStringList{note(1, MissingField("class")), note(2, MissingField("source")),
+                       note(3, WrongField("source"))}
+        << QStringList{""};
     QTest::newRow("values a key cannot take")
         << bytes(Edited(1, "\"scale\":10", "\"scale\":7")
                  + Edited(2, "\"separator\":\",\"", "\"separator\":\",,\"")

@@ -138,7 +138,8 @@ void TestRecords::finishedCheckIsRecorded()
     QCOMPARE(QString::fromStdString(r.Mark), TextOf(form, w.Mark.last()));
     QVERIFY(!r.Mark.empty());
     QVERIFY(QRegularExpression("^[0-9a-f]{32}$").match(QString::fromStdString(r.Id)).hasMatch());
-    QCOMPARE(r.Format, 1);
+    QCOMPARE(r.Format, common::journal::kRecordFormat);
+    QCOMPARE(r.Source, std::string(common::journal::kFromWindow));
     QCOMPARE(QString::fromStdString(r.Program), w.Name);
     QCOMPARE(r.Version, std::string(EXERCISES_VERSION));
     QCOMPARE(r.Machine, std::string("PC-07"));

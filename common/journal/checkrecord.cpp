@@ -83,6 +83,8 @@ std::string RecordLine(const TCheckRecord& r)
         {"verdicts", verdicts},
         {"score", r.Score},
         {"mark", r.Mark},
+        {"class", r.Class},
+        {"source", r.Source},
     };
     // A text that is not UTF-8 is written with U+FFFD in its place rather
     // than lose the whole record.

@@ -12,7 +12,8 @@ namespace common::journal {
 
 namespace {
 
-// The keys of format 1, in the order a note names the first one amiss.
+// The keys, in the order a note names the first one amiss: format 1's, then
+// those format 2 added (required from format 2 on).
 enum TKey : int {
     kFormat,
     kId,
@@ -32,11 +33,15 @@ enum TKey : int {
     kVerdicts,
     kScore,
     kMark,
+    kClass,
+    kSource,
     kKeyCount
 };
+constexpr int kFormatOneKeys = kClass;
 constexpr std::array<std::string_view, kKeyCount> KeyNames = {
-    "format", "id",    "program",   "version", "machine", "login",   "pupil",    "checked", "clock",
-    "now",    "draws", "separator", "scale",   "shown",   "answers", "verdicts", "score",   "mark"};
+    "format",  "id",       "program", "version", "machine",   "login", "pupil",
+    "checked", "clock",    "now",     "draws",   "separator", "scale", "shown",
+    "answers", "verdicts", "score",   "mark",    "class",     "source"};
 constexpr std::array<std::string_view, 8> ClockNames = {"tick", "year", "month", "day",
                                                         "hour", "min",  "sec",   "msec"};
 
@@ -287,14 +292,20 @@ public:
         }
         Scan.Space();
         if (!Scan.AtEnd()) return Broken();
+        const bool formatOne = Seen[kFormat] == TSeen::Taken && R.Format == 1;
         for (int k = 0; k < kKeyCount; ++k) {
             const char* name = KeyNames[k].data();
+            if (Seen[k] == TSeen::Missing && formatOne && k >= kFormatOneKeys) continue;
             if (Seen[k] == TSeen::Missing) return notes::MissingField(name);
             if (Seen[k] == TSeen::Wrong || !Valid(static_cast<TKey>(k)))
                 return notes::WrongField(name);
         }
         Kept = true;
-        return R.Format > 1 || Unknown ? notes::NewerFields : "";
+        if (formatOne) {
+            R.Class.clear();
+            R.Source = kFromWindow;
+        }
+        return R.Format > kRecordFormat || Unknown ? notes::NewerFields : "";
     }
 
 private:
@@ -498,6 +509,10 @@ private:
             return Int(R.Score);
         case kMark:
             return Str(R.Mark);
+        case kClass:
+            return Str(R.Class);
+        case kSource:
+            return Str(R.Source);
         case kKeyCount:
             break;
         }
@@ -530,6 +545,9 @@ private:
             return true;
         case kVerdicts:
             return VerdictsKnown && R.Verdicts.size() == R.Answers.size();
+        case kSource:
+            // A later format may add sources; this one knows two.
+            return R.Format > kRecordFormat || R.Source == kFromWindow || R.Source == kFromPaper;
         default:
             return true;
         }

@@ -234,7 +234,8 @@ void TestDaftar::cannotCheck_data()
         << TEdit([=](TCheckRecord& r) { r.Program = unknown; })
         << QString::fromStdString("Ин версияи дафтар барномаи «" + unknown + "»-ро намешиносад");
     QTest::newRow("a newer format")
-        << TEdit([](TCheckRecord& r) { r.Format = 2; }) << "Сабт аз версияи навтари дафтар аст";
+        << TEdit([](TCheckRecord& r) { r.Format = common::journal::kRecordFormat + 1; })
+        << "Сабт аз версияи навтари дафтар аст";
     QTest::newRow("a newer program version") << TEdit([](TCheckRecord& r) { r.Version = "1.10.0"; })
                                              << "Сабт аз версияи навтари барнома аст (1.10.0)";
     QTest::newRow("a newer major version") << TEdit([](TCheckRecord& r) { r.Version = "2"; })
