@@ -5,24 +5,30 @@
 //
 //   sharehang_probe PROGRAM [--close-at-once]
 //
-// Prints, each on a line flushed at once: "OPEN" once the window shows,
+// Prints, each on a line flushed at once: "RUNNING" where a window of the
+// program runs already (found as a start of the program finds it), and
+// ends; else "OPEN" once the window shows,
 // "PRESSED <ms>" after the check of a typed answer, with how long the press
 // took, "TYPED <text>" after a key typed after it, "CHECKED <waiting line
 // shown: 1|0>" once the window is told where its record went (not with
 // --close-at-once, which closes while the record is being kept), then
-// "CLOSED" once the window is closed, and ends.
+// "CLOSED" once the window is closed, and ends. A message box that opens
+// is printed as "BOX <text>" and closed.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
 
 #include "controls.h"
+#include "oneinstance.h"
 #include "platform.h"
+#include "suitesettings.h"
 #include "windows.h"
 
 namespace {
@@ -41,6 +47,21 @@ int main(int argc, char** argv)
     if (argc < 2) return 2;
     const bool closeAtOnce = app.arguments().contains(QStringLiteral("--close-at-once"));
     const testing::TWindowDescription& window = testing::Window(QString::fromUtf8(argv[1]));
+    // As a start of the program: a window of it still open takes the start.
+    const common::TOneInstance instance(
+        common::InstanceName(window.Name, common::LoginName(), QString()));
+    if (instance.Running()) {
+        Print(QStringLiteral("RUNNING"));
+        return 0;
+    }
+    QTimer boxes;
+    QObject::connect(&boxes, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            Print(QStringLiteral("BOX ") + box->text().simplified());
+            box->done(QMessageBox::Ok);
+        }
+    });
+    boxes.start(50);
     common::TSystemPlatform platform;
     std::unique_ptr<QWidget> form = window.Make(platform);
     form->show();
