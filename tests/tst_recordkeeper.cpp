@@ -236,11 +236,14 @@ void TestRecordKeeper::lateWriteKeptOnce()
 void TestRecordKeeper::copyAtStartNotWaitedFor()
 {
     TRoom room;
+    TTold told;
     const auto gate = std::make_shared<TGate>();
     TRecordKeeper keeper(room.Places, 3600s, Behind(gate));
     keeper.CopyWaitingLater();
     QTRY_COMPARE(gate->Waiting(), 1);
-    QCOMPARE(keeper.Keep(testing::SampleRecord(1)), TWrittenTo::Waiting);
+    keeper.KeepLater(testing::SampleRecord(1), told.Listener());
+    QTRY_COMPARE_WITH_TIMEOUT(told.Told().size(), std::size_t(1), 60000);
+    QCOMPARE(told.Places(), QStringList{"1 waiting"});
     QCOMPARE(gate->Waiting(), 1);
     gate->Open();
 }

@@ -138,6 +138,11 @@ ended() {
     [ $((SECONDS - at)) -lt 30 ] || fail "the program did not end: $(cat "/proc/$pid/status")"
     sleep 0.1
   done
+  if kill -0 "$pid" 2>/dev/null; then
+    echo "  the window's thread ended; a thread of the program still waits on the share"
+  else
+    echo "  the program ended"
+  fi
 }
 
 echo "== the share answering"
@@ -155,6 +160,7 @@ typed=$(sed -n 's/^TYPED //p' <<<"$out")
 [[ $typed == *3 ]] || fail "a key typed after the check was not taken: $out"
 grep -qF "\"$typed\"" "$unfinished/$program.json" || fail "the keys typed are not saved: $(cat "$unfinished/$program.json")"
 [ "$(records "$local_results"/waiting/*/*.jsonl)" = 1 ] || fail "the record does not wait"
+ended
 echo "== a second start, the share still hung, closed while its record is kept"
 run --close-at-once
 grep -qx OPEN <<<"$out" || fail "the second start opened no window: $out"
