@@ -95,7 +95,8 @@ private slots:
 void TestRecordLater::savedUntilKept_data()
 {
     QTest::addColumn<QString>("program");
-    for (const TWindowDescription& w : testing::Windows()) QTest::newRow(qPrintable(w.Name)) << w.Name;
+    for (const TWindowDescription& w : testing::Windows())
+        QTest::newRow(qPrintable(w.Name)) << w.Name;
 }
 
 // Two checks, the second of a new variant, before the first record is kept:
@@ -168,8 +169,8 @@ void TestRecordLater::waitingLineFollows_data()
     QTest::newRow("waiting") << TWrittenTo::Waiting << false << TWrittenTo::Waiting << waiting;
     QTest::newRow("waiting, then on the share")
         << TWrittenTo::Waiting << false << TWrittenTo::Shared << QString();
-    QTest::newRow("unmarked folder") << TWrittenTo::Waiting << true << TWrittenTo::Waiting
-                                     << waiting;
+    QTest::newRow("unmarked folder")
+        << TWrittenTo::Waiting << true << TWrittenTo::Waiting << waiting;
     QTest::newRow("unmarked folder, then on the share")
         << TWrittenTo::Waiting << true << TWrittenTo::Shared << QString();
 }
@@ -192,10 +193,9 @@ void TestRecordLater::waitingLineFollows()
     platform->WrittenTo = first;
     platform->Unmarked = firstUnmarked;
     Check(form.get(), w);
-    QCOMPARE(WaitingLine(form.get()),
-             first == TWrittenTo::Shared ? QString()
-             : firstUnmarked             ? common::TExerciseForm::UnmarkedWords()
-                                         : common::TExerciseForm::WaitingWords());
+    QCOMPARE(WaitingLine(form.get()), first == TWrittenTo::Shared ? QString()
+                                      : firstUnmarked ? common::TExerciseForm::UnmarkedWords()
+                                                      : common::TExerciseForm::WaitingWords());
     platform->WrittenTo = then;
     platform->Unmarked = false;
     Check(form.get(), w);

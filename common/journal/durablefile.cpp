@@ -108,8 +108,7 @@ namespace {
 void TakeBackPiece(int fd, std::string_view piece)
 {
     struct stat st {};
-    if (piece.empty() || ::fstat(fd, &st) != 0
-        || st.st_size < static_cast<off_t>(piece.size()))
+    if (piece.empty() || ::fstat(fd, &st) != 0 || st.st_size < static_cast<off_t>(piece.size()))
         return;
     const off_t at = st.st_size - static_cast<off_t>(piece.size());
     std::string tail(piece.size(), '\0');

@@ -160,8 +160,8 @@ TKeptRecord TRecordKeeper::Settle(const TCheckRecord& record)
         const auto task =
             Start([places = places_, record, append = access_.Append] { append(places, record); });
         std::unique_lock lock(queue_->Lock);
-        const bool ended = queue_->Changed.wait_for(
-            lock, deadline_, [&] { return task->Done || queue_->Stopping; });
+        const bool ended = queue_->Changed.wait_for(lock, deadline_,
+                                                    [&] { return task->Done || queue_->Stopping; });
         if (ended && task->Done) {
             if (task->Failure.empty()) {
                 outcome.WrittenTo = TWrittenTo::Shared;

@@ -60,8 +60,8 @@ public:
             if (std::ranges::none_of(Records, [&](const auto& r) { return r.Id == record.Id; }))
                 Records.push_back(record);
             try {
-                outcome.WrittenTo = Places ? common::journal::AppendRecord(*Places, record)
-                                           : WrittenTo;
+                outcome.WrittenTo =
+                    Places ? common::journal::AppendRecord(*Places, record) : WrittenTo;
             } catch (const std::exception& e) {
                 outcome.Failure = e.what();
             }

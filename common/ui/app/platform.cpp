@@ -52,10 +52,11 @@ journal::TResultsPlaces TSystemPlatform::ResultsPlaces(const QString& machine)
 
 void TSystemPlatform::KeepRecord(const journal::TCheckRecord& record, TRecordKept kept)
 {
-    keeper_->KeepLater(record, [to = &toWindows_, kept = std::move(kept)](
-                                   const journal::TKeptRecord& outcome) {
-        QMetaObject::invokeMethod(to, [kept, outcome] { kept(outcome); }, Qt::QueuedConnection);
-    });
+    keeper_->KeepLater(
+        record, [to = &toWindows_, kept = std::move(kept)](const journal::TKeptRecord& outcome) {
+            QMetaObject::invokeMethod(
+                to, [kept, outcome] { kept(outcome); }, Qt::QueuedConnection);
+        });
 }
 
 std::uint32_t TSystemPlatform::TickCount()

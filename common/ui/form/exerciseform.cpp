@@ -387,10 +387,10 @@ void TExerciseForm::HandRecord(const journal::TCheckRecord& record, const std::s
                                bool quietly)
 {
     // Told on this thread, maybe after the window has gone.
-    platform_.KeepRecord(record, [window = QPointer(this), line,
-                                  quietly](const journal::TKeptRecord& kept) {
-        if (window) window->RecordOutcome(kept, line, quietly);
-    });
+    platform_.KeepRecord(
+        record, [window = QPointer(this), line, quietly](const journal::TKeptRecord& kept) {
+            if (window) window->RecordOutcome(kept, line, quietly);
+        });
 }
 
 void TExerciseForm::RecordOutcome(const journal::TKeptRecord& kept, const std::string& line,
@@ -401,9 +401,8 @@ void TExerciseForm::RecordOutcome(const journal::TKeptRecord& kept, const std::s
         ShowWaiting(!waits ? QString() : kept.Unmarked ? UnmarkedWords() : WaitingWords());
         unfinished_->RecordKept(line);
     } else if (!quietly) {
-        platform_.ShowError(title_,
-                            QStringLiteral("Сабт кардани натиҷа имкон надорад: ")
-                                + RecordFailure(std::runtime_error(kept.Failure)));
+        platform_.ShowError(title_, QStringLiteral("Сабт кардани натиҷа имкон надорад: ")
+                                        + RecordFailure(std::runtime_error(kept.Failure)));
     }
     emit RecordSettled();
 }
