@@ -36,6 +36,14 @@ std::unique_ptr<testing::TFakePlatform> Machine(const QTemporaryDir& folder)
     return platform;
 }
 
+// The window on that machine, a variant on show.
+std::unique_ptr<QWidget> Opened(const TWindowDescription& w, testing::TFakePlatform& platform)
+{
+    auto form = w.Make(platform);
+    if (!w.OpensWithVariant) testing::Get<QAbstractButton>(form.get(), w.Task)->click();
+    return form;
+}
+
 // The ids of the records the program's saved work holds as not kept yet.
 std::vector<std::string> SavedPending(const QTemporaryDir& folder, const TWindowDescription& w)
 {
@@ -107,9 +115,8 @@ void TestRecordLater::savedUntilKept()
     const TWindowDescription& w = testing::Window(program);
     QTemporaryDir folder;
     auto platform = Machine(folder);
-    auto form = w.Make(*platform);
+    auto form = Opened(w, *platform);
     QSignalSpy settled(form.get(), SIGNAL(RecordSettled()));
-    if (!w.OpensWithVariant) testing::Get<QAbstractButton>(form.get(), w.Task)->click();
     Check(form.get(), w);
     QVERIFY(!Mark(form.get(), w).isEmpty());
     if (!w.Continue.isEmpty()) testing::Get<QAbstractButton>(form.get(), w.Continue)->click();
@@ -141,8 +148,7 @@ void TestRecordLater::closedBeforeKept()
     const TWindowDescription& w = testing::Window(program);
     QTemporaryDir folder;
     auto first = Machine(folder);
-    auto form = w.Make(*first);
-    if (!w.OpensWithVariant) testing::Get<QAbstractButton>(form.get(), w.Task)->click();
+    auto form = Opened(w, *first);
     Check(form.get(), w);
     const std::vector<std::string> checked = IdsOf(first->Records);
     form.reset();
@@ -187,8 +193,7 @@ void TestRecordLater::waitingLineFollows()
     QTemporaryDir folder;
     auto platform = Machine(folder);
     platform->HoldOutcomes = false;
-    auto form = w.Make(*platform);
-    if (!w.OpensWithVariant) testing::Get<QAbstractButton>(form.get(), w.Task)->click();
+    auto form = Opened(w, *platform);
     const QSize plain = form->size();
     platform->WrittenTo = first;
     platform->Unmarked = firstUnmarked;
