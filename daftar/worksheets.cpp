@@ -39,10 +39,7 @@ public:
     void ShowError(const QString&, const QString& message) override { Error = message; }
     void ShowMessage(const QString&, const QString&) override {}
     // A worksheet is drawn, never checked.
-    common::journal::TWrittenTo KeepRecord(const TCheckRecord&) override
-    {
-        return common::journal::TWrittenTo::Local;
-    }
+    void KeepRecord(const TCheckRecord&, TRecordKept) override {}
 
     QString Error;
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Keeps one record through a share that never answers, then ends: prints
-// where the record went. tst_recordkeeper waits for it to exit.
+// Hands one record over to be kept through a share that never answers, with
+// a deadline of an hour, then ends at once: prints where the record went.
+// tst_recordkeeper waits for it to exit.
 #include <condition_variable>
 #include <cstdio>
 #include <filesystem>
@@ -16,7 +17,7 @@ int main(int argc, char** argv)
     const std::filesystem::path base = argv[1];
     std::filesystem::create_directories(base / "share");
     MarkRoomFolder(base / "share");
-    TRecordKeeper keeper({base / "local", base / "share", "PC-07"}, std::chrono::milliseconds(50),
+    TRecordKeeper keeper({base / "local", base / "share", "PC-07"}, std::chrono::hours(1),
                          {.Append = [](const TResultsPlaces&, const TCheckRecord&) {
                              // Never answers, as a hung server; never destroyed
                              // either (glibc's waits for its waiters).
@@ -25,7 +26,8 @@ int main(int argc, char** argv)
                              std::unique_lock held(*lock);
                              never->wait(held, [] { return false; });
                          }});
-    const TWrittenTo to = keeper.Keep(testing::SampleRecord(1));
-    std::puts(to == TWrittenTo::Waiting ? "waiting" : "elsewhere");
+    keeper.KeepLater(testing::SampleRecord(1), [](const TKeptRecord& kept) {
+        std::puts(kept.WrittenTo == TWrittenTo::Waiting ? "waiting" : "elsewhere");
+    });
     return 0;
 }

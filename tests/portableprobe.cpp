@@ -7,7 +7,6 @@
 //   portable_probe [--keep]
 #include <QCoreApplication>
 #include <cstdio>
-#include <exception>
 
 #include "platform.h"
 #include "samplerecord.h"
@@ -38,12 +37,15 @@ int main(int argc, char** argv)
     Print("shared", places.Shared ? Text(*places.Shared) : QString());
     Print("unfinished", platform.UnfinishedFolder);
     if (QCoreApplication::arguments().contains(QStringLiteral("--keep"))) {
-        try {
-            platform.KeepRecord(testing::SampleRecord(1, platform.Machine.toStdString()));
-            Print("kept", QStringLiteral("yes"));
-        } catch (const std::exception& e) {
-            Print("kept", QString::fromLocal8Bit(e.what()));
-        }
+        // Told on this thread once the keeper thread has kept it.
+        platform.KeepRecord(testing::SampleRecord(1, platform.Machine.toStdString()),
+                            [](const common::journal::TKeptRecord& kept) {
+                                Print("kept", kept.WrittenTo
+                                                  ? QStringLiteral("yes")
+                                                  : QString::fromLocal8Bit(kept.Failure.c_str()));
+                                QCoreApplication::quit();
+                            });
+        return QCoreApplication::exec();
     }
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -15,6 +16,10 @@
 #include "journalreader.h"
 #include "resultsfolder.h"
 #include "samplerecord.h"
+
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
 
 using namespace common;
 using namespace common::journal;
@@ -99,6 +104,7 @@ private slots:
     void waitingCopiedOnceWhenShareIsBack();
     void copyInterruptedBeforeRemoval();
     void appendAfterPowerCut();
+    void appendOnFullDisk();
     void computerRoom();
 };
 
@@ -511,6 +517,42 @@ void TestJournalStore::appendAfterPowerCut()
     const TLoadedJournal journal = ReadResultsFolders({local});
     QCOMPARE(SampleNumbers(journal), (QList<unsigned>{1, 3}));
     QCOMPARE(SkippedNotes(journal), QStringList{"2 " + QString::fromStdString(notes::Garbled)});
+}
+
+// A disk that fills in the middle of a record's line: the append fails, and
+// the piece it wrote goes again, so the next record follows whole lines
+// (the journal would show the piece as a damaged line). The file size limit
+// stands in for the full disk: the write is cut short as there.
+void TestJournalStore::appendOnFullDisk()
+{
+#ifdef _WIN32
+    QSKIP("a file size limit is POSIX's");
+#else
+    QTemporaryDir dir;
+    const fs::path local = PathOf(dir.path());
+    const fs::path file = local / "PC-07" / "2026-12-15.jsonl";
+    WriteFile(file, Line(1));
+    rlimit was{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &was), 0);
+    rlimit small = was;
+    small.rlim_cur = static_cast<rlim_t>(fs::file_size(file) + 100);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool raised = false;
+    try {
+        AppendRecord({local, std::nullopt, "PC-07"}, testing::SampleRecord(2));
+    } catch (const std::runtime_error&) {
+        raised = true;
+    }
+    setrlimit(RLIMIT_FSIZE, &was);
+    std::signal(SIGXFSZ, oldHandler);
+    QVERIFY(raised);
+    QCOMPARE(FileText(file), Line(1));
+    AppendRecord({local, std::nullopt, "PC-07"}, testing::SampleRecord(3));
+    const TLoadedJournal journal = ReadResultsFolders({local});
+    QCOMPARE(SampleNumbers(journal), (QList<unsigned>{1, 3}));
+    QCOMPARE(SkippedNotes(journal), QStringList());
+#endif
 }
 
 // A computer room: fifteen machines, and two programs of a sixteenth sharing

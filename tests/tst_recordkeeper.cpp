@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <vector>
 
 #include "journalnotes.h"
 #include "journalreader.h"
@@ -81,6 +82,41 @@ struct TRoom {
     }
 };
 
+// What the keeper thread tells of the records handed over, in its order.
+class TTold {
+public:
+    std::function<void(const TKeptRecord&)> Listener()
+    {
+        return [this](const TKeptRecord& kept) {
+            const std::lock_guard lock(lock_);
+            told_.push_back(kept);
+        };
+    }
+    std::vector<TKeptRecord> Told()
+    {
+        const std::lock_guard lock(lock_);
+        return told_;
+    }
+    // The records told by number, each with where it went ("shared", "waiting" or "none").
+    QStringList Places()
+    {
+        QStringList places;
+        for (const TKeptRecord& kept : Told()) {
+            const char* where = !kept.WrittenTo                         ? "none"
+                                : *kept.WrittenTo == TWrittenTo::Shared ? "shared"
+                                                                        : "waiting";
+            // The sample record's number leads its id.
+            places << QString::number(QString::fromStdString(kept.Id).left(8).toUInt(nullptr, 16))
+                          + " " + where;
+        }
+        return places;
+    }
+
+private:
+    std::mutex lock_;
+    std::vector<TKeptRecord> told_;
+};
+
 // The share's accesses passing the gate first.
 TShareAccess Behind(const std::shared_ptr<TGate>& gate)
 {
@@ -108,6 +144,9 @@ private slots:
     void lateWriteKeptOnce();
     void copyAtStartNotWaitedFor();
     void exitWithAThreadStuck();
+    void handedOverInOrder();
+    void closedWhileKept();
+    void unmarkedFolderTold();
 };
 
 void TestRecordKeeper::shareThatAnswers()
@@ -197,11 +236,14 @@ void TestRecordKeeper::lateWriteKeptOnce()
 void TestRecordKeeper::copyAtStartNotWaitedFor()
 {
     TRoom room;
+    TTold told;
     const auto gate = std::make_shared<TGate>();
     TRecordKeeper keeper(room.Places, 3600s, Behind(gate));
     keeper.CopyWaitingLater();
     QTRY_COMPARE(gate->Waiting(), 1);
-    QCOMPARE(keeper.Keep(testing::SampleRecord(1)), TWrittenTo::Waiting);
+    keeper.KeepLater(testing::SampleRecord(1), told.Listener());
+    QTRY_COMPARE_WITH_TIMEOUT(told.Told().size(), std::size_t(1), 60000);
+    QCOMPARE(told.Places(), QStringList{"1 waiting"});
     QCOMPARE(gate->Waiting(), 1);
     gate->Open();
 }
@@ -218,6 +260,63 @@ void TestRecordKeeper::exitWithAThreadStuck()
     QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
     QCOMPARE(probe.exitCode(), 0);
     QCOMPARE(probe.readAllStandardOutput(), QByteArray("waiting\n"));
+}
+
+// Records handed over return at once and reach the share in their order,
+// each told once.
+void TestRecordKeeper::handedOverInOrder()
+{
+    TRoom room;
+    TTold told;
+    const auto gate = std::make_shared<TGate>();
+    TRecordKeeper keeper(room.Places, 3600s, Behind(gate));
+    for (unsigned n = 1; n <= 3; ++n) keeper.KeepLater(testing::SampleRecord(n), told.Listener());
+    QTRY_COMPARE(gate->Waiting(), 1); // the first record's access, held at the gate
+    QVERIFY(told.Told().empty());
+    gate->Open();
+    QTRY_COMPARE_WITH_TIMEOUT(told.Told().size(), std::size_t(3), 60000);
+    QCOMPARE(told.Places(), (QStringList{"1 shared", "2 shared", "3 shared"}));
+    QCOMPARE(FileText(room.SharedFile), Line(1) + Line(2) + Line(3));
+}
+
+// The program closes while its first record's access hangs and two more are
+// handed over: the keeper waits neither for the share nor for the deadline,
+// every record waits in order; the stuck write that ends later leaves each
+// on the share once.
+void TestRecordKeeper::closedWhileKept()
+{
+    TRoom room;
+    TTold told;
+    const auto gate = std::make_shared<TGate>();
+    {
+        TRecordKeeper keeper(room.Places, 3600s, Behind(gate));
+        for (unsigned n = 1; n <= 3; ++n)
+            keeper.KeepLater(testing::SampleRecord(n), told.Listener());
+        QTRY_COMPARE(gate->Waiting(), 1);
+    }
+    QCOMPARE(told.Places(), (QStringList{"1 waiting", "2 waiting", "3 waiting"}));
+    QCOMPARE(FileText(room.WaitingFile), Line(1) + Line(2) + Line(3));
+    gate->Open();
+    QTRY_COMPARE_WITH_TIMEOUT(FileText(room.SharedFile), Line(1) + Line(2) + Line(3), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!fs::exists(room.WaitingFile), 60000);
+}
+
+// A folder that answers without the room's mark: the record waits, and the
+// window is told why, as no later try will change it.
+void TestRecordKeeper::unmarkedFolderTold()
+{
+    TRoom room;
+    fs::remove(room.Shared / kRoomMark);
+    TTold told;
+    {
+        TRecordKeeper keeper(room.Places, 3600s);
+        keeper.KeepLater(testing::SampleRecord(1), told.Listener());
+        QTRY_COMPARE_WITH_TIMEOUT(told.Told().size(), std::size_t(1), 60000);
+    }
+    QCOMPARE(told.Places(), QStringList{"1 waiting"});
+    QVERIFY(told.Told().front().Unmarked);
+    QCOMPARE(FileText(room.WaitingFile), Line(1));
+    QVERIFY(!fs::exists(room.Shared / kRoomMark));
 }
 
 QTEST_GUILESS_MAIN(TestRecordKeeper)

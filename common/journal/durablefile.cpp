@@ -100,6 +100,26 @@ TFileLock::~TFileLock()
 
 #else
 
+namespace {
+
+// A write the disk took only part of (full): the piece taken back where it
+// is still the file's end, so no torn line stays between whole ones. Quiet
+// where it cannot: the next append starts on a line of its own all the same.
+void TakeBackPiece(int fd, std::string_view piece)
+{
+    struct stat st {};
+    if (piece.empty() || ::fstat(fd, &st) != 0 || st.st_size < static_cast<off_t>(piece.size()))
+        return;
+    const off_t at = st.st_size - static_cast<off_t>(piece.size());
+    std::string tail(piece.size(), '\0');
+    if (::pread(fd, tail.data(), tail.size(), at) != static_cast<ssize_t>(tail.size())
+        || tail != piece)
+        return;
+    if (::ftruncate(fd, at) == 0) ::fsync(fd);
+}
+
+} // namespace
+
 void AppendLines(const std::filesystem::path& file, std::string_view lines)
 {
     bool created = true;
@@ -121,6 +141,8 @@ void AppendLines(const std::filesystem::path& file, std::string_view lines)
     while (written < 0 && errno == EINTR);
     int error =
         written < 0 ? errno : (static_cast<std::size_t>(written) != data.size() ? ENOSPC : 0);
+    if (written > 0 && error == ENOSPC)
+        TakeBackPiece(fd, std::string_view(data).substr(0, static_cast<std::size_t>(written)));
     if (!error && ::fsync(fd) != 0) error = errno;
     ::close(fd);
     if (error) Fail(file, error);

@@ -17,8 +17,9 @@ std::filesystem::path PathFrom(const std::string& text);
 // to the disk before it returns (a new file's folder too). A file whose last
 // line was torn by a power cut gets a '\n' first, so the torn piece does not
 // swallow the lines that follow (another program's line still arriving can
-// look torn too: that leaves a blank line, which readers pass over). Raises std::runtime_error with
-// the path and the system's reason.
+// look torn too: that leaves a blank line, which readers pass over). A line
+// a full disk cuts short is taken off again (POSIX). Raises
+// std::runtime_error with the path and the system's reason.
 void AppendLines(const std::filesystem::path& file, std::string_view lines);
 
 // An exclusive lock on a file of a local folder, held while it lives; it

@@ -50,8 +50,8 @@ fs::path MachineFolderIn(const fs::path& root, const std::string& machine)
             + notes::SystemReason(error ? error
                                         : std::make_error_code(std::errc::not_a_directory)));
     if (!IsRoomFolder(root))
-        throw std::runtime_error(PathText(root) + ": " + "ҷузвдони натиҷаҳои синф нест ("
-                                 + kRoomMark + " надорад)");
+        throw TUnmarkedFolder(PathText(root) + ": " + "ҷузвдони натиҷаҳои синф нест (" + kRoomMark
+                              + " надорад)");
     return MakeFolders(root / PathFrom(machine));
 }
 

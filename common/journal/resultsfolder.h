@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "checkrecord.h"
@@ -24,6 +25,12 @@ enum class TWrittenTo { Shared, Local, Waiting };
 // teacher set up: an empty mount point of a share that is not mounted has
 // none, and no record goes there.
 inline constexpr const char* kRoomMark = ".tj-maktab-results";
+
+// Raised where a results folder answers but holds no mark: no room's.
+class TUnmarkedFolder : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // Leaves the mark in the folder, flushed to the disk; the journal does when
 // it opens a results folder. Raises std::runtime_error where it cannot.

@@ -38,9 +38,10 @@ struct TSavedWork {
     // or the button that carries the mark while it shows. Empty (and absent
     // from a file saved before it was kept): the first answer box.
     std::string Focus;
-    // The record of the check under way (its JSON line), saved before the
-    // record is kept and cleared once it is: a start that finds it keeps it
-    // again, which its id keeps single. Empty where none.
+    // The records of the checks under way (their JSON lines, each ending in
+    // a line feed), saved before a record is handed to be kept and each
+    // taken off once it is kept: a start that finds them keeps them again,
+    // which their ids keep single. Empty where none.
     std::string Record;
 };
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A real window whose results folder is on a file system that stops
-# answering (hangfs, FUSE): the check returns within its deadline with the
-# record waiting in this computer and the waiting line shown, keys typed
+# answering (hangfs, FUSE): the check shows its mark at once, the record
+# waits in this computer past its deadline and the waiting line shows, keys typed
 # after it are taken, the window closes and the program ends with a thread
 # still stuck on the share; a start with a record waiting opens at once; and
 # once the share answers again every record is on it, once. Skipped (77)
@@ -46,6 +46,12 @@ run() {
   HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share \
     XDG_CONFIG_DIRS=$work/xdg timeout -k 5 60 "$probe" "$program"
 }
+# The press returned at once: the window waits on no share.
+quick() {
+  local ms
+  ms=$(sed -n 's/^PRESSED //p' <<<"$1")
+  [ -n "$ms" ] && [ "$ms" -lt 1000 ] || fail "the check press took ${ms:-?} ms: $1"
+}
 records() { cat "$@" 2>/dev/null | grep -c '"id"' || true; }
 ids() { cat "$@" 2>/dev/null | grep -o '"id":"[0-9a-f]*"' | sort; }
 
@@ -80,12 +86,14 @@ run_hung() {
 touch "$hang"
 run_hung
 for line in OPEN 'CHECKED 1' CLOSED; do grep -qx "$line" <<<"$out" || fail "no $line: $out"; done
+quick "$out"
 grep -q '^TYPED .*3$' <<<"$out" || fail "a key typed after the check was not taken: $out"
 [ "$(records "$local_results"/waiting/*/*.jsonl)" = 1 ] || fail "the record does not wait"
 
 # A start with a record waiting, the share still hung: the window opens.
 run_hung
 grep -qx 'CHECKED 1' <<<"$out" || fail "second start: $out"
+quick "$out"
 [ "$(records "$local_results"/waiting/*/*.jsonl)" = 2 ] || fail "the second record does not wait"
 
 # The share answers again: the stuck programs end.

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "platform.h"
@@ -48,14 +49,32 @@ public:
         Messages << message;
     }
 
-    common::journal::TWrittenTo KeepRecord(const common::journal::TCheckRecord& record) override
+    void KeepRecord(const common::journal::TCheckRecord& record, TRecordKept kept) override
     {
         if (OnRecord) OnRecord();
-        if (RecordsFail) throw std::runtime_error("/results/PC-07: иҷозат нест (13)");
-        // As the system's: a record id kept once.
-        if (std::ranges::none_of(Records, [&](const auto& r) { return r.Id == record.Id; }))
-            Records.push_back(record);
-        return Places ? common::journal::AppendRecord(*Places, record) : WrittenTo;
+        common::journal::TKeptRecord outcome{.Id = record.Id, .WrittenTo = {}, .Failure = {}};
+        if (RecordsFail) {
+            outcome.Failure = "/results/PC-07: иҷозат нест (13)";
+        } else {
+            // As the system's: a record id kept once.
+            if (std::ranges::none_of(Records, [&](const auto& r) { return r.Id == record.Id; }))
+                Records.push_back(record);
+            try {
+                outcome.WrittenTo =
+                    Places ? common::journal::AppendRecord(*Places, record) : WrittenTo;
+            } catch (const std::exception& e) {
+                outcome.Failure = e.what();
+            }
+            outcome.Unmarked = Unmarked;
+        }
+        if (!HoldOutcomes) return kept(outcome);
+        Held.push_back([kept = std::move(kept), outcome] { kept(outcome); });
+    }
+    // What became of each record held back told, as the system's keeper
+    // thread tells it a while after the check.
+    void TellHeld()
+    {
+        for (const auto& tell : std::exchange(Held, {})) tell();
     }
 
     common::TClockReading Clock{5000000, 2024, 3, 15, 10, 20, 30, 400};
@@ -67,6 +86,11 @@ public:
     // Where the records also go on the disk, as the system's; none: memory alone.
     std::optional<common::journal::TResultsPlaces> Places;
     std::function<void()> OnRecord; // called as a record is kept
+    // The share answered without the room's mark, as told of the records.
+    bool Unmarked = false;
+    // What became of a record told only at TellHeld, not before KeepRecord returns.
+    bool HoldOutcomes = false;
+    std::vector<std::function<void()>> Held;
 
 private:
     common::TPlatformRand systemRand_;

@@ -50,9 +50,13 @@ journal::TResultsPlaces TSystemPlatform::ResultsPlaces(const QString& machine)
     return places;
 }
 
-journal::TWrittenTo TSystemPlatform::KeepRecord(const journal::TCheckRecord& record)
+void TSystemPlatform::KeepRecord(const journal::TCheckRecord& record, TRecordKept kept)
 {
-    return keeper_->Keep(record);
+    keeper_->KeepLater(
+        record, [to = &toWindows_, kept = std::move(kept)](const journal::TKeptRecord& outcome) {
+            QMetaObject::invokeMethod(
+                to, [kept, outcome] { kept(outcome); }, Qt::QueuedConnection);
+        });
 }
 
 std::uint32_t TSystemPlatform::TickCount()

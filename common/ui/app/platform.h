@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QDateTime>
+#include <QObject>
 #include <QString>
 #include <chrono>
+#include <functional>
 #include <optional>
 
 #include "checkrecord.h"
@@ -34,12 +36,15 @@ public:
     virtual void ShowError(const QString& title, const QString& message) = 0;
     // A plain notice of the program's own, in a message box with the program's name.
     virtual void ShowMessage(const QString& title, const QString& message) = 0;
-    // Keeps the record of a finished check on the disk before it returns,
-    // never waiting long on a network (recordkeeper.h), and says where it
-    // went: Waiting where it waits in this computer for the shared folder.
-    // A record whose id is kept already is not kept again. Raises
-    // std::runtime_error when no folder could keep it.
-    virtual journal::TWrittenTo KeepRecord(const journal::TCheckRecord& record) = 0;
+    // What a window is told of a record it handed over.
+    using TRecordKept = std::function<void(const journal::TKeptRecord&)>;
+    // Hands the record of a finished check over to be kept and returns at
+    // once, waiting on no disk nor network (recordkeeper.h); kept is called
+    // later, on the window's thread, with what became of it: Waiting where
+    // it waits in this computer for the shared folder, no place where no
+    // folder could keep it. A record whose id is kept already is not kept
+    // again.
+    virtual void KeepRecord(const journal::TCheckRecord& record, TRecordKept kept) = 0;
 
     TLocaleSettings Locale;
     TMarkScale MarkScale = TMarkScale::Five;
@@ -52,8 +57,8 @@ public:
 // The real machine: milliseconds since boot for the tick count, the local
 // clock, the user's locale, the mark scale its settings choose
 // (SystemMarkScale), a modal message box, the records kept in the results
-// folders the settings choose (SystemResultsFolder), the shared one on
-// threads of their own with a deadline (the records left waiting by an
+// folders the settings choose (SystemResultsFolder) by the program's keeper
+// thread, the shared one with a deadline (the records left waiting by an
 // earlier run copied at start, never waited for), and the user's local data
 // folder for unfinished work; a portable suite's (portable.h) where it runs
 // from one.
@@ -65,7 +70,7 @@ public:
     TRandSource& Rand() override { return rand_; }
     void ShowError(const QString& title, const QString& message) override;
     void ShowMessage(const QString& title, const QString& message) override;
-    journal::TWrittenTo KeepRecord(const journal::TCheckRecord& record) override;
+    void KeepRecord(const journal::TCheckRecord& record, TRecordKept kept) override;
 
     // How long a check waits for the shared folder before its record waits
     // in this computer instead.
@@ -78,6 +83,9 @@ public:
 
 private:
     TPlatformRand rand_;
+    // Lives on the window's thread and outlives the keeper: what the keeper
+    // thread tells comes to the windows through it, queued.
+    QObject toWindows_;
     std::optional<journal::TRecordKeeper> keeper_;
 };
 

@@ -6,8 +6,10 @@
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -147,6 +149,14 @@ QString TExerciseForm::WaitingWords()
                           "фиристода мешавад");
 }
 
+QString TExerciseForm::UnmarkedWords()
+{
+    // The record is kept in this computer: the shared folder is not set up
+    // for the results yet.
+    return QStringLiteral("Натиҷа дар ин компютер нигоҳ дошта шуд: ҷузвдони умумӣ барои "
+                          "натиҷаҳо ҳанӯз омода нашудааст");
+}
+
 bool TExerciseForm::Shown(const QAbstractButton* button) const
 {
     return button && !button->isHidden();
@@ -277,6 +287,9 @@ void TExerciseForm::TakeUp(const unfinished::TSavedWork& work)
     // The pupil's name the session began with: not asked again.
     SetPupilName(QString::fromStdString(work.Pupil));
     ShowMoment(*TUnfinishedWork::MomentOf(work));
+    // Saved before they were kept, and kept again where they were not; a
+    // record may outlive its check's step (kept a while after it).
+    for (const std::string& line : TUnfinishedWork::PendingRecords(work)) KeepRecordAgain(line);
     if (work.Step == Checking || work.Step == Marked) {
         // The check the pupil saw, run again quietly on the texts it read:
         // its verdicts and mark, and neither its error box nor its record a
@@ -291,8 +304,6 @@ void TExerciseForm::TakeUp(const unfinished::TSavedWork& work)
             result.reset();
         }
         if (result) ShowResult(result->Mark, false);
-        // Saved before its record was kept, and kept again where it was not.
-        if (!work.Record.empty()) KeepRecordAgain(work.Record);
     } else if (work.Step == Answering) {
         Enter(stAnswering);
     }
@@ -358,41 +369,60 @@ void TExerciseForm::KeepRecord(const TCheckResult& result,
     // The work saved as checked, with the record, before the record is kept:
     // a power cut between the two must not bring the window back unchecked
     // for a second record of the same check.
-    unfinished_->SaveRecordPending(journal::RecordLine(record));
-    try {
-        ShowWaiting(platform_.KeepRecord(record) == journal::TWrittenTo::Waiting);
-    } catch (const std::exception& e) {
-        platform_.ShowError(title_, QStringLiteral("Сабт кардани натиҷа имкон надорад: ")
-                                        + RecordFailure(e));
-    }
-    unfinished_->RecordKept();
+    const std::string line = journal::RecordLine(record);
+    unfinished_->SaveRecordPending(line);
+    HandRecord(record, line, false);
 }
 
 void TExerciseForm::KeepRecordAgain(const std::string& line)
 {
     const journal::TParsedLine parsed = journal::ParseRecordLine(line);
     if (!parsed.Record) return;
-    try {
-        ShowWaiting(platform_.KeepRecord(*parsed.Record) == journal::TWrittenTo::Waiting);
-    } catch (const std::exception&) {
-        // Quiet, as the rest of the check taken up: the next start tries again.
-        return;
-    }
-    unfinished_->RecordKept();
+    unfinished_->RecordPending(line);
+    // Quiet, as the rest of the check taken up: the next start tries again.
+    HandRecord(*parsed.Record, line, true);
 }
 
-void TExerciseForm::ShowWaiting(bool waits)
+void TExerciseForm::HandRecord(const journal::TCheckRecord& record, const std::string& line,
+                               bool quietly)
 {
-    if (waits == !waitingLine_->isHidden()) return;
-    // A line of its own under the design, so it covers none of its controls.
-    const int line = waitingLine_->heightForWidth(width() - 8);
-    if (waits) {
-        waitingLine_->setGeometry(4, height(), width() - 8, line);
-        setFixedSize(width(), height() + line);
-    } else {
-        setFixedSize(width(), height() - line);
+    // Told on this thread, maybe after the window has gone.
+    platform_.KeepRecord(
+        record, [window = QPointer(this), line, quietly](const journal::TKeptRecord& kept) {
+            if (window) window->RecordOutcome(kept, line, quietly);
+        });
+}
+
+void TExerciseForm::RecordOutcome(const journal::TKeptRecord& kept, const std::string& line,
+                                  bool quietly)
+{
+    if (kept.WrittenTo) {
+        const bool waits = *kept.WrittenTo == journal::TWrittenTo::Waiting;
+        ShowWaiting(!waits ? QString() : kept.Unmarked ? UnmarkedWords() : WaitingWords());
+        unfinished_->RecordKept(line);
+    } else if (!quietly) {
+        platform_.ShowError(title_, QStringLiteral("Сабт кардани натиҷа имкон надорад: ")
+                                        + RecordFailure(std::runtime_error(kept.Failure)));
     }
-    waitingLine_->setVisible(waits);
+    emit RecordSettled();
+}
+
+void TExerciseForm::ShowWaiting(const QString& words)
+{
+    const bool waits = !words.isEmpty();
+    if (!waitingLine_->isHidden()) {
+        // Off first: other words may take another height.
+        if (waits && words == waitingLine_->text()) return;
+        setFixedSize(width(), height() - waitingLine_->height());
+        waitingLine_->hide();
+    }
+    if (!waits) return;
+    // A line of its own under the design, so it covers none of its controls.
+    waitingLine_->setText(words);
+    const int line = waitingLine_->heightForWidth(width() - 8);
+    waitingLine_->setGeometry(4, height(), width() - 8, line);
+    setFixedSize(width(), height() + line);
+    waitingLine_->show();
 }
 
 void TExerciseForm::SetTitle(const QString& title)

@@ -89,6 +89,14 @@ public:
     // The quiet line under the design that says the last check's record
     // waits in this computer for the shared folder.
     static QString WaitingWords();
+    // The quiet line where it waits because the shared folder answered
+    // without the room's mark: the folder is not set up yet.
+    static QString UnmarkedWords();
+
+signals:
+    // What became of a record handed to be kept has reached the window
+    // (its waiting line shown or taken off): a while after its check.
+    void RecordSettled();
 
 public slots:
     void TaskPressed();
@@ -186,13 +194,18 @@ private:
     // What the task button does, from the moment on: the window cleared, the
     // variant shown, its draws taken from source and kept with the moment.
     void ShowNewVariant(TVariantMoment moment, TRandSource& source);
-    // The record of the check that gave result, kept before its mark shows;
-    // where no folder keeps it, the error box says so and the mark still shows.
+    // The record of the check that gave result, saved with the work and
+    // handed to be kept as its mark shows; where no folder keeps it, the
+    // error box says so later.
     void KeepRecord(const TCheckResult& result, const std::vector<TAnswerVerdict>& verdicts);
     // A record saved with the work taken up, kept again quietly.
     void KeepRecordAgain(const std::string& line);
-    // The waiting line shown (the window a line taller) or taken off.
-    void ShowWaiting(bool waits);
+    // The record handed to the platform; its outcome comes back queued.
+    void HandRecord(const journal::TCheckRecord& record, const std::string& line, bool quietly);
+    void RecordOutcome(const journal::TKeptRecord& kept, const std::string& line, bool quietly);
+    // The waiting line shown with the words (the window a line taller), or
+    // taken off where they are empty.
+    void ShowWaiting(const QString& words);
     void MakeWaitingLine();
     void ShowTitle();
 

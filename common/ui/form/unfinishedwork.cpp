@@ -2,6 +2,7 @@
 #include "unfinishedwork.h"
 
 #include <QLineEdit>
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -84,6 +85,7 @@ void TUnfinishedWork::NewVariant(const TVariantMoment& moment)
     work_->Now = Utf8(moment.Now.toString(Qt::ISODateWithMs));
     work_->Draws = moment.Draws;
     work_->Pupil = pupil_;
+    NotePending();
 }
 
 void TUnfinishedWork::Enter(TFormStep step)
@@ -110,18 +112,45 @@ TBoxTexts TUnfinishedWork::Texts() const
     return texts;
 }
 
-void TUnfinishedWork::SaveRecordPending(const std::string& line)
+void TUnfinishedWork::NotePending()
 {
     if (!work_) return;
-    work_->Record = line;
+    work_->Record.clear();
+    for (const std::string& line : pending_) work_->Record += line + '\n';
+}
+
+std::vector<std::string> TUnfinishedWork::PendingRecords(const TSavedWork& work)
+{
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    for (std::size_t eol; (eol = work.Record.find('\n', at)) != std::string::npos; at = eol + 1)
+        if (eol > at) lines.push_back(work.Record.substr(at, eol - at));
+    // A file saved when it held one record with no line feed.
+    if (at < work.Record.size()) lines.push_back(work.Record.substr(at));
+    return lines;
+}
+
+void TUnfinishedWork::RecordPending(const std::string& line)
+{
+    if (std::ranges::find(pending_, line) == pending_.end()) pending_.push_back(line);
+    NotePending();
+}
+
+void TUnfinishedWork::SaveRecordPending(const std::string& line)
+{
+    RecordPending(line);
     const int held = std::exchange(held_, 0);
     Save();
     held_ = held;
 }
 
-void TUnfinishedWork::RecordKept()
+void TUnfinishedWork::RecordKept(const std::string& line)
 {
-    if (work_) work_->Record.clear();
+    const auto at = std::ranges::find(pending_, line);
+    if (at == pending_.end()) return;
+    pending_.erase(at);
+    NotePending();
+    Save();
 }
 
 void TUnfinishedWork::Save()

@@ -45,13 +45,21 @@ public:
     // Saves what the window shows now, unless a press holds saving back; a
     // failure is quiet (the pupil's work goes on).
     void Save();
-    // The record of the check under way (its JSON line), saved at once,
-    // through a hold, before the record is kept: a power cut at any moment
-    // after leaves a start that shows the check's mark and keeps the record
-    // again where it was not kept (its id keeps it once).
+    // The record of a check (its JSON line), saved at once, through a hold,
+    // before the record is handed to be kept: a power cut at any moment
+    // after leaves a start that keeps the record again where it was not
+    // kept (its id keeps it once). Records are kept a while after their
+    // check, on the keeper's thread: each stays in every save, of this
+    // variant and the next, until it is kept.
     void SaveRecordPending(const std::string& line);
-    // The record is kept: the next save no longer holds it.
-    void RecordKept();
+    // As SaveRecordPending, saved with the next save: a record of the work
+    // taken up, kept again.
+    void RecordPending(const std::string& line);
+    // The record is kept: saved at once without it (unless a press holds
+    // saving back, then at the press's end).
+    void RecordKept(const std::string& line);
+    // The records saved with the work, in the order of their checks.
+    static std::vector<std::string> PendingRecords(const unfinished::TSavedWork& work);
 
     // Holds saving back while a press changes the window a piece at a time,
     // then saves once, when it ends (raising or not).
@@ -75,6 +83,8 @@ public:
 
 private:
     unfinished::TBoxTexts Texts() const;
+    // The records not kept yet into the work saved.
+    void NotePending();
 
     TPlatform& platform_;
     const std::string program_;
@@ -83,6 +93,7 @@ private:
     std::function<QString()> focus_;
     std::optional<unfinished::TSavedWork> work_; // none before the first variant
     std::string pupil_;
+    std::vector<std::string> pending_; // records not kept yet, oldest first
     int held_ = 0;
 };
 
