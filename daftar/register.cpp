@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -64,13 +65,14 @@ std::string CellText(const TRegister& r, const TRegisterCell& cell)
     return cell.NotDone.empty() ? "" : "–";
 }
 
-std::string MeanText(double mean)
+std::string MeanText(double mean, int decimals)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "%.1f", mean);
-    std::string out = text;
-    std::replace(out.begin(), out.end(), '.', ',');
-    return out;
+    const int unit = decimals == 2 ? 100 : 10;
+    // The epsilon keeps a half that division left a hair under it a half.
+    const long long in = static_cast<long long>(std::floor(mean * unit + 0.5 + 1e-9));
+    std::string fraction = std::to_string(in % unit);
+    fraction.insert(0, std::size_t(decimals) - std::min(fraction.size(), std::size_t(decimals)), '0');
+    return std::to_string(in / unit) + "," + fraction;
 }
 
 int MarkBand(int mark, int scale)
@@ -149,7 +151,8 @@ TRegister MakeRegister(std::vector<TRegisterEntry> entries,
             if (!done.contains({day, program})) continue;
             TNotDone missed{day, program, {}};
             for (std::size_t p = 0; p < r.Pupils.size(); ++p) {
-                if (lastOfDay.contains({p, day, program})) continue;
+                // A pupil off the list is a guest: the class's work is not asked of one.
+                if (!r.Pupils[p].OnList || lastOfDay.contains({p, day, program})) continue;
                 missed.Pupils.push_back(r.Pupils[p].Name);
                 TRegisterCell& cell =
                     r.Pupils[p].Cells[column.at(query.Across == TAcross::Days ? day : program)];

@@ -110,8 +110,9 @@ std::string MarkText(const TRegister& r, const TRegisterEntry& e);
 // the class did in the column; "" where the class did nothing.
 std::string CellText(const TRegister& r, const TRegisterCell& cell);
 
-// A mean as the register writes it, one decimal, with a decimal comma: "4,5".
-std::string MeanText(double mean);
+// A mean as the register writes it, rounded half up, with a decimal comma:
+// "4,5" (one decimal, the window's and the print's), "4,25" (two: the CSV's).
+std::string MeanText(double mean, int decimals = 1);
 
 // The 2-5 band of a mark on its scale (the mark itself on 5), for its colour.
 int MarkBand(int mark, int scale);

@@ -22,15 +22,20 @@ std::string RegisterCsv(const TRegister& r)
     for (const TRegisterPupil& p : r.Pupils) {
         std::vector<std::string> fields{p.OnList ? p.Name
                                                  : p.Name + " (" + std::string(kOffListWord) + ")"};
-        // A worksheet's mark is a mark like any other: a number here too.
+        // A worksheet's mark is a mark like any other: a number here too. One
+        // that does not count is text a spreadsheet cannot take for a number:
+        // "(2)" is -2 to Calc, and "4/5" a date.
         auto mark = [&](std::size_t i) {
             const TRegisterEntry& e = r.Entries[i];
-            return Counts(r, e) ? std::to_string(*e.MarkNumber) : MarkText(r, e);
+            if (Counts(r, e)) return std::to_string(*e.MarkNumber);
+            if (e.Flagged) return MarkText(r, e) + " " + std::string(kFlagWord);
+            if (e.CannotCheck) return MarkText(r, e) + " " + std::string(kCannotCheckWord);
+            return std::to_string(*e.MarkNumber) + " аз " + std::to_string(e.Scale);
         };
         for (const TRegisterCell& cell : p.Cells)
             fields.push_back(cell.Checks.empty() ? CellText(r, cell) : mark(cell.Checks.back()));
         fields.push_back(std::to_string(p.Checks));
-        fields.push_back(p.Mean ? MeanText(*p.Mean) : "");
+        fields.push_back(p.Mean ? MeanText(*p.Mean, 2) : "");
         fields.push_back(p.Last ? mark(*p.Last) : "");
         line(fields);
     }

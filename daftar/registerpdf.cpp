@@ -28,10 +28,10 @@ QString Q(std::string_view text)
 
 // Lengths in millimetres on the page, inside its margins.
 constexpr double kMargin = 10;
-constexpr double kHead = 17;    // title, period and rule over the grid
+constexpr double kHead = 16;    // title, period and rule over the grid
 constexpr double kFoot = 5;     // the signs and the page number
-constexpr double kHeadRow = 9;  // the columns' titles
-constexpr double kRow = 4;      // a pupil: 40 of them on a page
+constexpr double kHeadRow = 8;  // the columns' titles
+constexpr double kRow = 3.9;    // a pupil: 40 of them on a page
 constexpr double kName = 55;    // the pupils' names
 constexpr double kSummary = 11; // count, mean, last
 constexpr double kLeastDay = 6.5, kMostDay = 12, kLeastProgram = 18, kMostProgram = 40;
