@@ -71,7 +71,8 @@ std::string MeanText(double mean, int decimals)
     // The epsilon keeps a half that division left a hair under it a half.
     const long long in = static_cast<long long>(std::floor(mean * unit + 0.5 + 1e-9));
     std::string fraction = std::to_string(in % unit);
-    fraction.insert(0, std::size_t(decimals) - std::min(fraction.size(), std::size_t(decimals)), '0');
+    fraction.insert(0, std::size_t(decimals) - std::min(fraction.size(), std::size_t(decimals)),
+                    '0');
     return std::to_string(in / unit) + "," + fraction;
 }
 
@@ -116,7 +117,8 @@ TRegister MakeRegister(std::vector<TRegisterEntry> entries,
     for (const TRegisterEntry& e : r.Entries) days.insert(e.Day), programs.insert(e.Program);
     const std::vector<std::string> programOrder = ProgramsInOrder(programs);
     if (query.Across == TAcross::Days)
-        for (const std::string& day : days) r.Columns.push_back({.Key = day, .Title = DayTitle(day)});
+        for (const std::string& day : days)
+            r.Columns.push_back({.Key = day, .Title = DayTitle(day)});
     else
         for (const std::string& p : programOrder) r.Columns.push_back({p, ProgramTitle(p)});
     std::map<std::string, std::size_t> column;
@@ -124,7 +126,7 @@ TRegister MakeRegister(std::vector<TRegisterEntry> entries,
     for (TRegisterPupil& p : r.Pupils) p.Cells.resize(r.Columns.size());
 
     // Who did what when, and the last check of each program on each day.
-    std::set<std::pair<std::string, std::string>> done;                  // day, program
+    std::set<std::pair<std::string, std::string>> done; // day, program
     std::map<std::tuple<std::size_t, std::string, std::string>, std::size_t> lastOfDay;
     for (std::size_t i = 0; i < r.Entries.size(); ++i) {
         const TRegisterEntry& e = r.Entries[i];
@@ -173,8 +175,8 @@ TRegister MakeRegister(std::vector<TRegisterEntry> entries,
         const common::TExercise* exercise = common::FindExercise(program);
         if (!exercise) continue;
         for (std::size_t box = 0; box < exercise->AnswerBoxes.size(); ++box) {
-            TBoxShare share{program, std::string(common::WordOf(*exercise, exercise->AnswerBoxes[box])),
-                            0, 0};
+            TBoxShare share{
+                program, std::string(common::WordOf(*exercise, exercise->AnswerBoxes[box])), 0, 0};
             for (const TRegisterEntry& e : r.Entries)
                 if (e.Program == program && !e.Flagged && !e.CannotCheck
                     && box < e.Verdicts.size()) {

@@ -26,9 +26,9 @@ struct TRegisterEntry {
     int Score = 0;
     int MostPoints = 0;
     std::vector<common::TAnswerVerdict> Verdicts; // as recorded, an answer box each
-    bool Flagged = false;     // the record does not follow from its answers
-    bool CannotCheck = false; // this version cannot rebuild it
-    bool Paper = false;       // answers written on a worksheet
+    bool Flagged = false;                         // the record does not follow from its answers
+    bool CannotCheck = false;                     // this version cannot rebuild it
+    bool Paper = false;                           // answers written on a worksheet
 };
 
 // What runs across the register: a column a school day, or a column a program.
@@ -50,10 +50,10 @@ struct TRegisterCell {
 
 struct TRegisterPupil {
     std::string Name;
-    bool OnList = true; // false: found only in the class's records
+    bool OnList = true;                 // false: found only in the class's records
     std::vector<TRegisterCell> Cells{}; // a cell a column
-    int Checks = 0;                   // every check in the period
-    int Counted = 0;                  // the marks the mean is taken of
+    int Checks = 0;                     // every check in the period
+    int Counted = 0;                    // the marks the mean is taken of
     std::optional<double> Mean{};
     std::optional<std::size_t> Last{}; // the last check of the period
 };

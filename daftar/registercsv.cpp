@@ -10,8 +10,7 @@ std::string RegisterCsv(const TRegister& r)
 {
     std::string out = "\xEF\xBB\xBF";
     auto line = [&out](const std::vector<std::string>& fields) {
-        for (std::size_t i = 0; i < fields.size(); ++i)
-            out += (i ? ";" : "") + CsvField(fields[i]);
+        for (std::size_t i = 0; i < fields.size(); ++i) out += (i ? ";" : "") + CsvField(fields[i]);
         out += "\r\n";
     };
     std::vector<std::string> head{std::string(kPupilTitle)};

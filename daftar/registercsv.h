@@ -12,8 +12,8 @@ namespace daftar {
 // program, each mark that counts a bare number and the mean with a decimal
 // comma, so that LibreOffice Calc and Excel under a Tajik or Russian locale
 // read them as numbers; a mark that does not count stays text ("(4) Фарқ",
-// "8 аз 10" on another scale), so no sum takes it. Under the pupils, the share right of each answer box in
-// percent, who has not done what, and the rule the cells follow.
+// "8 аз 10" on another scale), so no sum takes it. Under the pupils, the share right of each answer
+// box in percent, who has not done what, and the rule the cells follow.
 std::string RegisterCsv(const TRegister& r);
 
 } // namespace daftar

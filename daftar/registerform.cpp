@@ -72,7 +72,8 @@ QString CheckLine(const TRegister& r, const TRegisterEntry& e)
                        .arg(QString::fromStdString(MarkText(r, e)));
     if (e.Paper) line += QStringLiteral(", аз варақаи супориш");
     if (e.Flagged) line += QStringLiteral(", бо фарқ: ба миёна дохил намешавад");
-    if (e.CannotCheck) line += QStringLiteral(", санҷида намешавад: ба миёна дохил намешавад");
+    if (e.CannotCheck)
+        line += QStringLiteral(", санҷида намешавад: ба миёна дохил намешавад");
     else if (!e.Flagged && e.Scale != r.Scale)
         line += QStringLiteral(", бо ҷадвали %1 баҳо: ба миёна дохил намешавад").arg(e.Scale);
     return line;
@@ -135,7 +136,8 @@ TRegisterForm::TRegisterForm(const TJournalModel& journal,
     labelled(QStringLiteral("&Синф:"), class_);
     period_ = new QComboBox(this);
     period_->setObjectName(QStringLiteral("Period"));
-    period_->addItems({QStringLiteral("Ҳафта"), QStringLiteral("Моҳ"), QStringLiteral("Соли таҳсил")});
+    period_->addItems(
+        {QStringLiteral("Ҳафта"), QStringLiteral("Моҳ"), QStringLiteral("Соли таҳсил")});
     period_->setCurrentIndex(int(TPeriodKind::Month));
     labelled(QStringLiteral("&Давра:"), period_);
     day_ = new QDateEdit(QDate::currentDate(), this);
@@ -206,8 +208,9 @@ TRegisterForm::TRegisterForm(const TJournalModel& journal,
     resize(1000, 640);
     Reread();
     if (!entries_.empty()) {
-        const auto latest = std::max_element(entries_.begin(), entries_.end(),
-                                             [](const auto& a, const auto& b) { return a.Day < b.Day; });
+        const auto latest =
+            std::max_element(entries_.begin(), entries_.end(),
+                             [](const auto& a, const auto& b) { return a.Day < b.Day; });
         day_->setDate(QDate::fromString(QString::fromStdString(latest->Day), Qt::ISODate));
     }
 }
@@ -290,10 +293,11 @@ void TRegisterForm::ShowGrid()
             grid_->setItem(p, c + 1, item);
         }
         grid_->setItem(p, columns + 1, Item(QString::number(pupil.Checks)));
-        grid_->setItem(p, columns + 2,
-                       Item(pupil.Mean ? QString::fromStdString(MeanText(*pupil.Mean)) : QString()));
-        auto* last = Item(
-            pupil.Last ? QString::fromStdString(MarkText(r, r.Entries[*pupil.Last])) : QString());
+        grid_->setItem(
+            p, columns + 2,
+            Item(pupil.Mean ? QString::fromStdString(MeanText(*pupil.Mean)) : QString()));
+        auto* last = Item(pupil.Last ? QString::fromStdString(MarkText(r, r.Entries[*pupil.Last]))
+                                     : QString());
         if (pupil.Last) {
             last->setForeground(MarkColour(r, r.Entries[*pupil.Last]));
             last->setToolTip(CheckLine(r, r.Entries[*pupil.Last]));
@@ -310,11 +314,13 @@ void TRegisterForm::ShowGrid()
                                         Q(kSharesTitle) + QStringLiteral(", %"), Q(kChecksTitle)});
     for (int s = 0; s < int(r.Shares.size()); ++s) {
         const TBoxShare& share = r.Shares[std::size_t(s)];
-        shares_->setItem(s, 0, Item(QString::fromStdString(ProgramTitle(share.Program)), Qt::AlignLeft));
+        shares_->setItem(s, 0,
+                         Item(QString::fromStdString(ProgramTitle(share.Program)), Qt::AlignLeft));
         shares_->setItem(s, 1, Item(QString::fromStdString(share.Word), Qt::AlignLeft));
         auto* percent = new QTableWidgetItem;
         if (share.Judged)
-            percent->setData(Qt::DisplayRole, (share.Right * 100 + share.Judged / 2) / share.Judged);
+            percent->setData(Qt::DisplayRole,
+                             (share.Right * 100 + share.Judged / 2) / share.Judged);
         shares_->setItem(s, 2, percent);
         auto* judged = new QTableWidgetItem;
         judged->setData(Qt::DisplayRole, share.Judged);
@@ -356,7 +362,8 @@ bool TRegisterForm::ExportCsv(const QString& file)
     if (out.open(QIODevice::WriteOnly)
         && out.write(text.data(), qint64(text.size())) == qint64(text.size()) && out.commit())
         return true;
-    common::ErrorBox(this, windowTitle(), out.errorString() + u'\n' + QDir::toNativeSeparators(file))
+    common::ErrorBox(this, windowTitle(),
+                     out.errorString() + u'\n' + QDir::toNativeSeparators(file))
         ->exec();
     return false;
 }

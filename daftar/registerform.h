@@ -51,7 +51,7 @@ private:
     TRegister register_;
     QComboBox *class_, *period_, *across_;
     QDateEdit* day_;
-    QLabel *status_;
+    QLabel* status_;
     QTableWidget *grid_, *shares_;
     QPlainTextEdit* notDone_;
 };

@@ -16,7 +16,8 @@ namespace daftar {
 QString ShownDay(const std::string& day)
 {
     const QDate date = QDate::fromString(QString::fromStdString(day), Qt::ISODate);
-    return date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : QString::fromStdString(day);
+    return date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy"))
+                          : QString::fromStdString(day);
 }
 
 namespace {
@@ -78,8 +79,8 @@ public:
         // A text wider than its box is cut short visibly, never run into the next.
         const QString shown = flags & Qt::TextWordWrap
                                   ? text
-                                  : QFontMetricsF(font, &writer_).elidedText(
-                                        text, Qt::ElideRight, box.width() - dots_ * .6);
+                                  : QFontMetricsF(font, &writer_)
+                                        .elidedText(text, Qt::ElideRight, box.width() - dots_ * .6);
         painter_.drawText(box.adjusted(dots_ * .4, 0, -dots_ * .4, 0), flags, shown);
     }
 
@@ -126,19 +127,26 @@ std::vector<std::pair<QString, bool>> AfterGrid(const TRegister& r)
                              .arg(QString::fromStdString(ProgramTitle(s.Program)),
                                   QString::fromStdString(s.Word),
                                   s.Judged ? QStringLiteral("%1%").arg(
-                                                 (s.Right * 100 + s.Judged / 2) / s.Judged)
+                                      (s.Right * 100 + s.Judged / 2) / s.Judged)
                                            : QStringLiteral("—"))
                              .arg(s.Judged)
                              .arg(QStringLiteral("санҷиш")),
                          false});
     if (!r.NotDone.empty()) lines.push_back({Q(kNotDoneTitle), true});
+    // A line holds a few names; the rest go on under it, indented.
+    constexpr qsizetype kNamesALine = 6;
     for (const TNotDone& n : r.NotDone) {
         QStringList names;
         for (const std::string& pupil : n.Pupils) names << QString::fromStdString(pupil);
-        lines.push_back({QStringLiteral("%1, %2: %3")
-                             .arg(ShownDay(n.Day), QString::fromStdString(ProgramTitle(n.Program)),
-                                  names.join(QStringLiteral(", "))),
-                         false});
+        for (qsizetype at = 0; at < names.size(); at += kNamesALine) {
+            const QString some = names.mid(at, kNamesALine).join(QStringLiteral(", "));
+            lines.push_back({at == 0
+                                 ? QStringLiteral("%1, %2: %3")
+                                       .arg(ShownDay(n.Day),
+                                            QString::fromStdString(ProgramTitle(n.Program)), some)
+                                 : QStringLiteral("        ") + some,
+                             false});
+        }
     }
     return lines;
 }
@@ -206,7 +214,8 @@ void WriteRegisterPdf(const TRegister& r, const QString& path, QDate printed)
                     const TRegisterPupil& pupil = r.Pupils[p];
                     const QString name =
                         QStringLiteral("%1. ").arg(p + 1) + QString::fromStdString(pupil.Name)
-                        + (pupil.OnList ? QString() : QStringLiteral(" (") + Q(kOffListWord) + u')');
+                        + (pupil.OnList ? QString()
+                                        : QStringLiteral(" (") + Q(kOffListWord) + u')');
                     page.Text(0, y, kName, kRow, name, page.Font(8, false, !pupil.OnList));
                     for (std::size_t c = firstColumn; c < endColumn; ++c)
                         page.Text(kName + (c - firstColumn) * cell, y, cell, kRow,

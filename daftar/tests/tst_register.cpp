@@ -87,18 +87,19 @@ void TRegisterTest::cells_data()
                     E("Алиев", "14", "11:00:00", 1, 3), E("Алиев", "15", "09:00:00", 0, 4)}
         << none << days << QStringList{"Алиев|3|4|4|4,0|4"};
     QTest::newRow("time order, not the order read")
-        << TEntries{E("Алиев", "14", "11:00:00", 1, 3), E("Алиев", "14", "10:00:00", 0, 5)}
-        << none << days << QStringList{"Алиев|3|2|4,0|3"};
+        << TEntries{E("Алиев", "14", "11:00:00", 1, 3), E("Алиев", "14", "10:00:00", 0, 5)} << none
+        << days << QStringList{"Алиев|3|2|4,0|3"};
     QTest::newRow("flagged shown, not counted")
-        << TEntries{E("Алиев", "14", "10:00:00", 0, 5, sFlagged), E("Алиев", "15", "10:00:00", 0, 3)}
+        << TEntries{E("Алиев", "14", "10:00:00", 0, 5, sFlagged),
+                    E("Алиев", "15", "10:00:00", 0, 3)}
         << none << days << QStringList{"Алиев|(5)|3|2|3,0|3"};
     // A record edited after a right check does not let the earlier check count.
     QTest::newRow("flagged last of the day: nothing counts that day")
-        << TEntries{E("Алиев", "14", "10:00:00", 0, 4), E("Алиев", "14", "10:30:00", 0, 5, sFlagged)}
+        << TEntries{E("Алиев", "14", "10:00:00", 0, 4),
+                    E("Алиев", "14", "10:30:00", 0, 5, sFlagged)}
         << none << days << QStringList{"Алиев|(5)|2||(5)"};
-    QTest::newRow("cannot check")
-        << TEntries{E("Алиев", "14", "10:00:00", 0, 5, sCannot)} << none << days
-        << QStringList{"Алиев|(?)|1||(?)"};
+    QTest::newRow("cannot check") << TEntries{E("Алиев", "14", "10:00:00", 0, 5, sCannot)} << none
+                                  << days << QStringList{"Алиев|(?)|1||(?)"};
     QTest::newRow("worksheet counted, marked")
         << TEntries{E("Алиев", "14", "10:00:00", 0, 4, sPaper), E("Алиев", "15", "10:00:00", 0, 5)}
         << none << days << QStringList{"Алиев|4*|5|2|4,5|5"};
@@ -108,10 +109,9 @@ void TRegisterTest::cells_data()
                     E("Алиев", "15", "10:00:00", 0, 4, sNone, 5),
                     E("Бобоев", "14", "10:00:00", 0, 7, sNone, 10)}
         << none << days << QStringList{"Алиев|8|4/5|2|8,0|4/5", "Бобоев|7|–|1|7,0|7"};
-    QTest::newRow("ten-point means")
-        << TEntries{E("Алиев", "14", "10:00:00", 0, 10, sNone, 10),
-                    E("Алиев", "15", "10:00:00", 0, 7, sNone, 10)}
-        << none << days << QStringList{"Алиев|10|7|2|8,5|7"};
+    QTest::newRow("ten-point means") << TEntries{E("Алиев", "14", "10:00:00", 0, 10, sNone, 10),
+                                                 E("Алиев", "15", "10:00:00", 0, 7, sNone, 10)}
+                                     << none << days << QStringList{"Алиев|10|7|2|8,5|7"};
     // The list's order, then the others of the records, marked.
     QTest::newRow("list first, then pupils off the list")
         << TEntries{E("Юсуфов", "14", "10:00:00", 0, 5), E("Алиев", "14", "10:00:00", 0, 4),
@@ -123,8 +123,8 @@ void TRegisterTest::cells_data()
         << TEntries{E("Алиев", "14", "10:00:00", 0, 4)} << TLists{{"5Б", {"Раҳимова"}}} << days
         << QStringList{"Алиев|4|1|4,0|4"};
     QTest::newRow("no list: the pupils of the records")
-        << TEntries{E("Бобоев", "14", "10:00:00", 0, 5), E("Алиев", "15", "10:00:00", 0, 4)}
-        << none << days << QStringList{"Алиев|–|4|1|4,0|4", "Бобоев|5|–|1|5,0|5"};
+        << TEntries{E("Бобоев", "14", "10:00:00", 0, 5), E("Алиев", "15", "10:00:00", 0, 4)} << none
+        << days << QStringList{"Алиев|–|4|1|4,0|4", "Бобоев|5|–|1|5,0|5"};
     // Only the class and the period asked for.
     TRegisterEntry other = E("Бобоев", "14", "10:00:00", 0, 2), before = other, after = other;
     other.Class = "5Б";
@@ -178,13 +178,13 @@ void TRegisterTest::shares()
         e.Verdicts = std::move(v);
         return e;
     };
-    std::vector<common::TAnswerVerdict> right(boxes, common::avRight), wrong(boxes, common::avWrong),
-        first = wrong;
+    std::vector<common::TAnswerVerdict> right(boxes, common::avRight),
+        wrong(boxes, common::avWrong), first = wrong;
     first[0] = common::avRight;
-    const TRegister r = MakeRegister(
-        {with(right, sNone), with(wrong, sNone), with(first, sNone), with(right, sFlagged),
-         with(right, sCannot), with({common::avNone}, sNone)},
-        {}, kDecember);
+    const TRegister r =
+        MakeRegister({with(right, sNone), with(wrong, sNone), with(first, sNone),
+                      with(right, sFlagged), with(right, sCannot), with({common::avNone}, sNone)},
+                     {}, kDecember);
     QCOMPARE(r.Shares.size(), boxes);
     for (std::size_t b = 0; b < boxes; ++b) {
         QCOMPARE(r.Shares[b].Word, std::string(common::WordOf(ex, ex.AnswerBoxes[b])));
@@ -202,14 +202,30 @@ void TRegisterTest::period_data()
     QTest::addColumn<QString>("last");
     const auto week = int(TPeriodKind::Week), month = int(TPeriodKind::Month),
                year = int(TPeriodKind::SchoolYear);
-    QTest::newRow("week of a Wednesday") << week << "2026-12-16" << "2026-12-14" << "2026-12-20";
-    QTest::newRow("week of a Monday") << week << "2026-12-14" << "2026-12-14" << "2026-12-20";
-    QTest::newRow("week of a Sunday") << week << "2026-12-20" << "2026-12-14" << "2026-12-20";
-    QTest::newRow("week over the new year") << week << "2027-01-01" << "2026-12-28" << "2027-01-03";
-    QTest::newRow("February of a leap year") << month << "2028-02-10" << "2028-02-01" << "2028-02-29";
-    QTest::newRow("school year in winter") << year << "2027-01-04" << "2026-09-01" << "2027-08-31";
-    QTest::newRow("school year's last day") << year << "2027-08-31" << "2026-09-01" << "2027-08-31";
-    QTest::newRow("school year's first day") << year << "2027-09-01" << "2027-09-01" << "2028-08-31";
+    QTest::newRow("week of a Wednesday") << week << "2026-12-16"
+                                         << "2026-12-14"
+                                         << "2026-12-20";
+    QTest::newRow("week of a Monday") << week << "2026-12-14"
+                                      << "2026-12-14"
+                                      << "2026-12-20";
+    QTest::newRow("week of a Sunday") << week << "2026-12-20"
+                                      << "2026-12-14"
+                                      << "2026-12-20";
+    QTest::newRow("week over the new year") << week << "2027-01-01"
+                                            << "2026-12-28"
+                                            << "2027-01-03";
+    QTest::newRow("February of a leap year") << month << "2028-02-10"
+                                             << "2028-02-01"
+                                             << "2028-02-29";
+    QTest::newRow("school year in winter") << year << "2027-01-04"
+                                           << "2026-09-01"
+                                           << "2027-08-31";
+    QTest::newRow("school year's last day") << year << "2027-08-31"
+                                            << "2026-09-01"
+                                            << "2027-08-31";
+    QTest::newRow("school year's first day") << year << "2027-09-01"
+                                             << "2027-09-01"
+                                             << "2028-08-31";
 }
 
 void TRegisterTest::period()

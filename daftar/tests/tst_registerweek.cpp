@@ -7,8 +7,8 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -39,9 +39,9 @@ namespace fs = std::filesystem;
 
 const QStringList kClasses{"5 «А»", "5 «Б»", "6 «А»"};
 constexpr int kPupils = 12, kDays = 5, kMachines = 15;
-const char* const kSurnames[kPupils] = {"Алиев",   "Бобоев",  "Ғафуров", "Давлатов",
-                                        "Ёрова",   "Зиёева",  "Иброҳимов", "Каримова",
-                                        "Қодиров", "Латифова", "Мирзоев", "Назарова"};
+const char* const kSurnames[kPupils] = {"Алиев",   "Бобоев",   "Ғафуров",   "Давлатов",
+                                        "Ёрова",   "Зиёева",   "Иброҳимов", "Каримова",
+                                        "Қодиров", "Латифова", "Мирзоев",   "Назарова"};
 const char* const kNames[kPupils] = {"Анвар",  "Бахтиёр", "Гулнора", "Дилшод", "Зарина", "Илҳом",
                                      "Комрон", "Лола",    "Мадина",  "Носир",  "Парвиз", "Рухшона"};
 const QString kGuest = "Меҳмонов Меҳмон";
@@ -98,7 +98,13 @@ common::TClockReading Clock(int day, int pupil, int attempt)
 {
     const auto n = [](int v) { return std::uint16_t(v); };
     return {std::uint32_t(3000000 + 777 * pupil + 131071 * day + 5000 * attempt),
-            2026, 12, n(14 + day), 9, n(5 + pupil), n(10 * attempt), 100};
+            2026,
+            12,
+            n(14 + day),
+            9,
+            n(5 + pupil),
+            n(10 * attempt),
+            100};
 }
 
 // One pupil's checks at a real window on a fake machine: the empty check
@@ -130,7 +136,8 @@ std::vector<TCheckRecord> ThroughWindow(const testing::TWindowDescription& w,
             box->clear();
             if (rightly)
                 for (const auto& [n, text] : right)
-                    if (n == name.toStdString()) QTest::keyClicks(box, QString::fromStdString(text));
+                    if (n == name.toStdString())
+                        QTest::keyClicks(box, QString::fromStdString(text));
         }
         const std::size_t before = platform.Records.size();
         press(w.Check);
@@ -164,7 +171,8 @@ QStringList PlannedRows(int klass)
             }
             const int mark = a.back() ? 5 : 2;
             QString text = QString::number(mark);
-            if (Edited(klass, pupil, day)) text = "(2)";
+            if (Edited(klass, pupil, day))
+                text = "(2)";
             else {
                 ++counted;
                 sum += mark;
@@ -174,8 +182,7 @@ QStringList PlannedRows(int klass)
             last = text;
         }
         cells << QString::number(checks)
-              << (counted ? Tenths((20 * sum + counted) / (2 * counted)) : QString())
-              << last;
+              << (counted ? Tenths((20 * sum + counted) / (2 * counted)) : QString()) << last;
         rows << cells.join('|');
     }
     if (klass == 0) {
@@ -279,10 +286,10 @@ void TRegisterWeekTest::initTestCase()
                     continue;
                 }
                 for (std::size_t a = 0; a < answers.size(); ++a) {
-                    TCheckRecord r = fixture::MadeRecord(
-                        program, Clock(day, pupil, int(a)),
-                        answers[a] ? fixture::TAnswered::Right : fixture::TAnswered::Wrong,
-                        std::uint32_t(100 * klass + pupil));
+                    TCheckRecord r = fixture::MadeRecord(program, Clock(day, pupil, int(a)),
+                                                         answers[a] ? fixture::TAnswered::Right
+                                                                    : fixture::TAnswered::Wrong,
+                                                         std::uint32_t(100 * klass + pupil));
                     r.Pupil = PupilName(klass, pupil).toStdString();
                     write(r, klass, pupil, day);
                 }
@@ -334,7 +341,8 @@ void TRegisterWeekTest::classWeek()
     QStringList days{QString::fromUtf8(kPupilTitle.data())};
     for (int day = 0; day < kDays; ++day)
         if (Lesson(klass, day))
-            days << QDate::fromString(QString::fromStdString(Day(day)), Qt::ISODate).toString("dd.MM");
+            days << QDate::fromString(QString::fromStdString(Day(day)), Qt::ISODate)
+                        .toString("dd.MM");
     QStringList heads;
     for (int c = 0; c < form.Grid()->columnCount() - 3; ++c)
         heads << form.Grid()->horizontalHeaderItem(c)->text();
@@ -346,13 +354,15 @@ void TRegisterWeekTest::classWeek()
     std::map<std::string, std::pair<int, int>> planned; // right, judged
     for (int day = 0; day < kDays; ++day) {
         if (!Lesson(klass, day)) continue;
-        auto& [right, judged] = planned[std::string(common::Exercises()[ProgramOf(klass, day)]->Name)];
+        auto& [right, judged] =
+            planned[std::string(common::Exercises()[ProgramOf(klass, day)]->Name)];
         for (int pupil = 0; pupil < kPupils; ++pupil)
             for (bool a : Answers(klass, pupil, day))
                 if (!Edited(klass, pupil, day)) right += a, ++judged;
     }
-    if (klass == 0) ++planned[std::string(common::Exercises()[0]->Name)].first,
-        ++planned[std::string(common::Exercises()[0]->Name)].second;
+    if (klass == 0)
+        ++planned[std::string(common::Exercises()[0]->Name)].first,
+            ++planned[std::string(common::Exercises()[0]->Name)].second;
     std::size_t boxes = 0;
     for (const auto& [program, counts] : planned)
         boxes += common::FindExercise(program)->AnswerBoxes.size();
@@ -465,9 +475,10 @@ void TRegisterWeekTest::csvInCalc()
         if (xml.isStartElement() && xml.name() == u"table-cell") {
             const auto a = xml.attributes();
             const int repeat = std::max(1, a.value("table:number-columns-repeated").toInt());
-            const QString value = a.value("office:value-type") == u"float"
-                                      ? a.value("office:value").toString()
-                                      : "'" + xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+            const QString value =
+                a.value("office:value-type") == u"float"
+                    ? a.value("office:value").toString()
+                    : "'" + xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
             if (repeat < 50)
                 for (int i = 0; i < repeat; ++i) cells << value;
         }
