@@ -137,8 +137,8 @@ inline constexpr std::string_view kLastTitle = "Охирин";
 inline constexpr std::string_view kOffListWord = "берун аз рӯйхат";
 // The rule for several checks in one cell, and the signs of the cells.
 inline constexpr std::string_view kRuleText =
-    "Дар хона баҳои санҷиши охирин аст (ҳамаи санҷишҳо дар ишораи хона). Ба баҳои миёна аз ҳар "
-    "барнома дар як рӯз санҷиши охирин дохил мешавад.";
+    "Дар хона баҳои санҷиши охирин аст. Ба баҳои миёна аз ҳар барнома дар як рӯз санҷиши охирин "
+    "дохил мешавад.";
 inline constexpr std::string_view kSignsText =
     "(4) — сабт бо фарқ ё санҷиданашаванда, ба миёна дохил намешавад; 4* — аз варақаи супориш; "
     "– — дар он рӯз кори синфро накардааст.";

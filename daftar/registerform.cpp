@@ -158,7 +158,11 @@ TRegisterForm::TRegisterForm(const TJournalModel& journal,
     choices->addWidget(csv);
     layout->addLayout(choices);
 
-    auto* rule = new QLabel(Q(kRuleText) + u' ' + Q(kSignsText), this);
+    auto* rule =
+        new QLabel(Q(kRuleText) + u' ' + Q(kSignsText)
+                       + QStringLiteral(" Мушро болои хона нигоҳ доред: ҳамаи санҷишҳои он "
+                                        "бо вақт, хол ва баҳо."),
+                   this);
     rule->setObjectName(QStringLiteral("Rule"));
     rule->setWordWrap(true);
     layout->addWidget(rule);
@@ -185,6 +189,7 @@ TRegisterForm::TRegisterForm(const TJournalModel& journal,
     shares_->setTabKeyNavigation(false);
     shares_->setSortingEnabled(true);
     shares_->verticalHeader()->hide();
+    shares_->setToolTip(Q(kSharesTitle));
     notDone_ = new QPlainTextEdit(lower);
     notDone_->setObjectName(QStringLiteral("NotDone"));
     notDone_->setReadOnly(true);
@@ -311,7 +316,7 @@ void TRegisterForm::ShowGrid()
     shares_->setColumnCount(4);
     shares_->setRowCount(int(r.Shares.size()));
     shares_->setHorizontalHeaderLabels({QStringLiteral("Барнома"), QStringLiteral("Ҷавоб"),
-                                        Q(kSharesTitle) + QStringLiteral(", %"), Q(kChecksTitle)});
+                                        QStringLiteral("Дуруст, %"), Q(kChecksTitle)});
     for (int s = 0; s < int(r.Shares.size()); ++s) {
         const TBoxShare& share = r.Shares[std::size_t(s)];
         shares_->setItem(s, 0,
