@@ -99,18 +99,20 @@ std::vector<TRegisterEntry> RegisterEntries(const TJournalModel& journal)
 
 std::optional<std::vector<common::journal::TClassList>>
 ReadListsWithin(const std::vector<std::filesystem::path>& folders,
-                std::chrono::milliseconds deadline)
+                std::chrono::milliseconds deadline, const std::shared_ptr<std::atomic<bool>>& busy)
 {
+    if (busy->exchange(true)) return std::nullopt;
     // A thread left stuck on a share that hangs holds only its own copies.
     auto promise = std::make_shared<std::promise<std::vector<common::journal::TClassList>>>();
     auto future = promise->get_future();
-    std::thread([folders, promise] {
+    std::thread([folders, promise, busy] {
         std::vector<common::journal::TClassList> all;
         std::set<std::string> names;
         for (const auto& folder : folders)
             for (auto& list : common::journal::ReadClassLists(folder))
                 if (names.insert(list.Name).second) all.push_back(std::move(list));
         promise->set_value(std::move(all));
+        *busy = false;
     }).detach();
     if (future.wait_for(deadline) != std::future_status::ready) return std::nullopt;
     return future.get();
@@ -223,7 +225,8 @@ TRegisterForm::TRegisterForm(const TJournalModel& journal,
 void TRegisterForm::Reread()
 {
     entries_ = RegisterEntries(journal_);
-    const auto lists = ReadListsWithin(folders_, common::TSystemPlatform::kShareDeadline);
+    const auto lists =
+        ReadListsWithin(folders_, common::TSystemPlatform::kShareDeadline, readingLists_);
     status_->setText(lists ? QString()
                            : QStringLiteral("Рӯйхати синфҳо хонда нашуд: ҷузвдон ҷавоб намедиҳад. "
                                             "Хонандагон аз сабтҳо гирифта шудаанд."));

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QDialog>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -47,6 +49,7 @@ private:
     const TJournalModel& journal_;
     std::vector<std::filesystem::path> folders_;
     std::vector<common::journal::TClassList> lists_;
+    std::shared_ptr<std::atomic<bool>> readingLists_ = std::make_shared<std::atomic<bool>>(false);
     std::vector<TRegisterEntry> entries_;
     TRegister register_;
     QComboBox *class_, *period_, *across_;
@@ -62,9 +65,10 @@ std::vector<TRegisterEntry> RegisterEntries(const TJournalModel& journal);
 
 // Every class list of the folders (the first folder's where two name one
 // class), read on a thread of its own and waited for at most deadline: none
-// where a folder on a share does not answer in time.
+// where a folder on a share does not answer in time, nor while the reading
+// before is still stuck (busy), so a share that hangs holds one thread.
 std::optional<std::vector<common::journal::TClassList>>
 ReadListsWithin(const std::vector<std::filesystem::path>& folders,
-                std::chrono::milliseconds deadline);
+                std::chrono::milliseconds deadline, const std::shared_ptr<std::atomic<bool>>& busy);
 
 } // namespace daftar

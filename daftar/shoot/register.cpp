@@ -33,10 +33,11 @@ int main(int argc, char** argv)
     QDir results(QDir::tempPath() + QStringLiteral("/register-results"));
     results.removeRecursively();
     const std::filesystem::path folder = results.path().toStdString();
-    const common::journal::TClassList list{
-        "5 «А»",
-        {"Алиев Анвар", "Бобоева Гулнора", "Ғафуров Дилшод", "Давлатова Зарина", "Иброҳимов Илҳом",
-         "Каримова Лола", "Қодиров Комрон", "Латифова Мадина", "Мирзоев Носир", "Назарова Рухшона"}};
+    const common::journal::TClassList list{"5 «А»",
+                                           {"Алиев Анвар", "Бобоева Гулнора", "Ғафуров Дилшод",
+                                            "Давлатова Зарина", "Иброҳимов Илҳом", "Каримова Лола",
+                                            "Қодиров Комрон", "Латифова Мадина", "Мирзоев Носир",
+                                            "Назарова Рухшона"}};
     std::filesystem::create_directories(common::journal::ClassesFolder(folder));
     std::ofstream(common::journal::ClassListFile(folder, list.Name), std::ios::binary)
         << common::journal::ClassListText(list);
