@@ -354,11 +354,11 @@ bool TRegisterForm::ExportPdf(const QString& file)
         WriteRegisterPdf(register_, file, QDate::currentDate());
         return true;
     } catch (const std::exception& error) {
+        // The file's own error says why: a folder that does not take it, a full disk.
         common::ErrorBox(this, windowTitle(),
                          QStringLiteral("Сабт кардани PDF имкон надорад.\n")
-                             + QDir::toNativeSeparators(file))
+                             + QString::fromStdString(error.what()))
             ->exec();
-        Q_UNUSED(error);
         return false;
     }
 }

@@ -6,12 +6,14 @@
 // back with poppler and its CSV file read back by LibreOffice follow the plan.
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -233,6 +235,8 @@ private slots:
     void pdfPages_data();
     void pdfPages();
     void csvInCalc();
+    void unwritable_data();
+    void unwritable();
 
 private:
     TRegisterForm& Opened(int klass);
@@ -496,6 +500,31 @@ void TRegisterWeekTest::csvInCalc()
     // A worksheet's mark is a number like the others.
     QCOMPARE(row("'" + PupilName(0, 4) + "|").section('|', 4, 4), QString("5"));
     QCOMPARE(row("'" + PupilName(0, 2) + "|").section('|', 1, 1), QString("'–"));
+}
+
+void TRegisterWeekTest::unwritable_data()
+{
+    QTest::addColumn<bool>("pdf");
+    QTest::newRow("PDF") << true;
+    QTest::newRow("CSV") << false;
+}
+
+// A file that cannot be written: the error box says so, and no file is left.
+void TRegisterWeekTest::unwritable()
+{
+    QFETCH(bool, pdf);
+    TRegisterForm& form = Opened(0);
+    const QString file = dir_.filePath("no such folder/register");
+    QString said;
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        said = box->text();
+        box->accept();
+    });
+    QVERIFY(!(pdf ? form.ExportPdf(file) : form.ExportCsv(file)));
+    QVERIFY2(said.contains("no such folder"), qPrintable(said));
+    QVERIFY(!QFile::exists(file));
 }
 
 QTEST_MAIN(TRegisterWeekTest)
