@@ -75,7 +75,7 @@ QString CheckLine(const TRegister& r, const TRegisterEntry& e)
     if (e.CannotCheck)
         line += QStringLiteral(", санҷида намешавад: ба миёна дохил намешавад");
     else if (!e.Flagged && e.Scale != r.Scale)
-        line += QStringLiteral(", бо ҷадвали %1 баҳо: ба миёна дохил намешавад").arg(e.Scale);
+        line += QStringLiteral(", бо миқёси дигар: ба миёна дохил намешавад");
     return line;
 }
 
