@@ -16,6 +16,7 @@
 #include "pngicon.h"
 #include "portable.h"
 #include "recordview.h"
+#include "registerform.h"
 #include "resultsfolders.h"
 #include "worksheetdialog.h"
 
@@ -94,6 +95,15 @@ TDaftarForm::TDaftarForm(std::vector<fs::path> folders, QWidget* parent)
                 if (Q(std::string(exercise->TajikName)) == ui->Program->currentText())
                     program = Q(std::string(exercise->Name));
         OfferWorksheets(this, program);
+    });
+    // The class register: a window of its own over the same reading.
+    auto* classRegister = new QPushButton(QStringLiteral("Журнали синф..."), this);
+    classRegister->setObjectName(QStringLiteral("ClassRegister"));
+    ui->Buttons->insertWidget(ui->Buttons->indexOf(ui->Worksheets) + 1, classRegister);
+    connect(classRegister, &QPushButton::clicked, this, [this] {
+        auto* view = new TRegisterForm(model_, folders_, this);
+        view->setAttribute(Qt::WA_DeleteOnClose);
+        view->show();
     });
 
     changed_.setSingleShot(true);

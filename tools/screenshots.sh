@@ -32,11 +32,14 @@ for p in "${programs[@]}"; do
     xvfb-run -a -s "-screen 0 ${SCREEN:-1024x768x24} -nolisten tcp" \
     "$build/tools/shoot/shoot_$p" "$out"
 done
-# The teacher's journal over a made school day, and under a dark desktop scheme.
-cmake --build "$build" --parallel "$(nproc)" --target shoot_daftar
-for scheme in "" --dark; do
-  XDG_RUNTIME_DIR="$runtime" XDG_CONFIG_HOME="$runtime" XDG_CONFIG_DIRS="$runtime" \
-    LANG=C.UTF-8 LC_ALL=C.UTF-8 TZ=UTC QT_QPA_PLATFORM=xcb \
-    xvfb-run -a -s "-screen 0 ${SCREEN:-1024x768x24} -nolisten tcp" \
-    "$build/daftar/shoot_daftar" "$out" $scheme
+# The teacher's journal over a made school day, and its class register over
+# a made week; each under a dark desktop scheme too.
+for shot in daftar register; do
+  cmake --build "$build" --parallel "$(nproc)" --target shoot_$shot
+  for scheme in "" --dark; do
+    XDG_RUNTIME_DIR="$runtime" XDG_CONFIG_HOME="$runtime" XDG_CONFIG_DIRS="$runtime" \
+      LANG=C.UTF-8 LC_ALL=C.UTF-8 TZ=UTC QT_QPA_PLATFORM=xcb \
+      xvfb-run -a -s "-screen 0 ${SCREEN:-1024x768x24} -nolisten tcp" \
+      "$build/daftar/shoot_$shot" "$out" $scheme
+  done
 done
