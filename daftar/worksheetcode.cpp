@@ -118,8 +118,10 @@ TCodeReading ReadCodeWhy(std::string_view text)
     std::vector<std::string> kept;
     for (char c : text) {
         const bool continues = (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-        if (continues && !kept.empty()) kept.back() += c;
-        else if (c != '-' && c != ' ') kept.emplace_back(1, c);
+        if (continues && !kept.empty())
+            kept.back() += c;
+        else if (c != '-' && c != ' ')
+            kept.emplace_back(1, c);
     }
     TCodeReading out;
     out.Length = kept.size();

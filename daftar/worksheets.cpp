@@ -12,6 +12,7 @@
 #include "exercisewindows.h"
 #include "faces.h"
 #include "journalrow.h"
+#include "printstyle.h"
 #include "zoom.h"
 
 namespace daftar {
@@ -72,7 +73,38 @@ TSheetWindow SheetWindow(const TWorksheetVariant& v)
         if (child->parentWidget() == w.Form.get() && child->isVisibleTo(w.Form.get()))
             w.Area |= child->geometry();
     w.Area = w.Area.adjusted(-4, -4, 4, 4) & w.Form->rect();
+    ApplyPrintStyle(w.Form.get());
     return w;
+}
+
+std::vector<std::size_t> SheetOrder(const TSheetWindow& window, const TReplayed& replayed)
+{
+    struct TPlace {
+        std::size_t At;
+        QRect Box;
+    };
+    std::vector<TPlace> places;
+    for (std::size_t i = 0; i < replayed.Expected.size(); ++i) {
+        const auto* box =
+            window.Form->findChild<QWidget*>(QString::fromStdString(replayed.Expected[i].first));
+        if (!box) throw std::logic_error("no box " + replayed.Expected[i].first);
+        places.push_back({i, QRect(box->mapTo(window.Form.get(), QPoint()), box->size())});
+    }
+    // One line: boxes whose heights overlap the line's first box's middle.
+    std::stable_sort(places.begin(), places.end(),
+                     [](const TPlace& a, const TPlace& b) { return a.Box.top() < b.Box.top(); });
+    std::vector<std::size_t> order;
+    for (auto line = places.begin(); line != places.end();) {
+        const int middle = line->Box.center().y();
+        auto end =
+            std::find_if(line, places.end(), [&](const TPlace& p) { return p.Box.top() > middle; });
+        std::stable_sort(line, end, [](const TPlace& a, const TPlace& b) {
+            return a.Box.left() < b.Box.left();
+        });
+        for (auto p = line; p != end; ++p) order.push_back(p->At);
+        line = end;
+    }
+    return order;
 }
 
 namespace {
@@ -98,13 +130,7 @@ public:
     double Width() const { return width_; }
     double Height() const { return height_; }
 
-    QFont Font(double points, bool bold = false) const
-    {
-        QFont font(QStringLiteral("Liberation Sans"));
-        font.setPointSizeF(points);
-        font.setBold(bold);
-        return font;
-    }
+    QFont Font(double points, bool bold = false) const { return PrintFont(points, bold); }
 
     QRectF Dots(double x, double y, double w, double h) const
     {
@@ -120,9 +146,7 @@ public:
 
     void Line(double x1, double y1, double x2, double y2, Qt::PenStyle style = Qt::SolidLine)
     {
-        QPen pen(style == Qt::SolidLine ? Qt::black : Qt::gray, .25 * dots_);
-        pen.setStyle(style);
-        painter_.setPen(pen);
+        painter_.setPen(PrintRule(dots_, style));
         painter_.drawLine(QPointF(x1 * dots_, y1 * dots_), QPointF(x2 * dots_, y2 * dots_));
     }
 
@@ -206,40 +230,6 @@ void DrawExercises(TSheetPainter& sheet, const std::vector<TWorksheetVariant>& v
         const double drawn = windows[i].Area.width() * scale;
         sheet.Window(windows[i], (sheet.Width() - drawn) / 2, top + kHeader, scale);
     }
-}
-
-// The places of the answer boxes in the order a teacher reads them on the
-// sheet: line by line from the top, each line from the left. A window's
-// boxes in the order its check counts them may run otherwise (a check's
-// third and fourth boxes may stand in the sheet's third line).
-std::vector<std::size_t> SheetOrder(const TSheetWindow& window, const TReplayed& replayed)
-{
-    struct TPlace {
-        std::size_t At;
-        QRect Box;
-    };
-    std::vector<TPlace> places;
-    for (std::size_t i = 0; i < replayed.Expected.size(); ++i) {
-        const auto* box =
-            window.Form->findChild<QWidget*>(QString::fromStdString(replayed.Expected[i].first));
-        if (!box) throw std::logic_error("no box " + replayed.Expected[i].first);
-        places.push_back({i, QRect(box->mapTo(window.Form.get(), QPoint()), box->size())});
-    }
-    // One line: boxes whose heights overlap the line's first box's middle.
-    std::stable_sort(places.begin(), places.end(),
-                     [](const TPlace& a, const TPlace& b) { return a.Box.top() < b.Box.top(); });
-    std::vector<std::size_t> order;
-    for (auto line = places.begin(); line != places.end();) {
-        const int middle = line->Box.center().y();
-        auto end =
-            std::find_if(line, places.end(), [&](const TPlace& p) { return p.Box.top() > middle; });
-        std::stable_sort(line, end, [](const TPlace& a, const TPlace& b) {
-            return a.Box.left() < b.Box.left();
-        });
-        for (auto p = line; p != end; ++p) order.push_back(p->At);
-        line = end;
-    }
-    return order;
 }
 
 // The key: the code and each box's right answer in the sheet's reading

@@ -84,8 +84,8 @@ void TPaperEntryTest::typedCode_data()
         << QStringLiteral("«%1»").arg(FreeLetter());
     QTest::newRow("U, which codes leave out, fourth")
         << q(WithCharacter(code, 3, 'U')) << TCodeFault::Character << "чорум";
-    QTest::newRow("a Cyrillic letter second")
-        << q(code).replace(2, 1, QStringLiteral("Д")) << TCodeFault::Character << "дуюм-и рамз, «Д»";
+    QTest::newRow("a Cyrillic letter second") << q(code).replace(2, 1, QStringLiteral("Д"))
+                                              << TCodeFault::Character << "дуюм-и рамз, «Д»";
     const char changed = code[3] == '7' ? '8' : '7';
     QTest::newRow("one character mistyped")
         << q(WithCharacter(code, 2, changed)) << TCodeFault::Check << "ҷой иваз";
@@ -161,7 +161,8 @@ void TPaperEntryTest::judged()
         for (common::TAnswerVerdict v : r.Verdicts) QCOMPARE(v, common::avRight);
     } else {
         for (std::size_t i = 0; i < r.Verdicts.size(); ++i) {
-            const bool same = common::TypedText(typed, key.Expected[i].first) == key.Expected[i].second;
+            const bool same =
+                common::TypedText(typed, key.Expected[i].first) == key.Expected[i].second;
             QVERIFY2(r.Verdicts[i] != common::avRight || same, key.Expected[i].first.c_str());
         }
         QVERIFY(r.Score < exercise.MostPoints());
