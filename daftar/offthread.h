@@ -17,8 +17,7 @@
 namespace daftar {
 
 // What a window hears of work it handed to a thread of its own.
-template <class T>
-struct TOffThreadEnd {
+template <class T> struct TOffThreadEnd {
     std::function<void(T)> Done;
     std::function<void(const QString& reason)> Failed;
     // Past the deadline, once; the work's own end is not told after it.
@@ -68,9 +67,12 @@ std::shared_ptr<const std::atomic<bool>> RunOffThread(QObject* context,
         lock.unlock();
         poll->stop();
         poll->deleteLater();
-        if (!ended) end.Late();
-        else if (value) end.Done(std::move(*value));
-        else end.Failed(QString::fromLocal8Bit(error.c_str()));
+        if (!ended)
+            end.Late();
+        else if (value)
+            end.Done(std::move(*value));
+        else
+            end.Failed(QString::fromLocal8Bit(error.c_str()));
     });
     poll->start(20);
     return std::shared_ptr<const std::atomic<bool>>(state, &state->Ended);

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,6 +58,9 @@ struct TClasses {
 // A local disk answers at once; a share gets the keeper's deadline, then
 // the local waiting folder its time.
 constexpr std::chrono::milliseconds kLocalGrace{3000};
+
+// The widest the sheet is shown, in pixels.
+constexpr int kSheetWidth = 480;
 
 } // namespace
 
@@ -110,31 +114,39 @@ TPaperEntryDialog::TPaperEntryDialog(TPaperSetup setup, QWidget* parent)
     pupil_->completer()->setCompletionMode(QCompleter::PopupCompletion);
     top->addRow(QStringLiteral("Хонанда:"), pupil_);
 
+    // The sheet as printed on the left, the pupil's answers beside it.
+    auto* sheetAndAnswers = new QHBoxLayout;
+    layout->addLayout(sheetAndAnswers, 1);
+    auto* sheetColumn = new QVBoxLayout;
+    sheetAndAnswers->addLayout(sheetColumn);
     title_ = new QLabel(this);
     title_->setObjectName(QStringLiteral("Program"));
-    layout->addWidget(title_);
+    sheetColumn->addWidget(title_);
     sheet_ = new QLabel(this);
     sheet_->setObjectName(QStringLiteral("Sheet"));
-    sheet_->setAlignment(Qt::AlignCenter);
-    layout->addWidget(sheet_);
+    sheet_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    sheetColumn->addWidget(sheet_);
+    sheetColumn->addStretch(1);
+    auto* answerColumn = new QVBoxLayout;
+    sheetAndAnswers->addLayout(answerColumn, 1);
     answers_ = new QWidget(this);
     answerGrid_ = new QGridLayout(answers_);
     answerGrid_->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(answers_);
+    answerColumn->addWidget(answers_);
     mark_ = new QLabel(this);
     mark_->setObjectName(QStringLiteral("Mark"));
-    layout->addWidget(mark_);
+    answerColumn->addWidget(mark_);
     state_ = new QLabel(this);
     state_->setObjectName(QStringLiteral("State"));
     state_->setWordWrap(true);
     state_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(state_);
-    layout->addStretch(1);
+    answerColumn->addWidget(state_);
+    answerColumn->addStretch(1);
 
     auto* buttons = new QDialogButtonBox(this);
     check_ = buttons->addButton(QStringLiteral("Санҷидан"), QDialogButtonBox::ActionRole);
     check_->setObjectName(QStringLiteral("Check"));
-    keep_ = buttons->addButton(QStringLiteral("Сабткунӣ"), QDialogButtonBox::AcceptRole);
+    keep_ = buttons->addButton(QStringLiteral("Сабткунӣ"), QDialogButtonBox::ActionRole);
     keep_->setObjectName(QStringLiteral("Keep"));
     QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
     close->setText(QStringLiteral("Пӯшонидан"));
@@ -183,8 +195,8 @@ void TPaperEntryDialog::CodeEdited(bool finished)
     }
     if (open_) CloseSheet();
     // While the code is still being typed its length is no fault yet.
-    const bool typing = !finished && ReadCodeWhy(code_->text().toStdString()).Fault
-                                         == TCodeFault::Length
+    const bool typing = !finished
+                        && ReadCodeWhy(code_->text().toStdString()).Fault == TCodeFault::Length
                         && ReadCodeWhy(code_->text().toStdString()).Length < kCodeLength;
     fault_->setText(Q(typed.Fault));
     fault_->setVisible(!typing && !code_->text().isEmpty());
@@ -215,7 +227,11 @@ void TPaperEntryDialog::OpenSheet(const TWorksheetCode& code)
     std::vector<std::size_t> order;
     try {
         const TSheetWindow window = SheetWindow(variant);
-        sheet_->setPixmap(window.Form->grab(window.Area));
+        // Small enough to leave room for the answers on a school's screen.
+        const QPixmap drawn = window.Form->grab(window.Area);
+        sheet_->setPixmap(drawn.width() > kSheetWidth
+                              ? drawn.scaledToWidth(kSheetWidth, Qt::SmoothTransformation)
+                              : drawn);
         order = SheetOrder(window, variant.Replayed);
     } catch (const std::exception& e) {
         Say(QString::fromLocal8Bit(e.what()));
@@ -407,7 +423,8 @@ void TPaperEntryDialog::Keep()
                                           "ин компютер интизор аст ва баъдтар ба %3 гузаронида "
                                           "мешавад.")
                                .arg(pupil, mark, where)
-                         : QStringLiteral("Сабт шуд: %1, баҳо %2, дар %3.").arg(pupil, mark, where));
+                         : QStringLiteral("Сабт шуд: %1, баҳо %2, дар %3.")
+                               .arg(pupil, mark, where));
                  emit Kept(where);
                  // Ready for the next sheet: its code, its pupil, its answers.
                  const QSignalBlocker quiet(pupil_);

@@ -31,8 +31,8 @@ void Ink(QWidget* w)
         for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
                                 QPalette::PlaceholderText, QPalette::BrightText})
             p.setColor(group, role, Qt::black);
-        for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button,
-                                QPalette::AlternateBase})
+        for (const auto role :
+             {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::AlternateBase})
             p.setColor(group, role, Qt::white);
         // Frames and sunken edges drawn from these: black lines, not grey bands.
         for (const auto role : {QPalette::Dark, QPalette::Shadow, QPalette::Mid})

@@ -202,8 +202,8 @@ void TPaperEntryDialogTest::kept()
     TypeRight(dialog, code);
     QTest::mouseClick(dialog.findChild<QPushButton*>("Check"), Qt::LeftButton);
     const auto* mark = dialog.findChild<QLabel*>("Mark");
-    QVERIFY2(mark->text().contains(QStringLiteral("аз %1").arg(
-                 common::FindExercise(code.Program)->MostPoints())),
+    QVERIFY2(mark->text().contains(
+                 QStringLiteral("аз %1").arg(common::FindExercise(code.Program)->MostPoints())),
              qPrintable(mark->text()));
     QTest::mouseClick(dialog.findChild<QPushButton*>("Keep"), Qt::LeftButton);
     QTRY_COMPARE(kept.size(), 1);
