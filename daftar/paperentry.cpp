@@ -47,7 +47,7 @@ TTypedCode ReadTypedCode(std::string_view text)
                     + "», ба ягон барнома мувофиқ нест. Ҳарфҳои барномаҳо: " + Letters() + "."};
     case TCodeFault::Character:
         return {{},
-                "Аломати " + Ordinal(reading.At) + "-и рамз, «" + reading.Wrong
+                "Аломати " + Ordinal(reading.At) + "и рамз, «" + reading.Wrong
                     + "», дар рамзҳо намеояд: рақамҳо ва ҳарфҳои лотинӣ, бе U."};
     case TCodeFault::Check:
         break;

@@ -84,8 +84,8 @@ void TPaperEntryTest::typedCode_data()
         << QStringLiteral("«%1»").arg(FreeLetter());
     QTest::newRow("U, which codes leave out, fourth")
         << q(WithCharacter(code, 3, 'U')) << TCodeFault::Character << "чорум";
-    QTest::newRow("a Cyrillic letter second") << q(code).replace(2, 1, QStringLiteral("Д"))
-                                              << TCodeFault::Character << "дуюм-и рамз, «Д»";
+    QTest::newRow("a Cyrillic letter second")
+        << q(code).replace(2, 1, QStringLiteral("Д")) << TCodeFault::Character << "дуюми рамз, «Д»";
     const char changed = code[3] == '7' ? '8' : '7';
     QTest::newRow("one character mistyped")
         << q(WithCharacter(code, 2, changed)) << TCodeFault::Check << "ҷой иваз";
