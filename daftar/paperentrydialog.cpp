@@ -5,9 +5,11 @@
 #include <QCompleter>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +19,7 @@
 #include "formrecord.h"
 #include "offthread.h"
 #include "platform.h"
+#include "sheetqr.h"
 #include "suitesettings.h"
 
 namespace daftar {
@@ -87,7 +90,27 @@ TPaperEntryDialog::TPaperEntryDialog(TPaperSetup setup, QWidget* parent)
     code_ = new QLineEdit(this);
     code_->setObjectName(QStringLiteral("Code"));
     code_->setPlaceholderText(QStringLiteral("M-7QF2-9MXA"));
-    top->addRow(QStringLiteral("Рамзи варақа:"), code_);
+    auto* codeRow = new QHBoxLayout;
+    codeRow->addWidget(code_, 1);
+    // A photo or a scan of the sheet gives its code, where the build reads QR codes.
+    if (HasQrCodes()) {
+        auto* picture = new QPushButton(QStringLiteral("Аз акс"), this);
+        picture->setObjectName(QStringLiteral("FromPicture"));
+        picture->setAutoDefault(false);
+        codeRow->addWidget(picture);
+        connect(picture, &QPushButton::clicked, this, [this] {
+            QStringList patterns;
+            for (const QByteArray& format : QImageReader::supportedImageFormats())
+                patterns << QStringLiteral("*.") + QString::fromLatin1(format);
+            const QString file =
+                QFileDialog::getOpenFileName(this, windowTitle(), QString(),
+                                             QStringLiteral("Акс (%1)").arg(patterns.join(u' ')));
+            if (!file.isEmpty()) CodeFromPicture(file);
+        });
+    }
+    auto* codeLabel = new QLabel(QStringLiteral("Рамзи варақа:"), this);
+    codeLabel->setBuddy(code_);
+    top->addRow(codeLabel, codeRow);
     fault_ = new QLabel(this);
     fault_->setObjectName(QStringLiteral("CodeFault"));
     fault_->setWordWrap(true);
@@ -173,6 +196,30 @@ TPaperEntryDialog::~TPaperEntryDialog() = default;
 QString TPaperEntryDialog::State() const
 {
     return state_->text();
+}
+
+bool TPaperEntryDialog::CodeFromPicture(const QString& file)
+{
+    QImageReader reader(file);
+    reader.setAutoTransform(true); // a phone's photo stands as it was taken
+    const QImage picture = reader.read();
+    if (picture.isNull()) {
+        Say(QStringLiteral("Аксро кушодан имкон надорад: ") + reader.errorString());
+        return false;
+    }
+    std::vector<QString> codes;
+    for (const QString& text : ReadQrCodes(picture))
+        if (ReadCode(text.toStdString())) codes.push_back(text);
+    if (codes.empty()) {
+        Say(QStringLiteral("Дар акс рамзи варақа ёфт нашуд. Рамзро ворид кунед."));
+        return false;
+    }
+    Say(codes.size() > 1
+            ? QStringLiteral("Дар акс %1 рамз ҳаст: рамзи болоӣ гирифта шуд.").arg(codes.size())
+            : QString());
+    code_->setText(codes.front());
+    CodeEdited(true);
+    return true;
 }
 
 void TPaperEntryDialog::Say(const QString& text)

@@ -56,6 +56,10 @@ public:
     // What the dialog says of the last thing it did, for the tests.
     QString State() const;
 
+    // Fills the code from the QR code on a photo or scan of a sheet (the
+    // topmost where it shows several); false, said, where it has none.
+    bool CodeFromPicture(const QString& file);
+
 signals:
     // A record was kept in the folder (or waits for it on this computer).
     void Kept(const QString& folder);

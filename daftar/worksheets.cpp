@@ -13,6 +13,7 @@
 #include "faces.h"
 #include "journalrow.h"
 #include "printstyle.h"
+#include "sheetqr.h"
 #include "zoom.h"
 
 namespace daftar {
@@ -116,6 +117,9 @@ constexpr double kHeader = 11;      // code, name and class over a window
 constexpr double kGap = 8;          // between two windows, the cut line in it
 constexpr double kLeastScale = .18; // mm a window pixel: its 19-pixel text 3.4 mm high
 constexpr int kMostPerPage = 4;
+// The QR code's side: 21 modules of 0.4 mm, which a phone's camera reads;
+// the header's white around it is its quiet zone.
+constexpr double kQrSide = 8.4, kQrGap = 2;
 
 class TSheetPainter {
 public:
@@ -158,6 +162,12 @@ public:
         painter_.scale(scale * dots_, scale * dots_);
         w.Form->render(&painter_, QPoint(), QRegion(w.Area), QWidget::DrawChildren);
         painter_.restore();
+    }
+
+    // The text's QR code in a square of side mm, its top left corner at x, y.
+    void Qr(double x, double y, double side, const QString& text)
+    {
+        DrawQrCode(painter_, Dots(x, y, side, side), text);
     }
 
     // A new page, numbered "n/total" at its foot.
@@ -221,10 +231,12 @@ void DrawExercises(TSheetPainter& sheet, const std::vector<TWorksheetVariant>& v
         if (place == 0) sheet.NewPage();
         const double top = place * (slot + kGap);
         if (place > 0) sheet.Line(0, top - kGap / 2, sheet.Width(), top - kGap / 2, Qt::DashLine);
-        const QString code =
-            QStringLiteral("Рамз: ") + QString::fromStdString(CodeText(variants[i].Code));
-        sheet.Text({0, top, sheet.Width(), kHeader - 3}, code, sheet.Font(12, true),
-                   Qt::AlignLeft | Qt::AlignVCenter);
+        const QString code = QString::fromStdString(CodeText(variants[i].Code));
+        // The code's QR code before it, for a photo of the sheet to give it back.
+        const double qr = HasQrCodes() ? kQrSide + kQrGap : 0;
+        if (HasQrCodes()) sheet.Qr(0, top, kQrSide, code);
+        sheet.Text({qr, top, sheet.Width() - qr, kHeader - 3}, QStringLiteral("Рамз: ") + code,
+                   sheet.Font(12, true), Qt::AlignLeft | Qt::AlignVCenter);
         sheet.Text({0, top, sheet.Width(), kHeader - 3}, name, sheet.Font(11),
                    Qt::AlignRight | Qt::AlignVCenter);
         const double drawn = windows[i].Area.width() * scale;

@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -15,6 +16,8 @@
 #include "journalreader.h"
 #include "paperentrydialog.h"
 #include "recordview.h"
+#include "sheetqr.h"
+#include "worksheets.h"
 
 namespace fs = std::filesystem;
 using common::journal::TCheckRecord;
@@ -103,6 +106,7 @@ private slots:
     void wrongCode();
     void kept_data();
     void kept();
+    void codeFromPicture();
     void hungShare();
     void notKeptTriedAgain();
 };
@@ -228,6 +232,39 @@ void TPaperEntryDialogTest::kept()
     const auto* source = view.findChild<QLabel*>("Source");
     QVERIFY(source);
     QVERIFY(source->text().contains(QStringLiteral("варақа")));
+}
+
+// "Аз акс": the code read from a picture of the sheet fills the box and
+// opens the sheet; a picture without one says so.
+void TPaperEntryDialogTest::codeFromPicture()
+{
+    if (!daftar::HasQrCodes()) QSKIP("a build without QR codes");
+    QTemporaryDir dir;
+    daftar::TPaperEntryDialog dialog(Setup(dir, RoomFolder(dir)));
+    QVERIFY(dialog.findChild<QPushButton*>("FromPicture"));
+    const std::string program(common::Exercises().back()->Name);
+    const auto variants = daftar::WorksheetVariants(program, 1, 4321, '.');
+    const QString code = QString::fromStdString(daftar::CodeText(variants.front().Code));
+    QImage picture(400, 400, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        daftar::DrawQrCode(painter, QRectF(100, 100, 200, 200), code);
+    }
+    const QString file = dir.filePath("sheet.jpg");
+    QVERIFY(picture.save(file));
+    QVERIFY(dialog.CodeFromPicture(file));
+    QCOMPARE(Code(dialog)->text(), code);
+    QVERIFY(!dialog.findChild<QLabel*>("Sheet")->pixmap().isNull());
+
+    QImage blank(400, 400, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    QVERIFY(blank.save(dir.filePath("blank.png")));
+    QVERIFY(!dialog.CodeFromPicture(dir.filePath("blank.png")));
+    QVERIFY2(State(dialog).contains(QStringLiteral("ёфт нашуд")), qPrintable(State(dialog)));
+    QVERIFY(!dialog.CodeFromPicture(dir.filePath("none.png")));
+    QVERIFY2(State(dialog).startsWith(QStringLiteral("Аксро кушодан имкон надорад")),
+             qPrintable(State(dialog)));
 }
 
 // A share that stops answering holds the dialog no longer than the
