@@ -386,9 +386,8 @@ std::optional<TPaperCheck> TPaperEntryDialog::Judge()
     for (QLineEdit* box : answers_->findChildren<QLineEdit*>())
         typed.emplace_back(box->objectName().toStdString(), box->text().toStdString());
     const TPaperHand hand{.Pupil = Simple(pupil_->currentText()).toStdString(),
-                          .Class = class_->isVisible() || !classes_.empty()
-                                       ? class_->currentText().toStdString()
-                                       : std::string(),
+                          .Class = classes_.empty() ? std::string()
+                                                    : class_->currentText().toStdString(),
                           .Machine = setup_.Machine.toStdString(),
                           .Login = setup_.Login.toStdString(),
                           .Checked = common::IsoTime(setup_.Now()),

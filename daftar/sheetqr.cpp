@@ -30,8 +30,8 @@ void DrawQrCode(QPainter& painter, const QRectF& at, const QString& text)
         for (int x = 0; x < n; ++x)
             if (code->data[y * n + x] & 1)
                 // A hair larger, so no seam shows between two black squares.
-                painter.drawRect(QRectF(at.x() + x * module, at.y() + y * module, module * 1.02,
-                                        module * 1.02));
+                painter.drawRect(
+                    QRectF(at.x() + x * module, at.y() + y * module, module * 1.02, module * 1.02));
     painter.restore();
 }
 
@@ -57,8 +57,7 @@ std::vector<QString> ReadQrCodes(const QImage& picture)
     zbar_image_set_data(image.get(), raw.data(), raw.size(), nullptr);
     if (zbar_scan_image(scanner.get(), image.get()) <= 0) return {};
     std::vector<std::pair<int, QString>> found;
-    for (const zbar_symbol_t* s = zbar_image_first_symbol(image.get()); s;
-         s = zbar_symbol_next(s))
+    for (const zbar_symbol_t* s = zbar_image_first_symbol(image.get()); s; s = zbar_symbol_next(s))
         found.emplace_back(zbar_symbol_get_loc_size(s) > 0 ? zbar_symbol_get_loc_y(s, 0) : 0,
                            QString::fromUtf8(zbar_symbol_get_data(s)));
     std::stable_sort(found.begin(), found.end(),
