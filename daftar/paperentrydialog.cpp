@@ -234,7 +234,8 @@ fs::path TPaperEntryDialog::Folder() const
 
 void TPaperEntryDialog::CodeEdited(bool finished)
 {
-    const TTypedCode typed = ReadTypedCode(code_->text().toStdString());
+    const std::string text = code_->text().toStdString();
+    const TTypedCode typed = ReadTypedCode(text);
     if (typed.Code) {
         fault_->hide();
         if (!open_ || !(*open_ == *typed.Code)) OpenSheet(*typed.Code);
@@ -242,9 +243,9 @@ void TPaperEntryDialog::CodeEdited(bool finished)
     }
     if (open_) CloseSheet();
     // While the code is still being typed its length is no fault yet.
-    const bool typing = !finished
-                        && ReadCodeWhy(code_->text().toStdString()).Fault == TCodeFault::Length
-                        && ReadCodeWhy(code_->text().toStdString()).Length < kCodeLength;
+    const TCodeReading reading = ReadCodeWhy(text);
+    const bool typing =
+        !finished && reading.Fault == TCodeFault::Length && reading.Length < kCodeLength;
     fault_->setText(Q(typed.Fault));
     fault_->setVisible(!typing && !code_->text().isEmpty());
 }
