@@ -13,6 +13,7 @@
 #include "errorbox.h"
 #include "exercisewindows.h"
 #include "openingsize.h"
+#include "paperentrydialog.h"
 #include "pngicon.h"
 #include "portable.h"
 #include "recordview.h"
@@ -104,6 +105,15 @@ TDaftarForm::TDaftarForm(std::vector<fs::path> folders, QWidget* parent)
         auto* view = new TRegisterForm(model_, folders_, this);
         view->setAttribute(Qt::WA_DeleteOnClose);
         view->show();
+    });
+    // A sheet's answers typed in; what it keeps is read at once.
+    auto* paper = new QPushButton(QStringLiteral("Ҷавобҳо аз варақа..."), this);
+    paper->setObjectName(QStringLiteral("PaperAnswers"));
+    ui->Buttons->insertWidget(ui->Buttons->indexOf(classRegister) + 1, paper);
+    connect(paper, &QPushButton::clicked, this, [this] {
+        TPaperEntryDialog dialog(SystemPaperSetup(folders_), this);
+        connect(&dialog, &TPaperEntryDialog::Kept, this, &TDaftarForm::Reload);
+        dialog.exec();
     });
 
     changed_.setSingleShot(true);

@@ -40,8 +40,10 @@ TExamined Examine(const common::journal::TCheckRecord& record)
     TExamined out;
     // A clock set back between the task and its check, or an edited time:
     // the order of the day's records is not to be trusted there.
+    // A sheet's moment is its code's, no clock's: typed in, it comes at any time.
     const auto checked = RecordTime(record.Checked), given = RecordTime(record.Now);
-    if (checked && given && *checked < *given)
+    const bool fromPaper = record.Source == common::journal::kFromPaper;
+    if (checked && given && *checked < *given && !fromPaper)
         out.Differences.push_back("Вақти санҷиш пеш аз вақти супориш аст: санҷиш "
                                   + Quoted(record.Checked) + ", супориш " + Quoted(record.Now));
     out.CannotCheck = CannotReplay(record);

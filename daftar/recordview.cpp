@@ -106,6 +106,14 @@ TRecordView::TRecordView(const common::journal::TLoadedRecord& loaded, QWidget* 
         QStringLiteral("%1, %2, %3: %4")
             .arg(Q(row.When).replace(u'T', u' '), Q(row.Machine), Q(row.Pupil), Q(row.Program)),
         this));
+    // Typed in from a sheet by the teacher, not by the pupil in a window.
+    if (r.Source == common::journal::kFromPaper) {
+        QLabel* paper = Note(
+            QStringLiteral("Аз варақа: ҷавобҳоро %1 дар дафтар ворид кардааст.").arg(Q(r.Login)),
+            this, false);
+        paper->setObjectName(QStringLiteral("Source"));
+        layout->addWidget(paper);
+    }
     // Why the record cannot be checked, or is flagged, first, in words.
     if (!examined.CannotCheck.empty())
         layout->addWidget(

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <stdexcept>
+#include <vector>
 
 #include "centuryclock.h"
 #include "exercise.h"
@@ -106,25 +107,52 @@ std::string CodeText(const TWorksheetCode& code)
 
 std::optional<TWorksheetCode> ReadCode(std::string_view text)
 {
-    std::string kept;
-    for (char c : text)
-        if (c != '-' && c != ' ') kept += c;
-    if (kept.size() != 2 + kDataSymbols) return std::nullopt;
-    const char letter = kept[0] >= 'a' && kept[0] <= 'z' ? char(kept[0] - 'a' + 'A') : kept[0];
+    return ReadCodeWhy(text).Code;
+}
+
+TCodeReading ReadCodeWhy(std::string_view text)
+{
+    static_assert(kCodeLength == 2 + kDataSymbols);
+    // Counted by characters, not bytes: a Cyrillic letter typed for a Latin
+    // one is one character that is wrong.
+    std::vector<std::string> kept;
+    for (char c : text) {
+        const bool continues = (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+        if (continues && !kept.empty())
+            kept.back() += c;
+        else if (c != '-' && c != ' ')
+            kept.emplace_back(1, c);
+    }
+    TCodeReading out;
+    out.Length = kept.size();
+    const auto fault = [&](TCodeFault f, std::size_t at = 0) {
+        out.Fault = f;
+        out.At = at;
+        out.Wrong = kept.empty() ? std::string() : kept[at];
+        return out;
+    };
+    if (kept.size() != kCodeLength) return fault(TCodeFault::Length);
+    const auto value = [&](std::size_t at) {
+        return kept[at].size() == 1 ? SymbolValue(kept[at][0]) : std::nullopt;
+    };
+    const char first = kept[0].size() == 1 ? kept[0][0] : 0;
+    const char letter = first >= 'a' && first <= 'z' ? char(first - 'a' + 'A') : first;
     const TExercise* program = ByLetter(letter);
-    if (!program) return std::nullopt;
+    if (!program) return fault(TCodeFault::Letter);
     std::array<int, 1 + kDataSymbols> symbols{};
     symbols[0] = static_cast<int>(kAlphabet.find(letter));
     std::uint64_t data = 0;
     for (int i = 1; i <= kDataSymbols; ++i) {
-        const auto value = SymbolValue(kept[i]);
-        if (!value) return std::nullopt;
-        symbols[i] = *value;
-        data = data << 5 | static_cast<std::uint64_t>(*value);
+        const auto symbol = value(std::size_t(i));
+        if (!symbol) return fault(TCodeFault::Character, std::size_t(i));
+        symbols[i] = *symbol;
+        data = data << 5 | static_cast<std::uint64_t>(*symbol);
     }
-    const auto check = SymbolValue(kept.back());
-    if (!check || *check != CheckSymbol(symbols)) return std::nullopt;
-    return TWorksheetCode{std::string(program->Name), data >> 1, data & 1 ? ',' : '.'};
+    const auto check = value(kCodeLength - 1);
+    if (!check) return fault(TCodeFault::Character, kCodeLength - 1);
+    if (*check != CheckSymbol(symbols)) return fault(TCodeFault::Check, kCodeLength - 1);
+    out.Code = TWorksheetCode{std::string(program->Name), data >> 1, data & 1 ? ',' : '.'};
+    return out;
 }
 
 common::journal::TCheckRecord MomentOf(const TWorksheetCode& code)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -37,6 +38,22 @@ std::string CodeText(const TWorksheetCode& code);
 // the hyphens and blanks, O for 0 and I or L for 1; nothing when the check
 // character does not match or the text is not a code.
 std::optional<TWorksheetCode> ReadCode(std::string_view text);
+
+// The same reading, and where it fails what is wrong: the number of the
+// code's characters (hyphens and blanks not counted), a first letter no
+// program has, a character no code has (At: its place among the code's
+// characters, from 0; Wrong: it), or a check character that does not match.
+enum class TCodeFault { None, Length, Letter, Character, Check };
+struct TCodeReading {
+    std::optional<TWorksheetCode> Code;
+    TCodeFault Fault = TCodeFault::None;
+    std::size_t Length = 0, At = 0;
+    std::string Wrong; // the character at At, as typed
+};
+TCodeReading ReadCodeWhy(std::string_view text);
+
+// How many characters a code has: the letter, the data and the check.
+inline constexpr std::size_t kCodeLength = 9;
 
 // The moment the code stands for, as a record holds it: the program, the
 // clock reading, the time it shows (Now), the draws the program takes, in a

@@ -12,6 +12,8 @@
 #include "exercisewindows.h"
 #include "faces.h"
 #include "journalrow.h"
+#include "printstyle.h"
+#include "sheetqr.h"
 #include "zoom.h"
 
 namespace daftar {
@@ -69,7 +71,38 @@ TSheetWindow SheetWindow(const TWorksheetVariant& v)
         if (child->parentWidget() == w.Form.get() && child->isVisibleTo(w.Form.get()))
             w.Area |= child->geometry();
     w.Area = w.Area.adjusted(-4, -4, 4, 4) & w.Form->rect();
+    ApplyPrintStyle(w.Form.get());
     return w;
+}
+
+std::vector<std::size_t> SheetOrder(const TSheetWindow& window, const TReplayed& replayed)
+{
+    struct TPlace {
+        std::size_t At;
+        QRect Box;
+    };
+    std::vector<TPlace> places;
+    for (std::size_t i = 0; i < replayed.Expected.size(); ++i) {
+        const auto* box =
+            window.Form->findChild<QWidget*>(QString::fromStdString(replayed.Expected[i].first));
+        if (!box) throw std::logic_error("no box " + replayed.Expected[i].first);
+        places.push_back({i, QRect(box->mapTo(window.Form.get(), QPoint()), box->size())});
+    }
+    // One line: boxes whose heights overlap the line's first box's middle.
+    std::stable_sort(places.begin(), places.end(),
+                     [](const TPlace& a, const TPlace& b) { return a.Box.top() < b.Box.top(); });
+    std::vector<std::size_t> order;
+    for (auto line = places.begin(); line != places.end();) {
+        const int middle = line->Box.center().y();
+        auto end =
+            std::find_if(line, places.end(), [&](const TPlace& p) { return p.Box.top() > middle; });
+        std::stable_sort(line, end, [](const TPlace& a, const TPlace& b) {
+            return a.Box.left() < b.Box.left();
+        });
+        for (auto p = line; p != end; ++p) order.push_back(p->At);
+        line = end;
+    }
+    return order;
 }
 
 namespace {
@@ -81,6 +114,9 @@ constexpr double kHeader = 11;      // code, name and class over a window
 constexpr double kGap = 8;          // between two windows, the cut line in it
 constexpr double kLeastScale = .18; // mm a window pixel: its 19-pixel text 3.4 mm high
 constexpr int kMostPerPage = 4;
+// The QR code's side: 21 modules of 0.4 mm, which a phone's camera reads;
+// the header's white around it is its quiet zone.
+constexpr double kQrSide = 8.4, kQrGap = 2;
 
 class TSheetPainter {
 public:
@@ -95,13 +131,7 @@ public:
     double Width() const { return width_; }
     double Height() const { return height_; }
 
-    QFont Font(double points, bool bold = false) const
-    {
-        QFont font(QStringLiteral("Liberation Sans"));
-        font.setPointSizeF(points);
-        font.setBold(bold);
-        return font;
-    }
+    QFont Font(double points, bool bold = false) const { return PrintFont(points, bold); }
 
     QRectF Dots(double x, double y, double w, double h) const
     {
@@ -117,9 +147,7 @@ public:
 
     void Line(double x1, double y1, double x2, double y2, Qt::PenStyle style = Qt::SolidLine)
     {
-        QPen pen(style == Qt::SolidLine ? Qt::black : Qt::gray, .25 * dots_);
-        pen.setStyle(style);
-        painter_.setPen(pen);
+        painter_.setPen(PrintRule(dots_, style));
         painter_.drawLine(QPointF(x1 * dots_, y1 * dots_), QPointF(x2 * dots_, y2 * dots_));
     }
 
@@ -131,6 +159,12 @@ public:
         painter_.scale(scale * dots_, scale * dots_);
         w.Form->render(&painter_, QPoint(), QRegion(w.Area), QWidget::DrawChildren);
         painter_.restore();
+    }
+
+    // The text's QR code in a square of side mm, its top left corner at x, y.
+    void Qr(double x, double y, double side, const QString& text)
+    {
+        DrawQrCode(painter_, Dots(x, y, side, side), text);
     }
 
     // A new page, numbered "n/total" at its foot.
@@ -194,49 +228,17 @@ void DrawExercises(TSheetPainter& sheet, const std::vector<TWorksheetVariant>& v
         if (place == 0) sheet.NewPage();
         const double top = place * (slot + kGap);
         if (place > 0) sheet.Line(0, top - kGap / 2, sheet.Width(), top - kGap / 2, Qt::DashLine);
-        const QString code =
-            QStringLiteral("Рамз: ") + QString::fromStdString(CodeText(variants[i].Code));
-        sheet.Text({0, top, sheet.Width(), kHeader - 3}, code, sheet.Font(12, true),
-                   Qt::AlignLeft | Qt::AlignVCenter);
+        const QString code = QString::fromStdString(CodeText(variants[i].Code));
+        // The code's QR code before it, for a photo of the sheet to give it back.
+        const double qr = HasQrCodes() ? kQrSide + kQrGap : 0;
+        if (HasQrCodes()) sheet.Qr(0, top, kQrSide, code);
+        sheet.Text({qr, top, sheet.Width() - qr, kHeader - 3}, QStringLiteral("Рамз: ") + code,
+                   sheet.Font(12, true), Qt::AlignLeft | Qt::AlignVCenter);
         sheet.Text({0, top, sheet.Width(), kHeader - 3}, name, sheet.Font(11),
                    Qt::AlignRight | Qt::AlignVCenter);
         const double drawn = windows[i].Area.width() * scale;
         sheet.Window(windows[i], (sheet.Width() - drawn) / 2, top + kHeader, scale);
     }
-}
-
-// The places of the answer boxes in the order a teacher reads them on the
-// sheet: line by line from the top, each line from the left. A window's
-// boxes in the order its check counts them may run otherwise (a check's
-// third and fourth boxes may stand in the sheet's third line).
-std::vector<std::size_t> SheetOrder(const TSheetWindow& window, const TReplayed& replayed)
-{
-    struct TPlace {
-        std::size_t At;
-        QRect Box;
-    };
-    std::vector<TPlace> places;
-    for (std::size_t i = 0; i < replayed.Expected.size(); ++i) {
-        const auto* box =
-            window.Form->findChild<QWidget*>(QString::fromStdString(replayed.Expected[i].first));
-        if (!box) throw std::logic_error("no box " + replayed.Expected[i].first);
-        places.push_back({i, QRect(box->mapTo(window.Form.get(), QPoint()), box->size())});
-    }
-    // One line: boxes whose heights overlap the line's first box's middle.
-    std::stable_sort(places.begin(), places.end(),
-                     [](const TPlace& a, const TPlace& b) { return a.Box.top() < b.Box.top(); });
-    std::vector<std::size_t> order;
-    for (auto line = places.begin(); line != places.end();) {
-        const int middle = line->Box.center().y();
-        auto end =
-            std::find_if(line, places.end(), [&](const TPlace& p) { return p.Box.top() > middle; });
-        std::stable_sort(line, end, [](const TPlace& a, const TPlace& b) {
-            return a.Box.left() < b.Box.left();
-        });
-        for (auto p = line; p != end; ++p) order.push_back(p->At);
-        line = end;
-    }
-    return order;
 }
 
 // The key: the code and each box's right answer in the sheet's reading

@@ -22,7 +22,7 @@ baseline=bench/callgrind-baseline.txt
 tolerance=10
 
 tools/need-packages cmake make g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools libfontconfig-dev fonts-liberation2 \
-  fonttools libboost-dev nlohmann-json3-dev \
+  fonttools libboost-dev nlohmann-json3-dev libqrencode-dev libzbar-dev pkgconf \
   libbenchmark-dev valgrind
 
 build=${BENCH_BUILD:-build-bench}

@@ -4,8 +4,11 @@
 // writes FOLDER/daftar.png (daftar-dark.png under a dark desktop scheme,
 // which the window keeps its own colours against).
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <fstream>
 
@@ -14,6 +17,7 @@
 #include "darkscheme.h"
 #include "exercise.h"
 #include "journalfixture.h"
+#include "paperentrydialog.h"
 #include "recordview.h"
 #include "shoot.h"
 
@@ -65,6 +69,36 @@ int main(int argc, char** argv)
         daftar::TRecordView view(form.Model().Record(edited), &form);
         view.show();
         saved = saved && shoot::Save(&view, args[1] + "/daftar-record.png");
+    }
+    // A sheet's answers typed in from a class list, all right but the last, judged.
+    if (args.contains(QStringLiteral("--paper"))) {
+        std::filesystem::create_directories(common::journal::ClassesFolder(folder));
+        std::ofstream(common::journal::ClassListFile(folder, "5 «А»"))
+            << "Нигина Азимова\nСуҳроб Каримов\nФарзона Раҳимова\n";
+        daftar::TPaperSetup setup;
+        setup.Folders = {folder};
+        setup.Local = folder;
+        setup.Machine = QStringLiteral("MUALLIM");
+        setup.Login = QStringLiteral("muallim");
+        daftar::TPaperEntryDialog dialog(setup, &form);
+        dialog.show();
+        QTest::qWait(300); // the class lists are read off the window's thread
+        dialog.findChild<QComboBox*>(QStringLiteral("Pupil"))->setCurrentIndex(1);
+        const daftar::TWorksheetCode code{std::string(common::Exercises().front()->Name), 20261214,
+                                          ','};
+        QTest::keyClicks(dialog.findChild<QLineEdit*>(QStringLiteral("Code")),
+                         QString::fromStdString(daftar::CodeText(code)));
+        const auto expected = daftar::Replay(daftar::MomentOf(code)).Expected;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            auto* box = dialog.findChild<QLineEdit*>(QString::fromStdString(expected[i].first));
+            const QString text = QString::fromStdString(expected[i].second);
+            QTest::keyClicks(box, i + 1 < expected.size() ? text : text + '1');
+        }
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("Check")), Qt::LeftButton);
+        dialog.adjustSize();
+        dialog.move(0, 0); // all of it on the screen, which grabs only what it shows
+        QTest::qWait(500); // the window system's resize
+        saved = saved && shoot::Save(&dialog, args[1] + "/daftar-paper.png");
     }
     results.removeRecursively();
     return saved ? 0 : 1;

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -15,6 +16,7 @@
 
 #include "app.h"
 #include "exercisewindows.h"
+#include "sheetqr.h"
 #include "worksheetdialog.h"
 #include "worksheets.h"
 
@@ -64,6 +66,8 @@ private slots:
     void pdf_data();
     void pdf();
     void unwritableFile();
+    void qrCodes_data();
+    void qrCodes();
     void dialog_data();
     void dialog();
     void commandLine_data();
@@ -226,6 +230,52 @@ void TWorksheetsTest::unwritableFile()
     QVERIFY_THROWS_EXCEPTION(
         std::runtime_error,
         daftar::WriteWorksheets(variants, dir_.filePath("no/such/folder/x.pdf")));
+}
+
+void TWorksheetsTest::qrCodes_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<double>("turned"); // degrees
+    for (const auto* e : common::Exercises())
+        QTest::addRow("%s, a scan", e->Name.data())
+            << QString::fromUtf8(e->Name.data()) << 300 << 0.;
+    // A phone's photo: less sharp, and not quite straight.
+    QTest::newRow("a photo") << QString::fromUtf8(common::Exercises().front()->Name.data()) << 200
+                             << 4.;
+}
+
+// Each sheet's QR code gives its code back, read from a picture of the page.
+void TWorksheetsTest::qrCodes()
+{
+    QFETCH(QString, program);
+    QFETCH(int, dpi);
+    QFETCH(double, turned);
+    if (!daftar::HasQrCodes()) QSKIP("a build without QR codes");
+    const auto variants = daftar::WorksheetVariants(program.toStdString(), 4, 99, '.');
+    const QString pdf = dir_.filePath(program + QStringLiteral("-qr.pdf"));
+    daftar::WriteWorksheets(variants, pdf);
+    const QString png = dir_.filePath(program + QStringLiteral("-qr"));
+    Poppler(QStringLiteral("pdftoppm"),
+            {"-png", "-singlefile", "-r", QString::number(dpi), "-f", "1", "-l", "1", pdf, png});
+    QImage page(png + QStringLiteral(".png"));
+    QVERIFY(!page.isNull());
+    if (turned != 0) {
+        page = page.transformed(QTransform().rotate(turned), Qt::SmoothTransformation);
+        QImage white(page.size(), QImage::Format_RGB32);
+        white.fill(Qt::white);
+        QPainter(&white).drawImage(0, 0, page);
+        page = white;
+    }
+    QStringList codes;
+    for (const TWorksheetVariant& v : variants)
+        codes << QString::fromStdString(daftar::CodeText(v.Code));
+    QStringList read;
+    for (const QString& text : daftar::ReadQrCodes(page)) read << text;
+    // The page's sheets, from the top; of a photo, at least two of them.
+    QVERIFY2(read.size() >= 2, qPrintable(read.join(' ')));
+    if (turned == 0) QCOMPARE(read, codes.mid(0, read.size()));
+    for (const QString& code : read) QVERIFY2(codes.count(code) == 1, qPrintable(code));
 }
 
 void TWorksheetsTest::dialog_data()
