@@ -3,16 +3,25 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageLayout>
+#include <QPdfWriter>
 #include <QWidget>
 
 namespace daftar {
 
-QFont PrintFont(double points, bool bold)
+QFont PrintFont(double points, bool bold, bool italic)
 {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSizeF(points);
     font.setBold(bold);
+    font.setItalic(italic);
     return font;
+}
+
+TPrintArea PrintArea(const QPdfWriter& writer)
+{
+    const QRectF page = writer.pageLayout().paintRect(QPageLayout::Millimeter);
+    return {writer.resolution() / 25.4, page.width(), page.height()};
 }
 
 QPen PrintRule(double dotsPerMm, Qt::PenStyle style)

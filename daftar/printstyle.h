@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QPen>
 
+class QPdfWriter;
 class QWidget;
 
 namespace daftar {
@@ -17,7 +18,14 @@ namespace daftar {
 inline constexpr double kPrintRuleMm = 0.25;
 
 // The face the journal prints in (every Tajik letter, embedded in the PDF).
-QFont PrintFont(double points, bool bold = false);
+QFont PrintFont(double points, bool bold = false, bool italic = false);
+
+// A page of a PDF the journal draws: the writer's dots a millimetre, and the
+// room inside the page's margins in millimetres.
+struct TPrintArea {
+    double DotsPerMm = 1, Width = 0, Height = 0;
+};
+TPrintArea PrintArea(const QPdfWriter& writer);
 
 // A thin black rule, solid or dashed, for a painter of dotsPerMm dots a
 // millimetre.

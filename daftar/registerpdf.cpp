@@ -10,6 +10,7 @@
 
 #include "faces.h"
 #include "journalrow.h"
+#include "printstyle.h"
 
 namespace daftar {
 
@@ -55,19 +56,15 @@ class TPage {
 public:
     TPage(QPdfWriter& writer, QPainter& painter) : writer_(writer), painter_(painter)
     {
-        dots_ = writer.resolution() / 25.4;
-        const QRectF page = writer.pageLayout().paintRect(QPageLayout::Millimeter);
-        Width = page.width();
-        Height = page.height();
+        const TPrintArea area = PrintArea(writer);
+        dots_ = area.DotsPerMm;
+        Width = area.Width;
+        Height = area.Height;
     }
 
     QFont Font(double points, bool bold = false, bool italic = false) const
     {
-        QFont font(QStringLiteral("Liberation Sans"));
-        font.setPointSizeF(points);
-        font.setBold(bold);
-        font.setItalic(italic);
-        return font;
+        return PrintFont(points, bold, italic);
     }
 
     void Text(double x, double y, double w, double h, const QString& text, const QFont& font,
@@ -84,7 +81,7 @@ public:
         painter_.drawText(box.adjusted(dots_ * .4, 0, -dots_ * .4, 0), flags, shown);
     }
 
-    void Line(double x1, double y1, double x2, double y2, double width = .15)
+    void Line(double x1, double y1, double x2, double y2, double width = kPrintRuleMm)
     {
         painter_.setPen(QPen(Qt::black, width * dots_));
         painter_.drawLine(QPointF(x1 * dots_, y1 * dots_), QPointF(x2 * dots_, y2 * dots_));

@@ -122,10 +122,10 @@ class TSheetPainter {
 public:
     TSheetPainter(QPdfWriter& writer, QPainter& painter) : writer_(writer), painter_(painter)
     {
-        dots_ = writer.resolution() / 25.4;
-        const QRectF page = writer.pageLayout().paintRect(QPageLayout::Millimeter);
-        width_ = page.width();
-        height_ = page.height() - kFooter;
+        const TPrintArea area = PrintArea(writer);
+        dots_ = area.DotsPerMm;
+        width_ = area.Width;
+        height_ = area.Height - kFooter;
     }
 
     double Width() const { return width_; }
