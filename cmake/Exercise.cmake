@@ -24,7 +24,20 @@ function(add_exercise name)
   # the window holds it: a resource compiled into the static library itself
   # is left out by the linker.
   exercise_piece(icon ${name} ${name}.png "window icon (rendered from ${name}.svg by tools/render-icons.sh)")
-  qt_add_resources(${name}_ui "${name}_icon" PREFIX "/${name}" FILES ${name}.png)
+  if(TARGET common_icon_pixels)
+    # Its pixels, ready for a pixmap (common::WindowIcon).
+    set(pixels ${CMAKE_CURRENT_BINARY_DIR}/icon/${name}.pixels)
+    add_custom_command(OUTPUT ${pixels}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/icon
+      # A sanitized build's tool ends with Qt's one-time allocations still held.
+      COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:common_icon_pixels> ${icon} ${pixels}
+      DEPENDS common_icon_pixels ${icon}
+      COMMENT "The pixels of ${name}'s icon")
+    qt_add_resources(${name}_ui "${name}_icon" PREFIX "/${name}" BASE ${CMAKE_CURRENT_BINARY_DIR}/icon
+                     FILES ${pixels} OPTIONS --no-compress)
+  else()
+    qt_add_resources(${name}_ui "${name}_icon" PREFIX "/${name}" FILES ${name}.png)
+  endif()
   if(NOT ARG_FACES)
     message(FATAL_ERROR "${name}: add_exercise needs FACES, the bundled faces its window draws with")
   endif()
