@@ -1,12 +1,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# add_exercise(<name> LOGIC <sources> UI <sources>)
+# add_exercise(<name> LOGIC <sources> UI <sources> FACES <faces>)
 # One program in three parts: <name>_logic (standard C++ only, what the
 # tests of the generator and the check link), <name>_ui (the window, whose
 # header keeps the generated form class to itself), and the executable
-# <name>, whose main.cpp only starts the window.
+# <name>, whose main.cpp only starts the window. FACES names the bundled
+# faces the window draws with (their files without ".ttf"): what links the
+# window holds them, and <name>faces.h gives them as <name>::kFaces.
 function(add_exercise name)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "LOGIC;UI")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "LOGIC;UI;FACES")
 
   add_library(${name}_logic STATIC ${ARG_LOGIC})
   target_link_libraries(${name}_logic PUBLIC common_logic)
@@ -22,7 +24,41 @@ function(add_exercise name)
   # the window holds it: a resource compiled into the static library itself
   # is left out by the linker.
   exercise_piece(icon ${name} ${name}.png "window icon (rendered from ${name}.svg by tools/render-icons.sh)")
-  qt_add_resources(${name}_ui "${name}_icon" PREFIX "/${name}" FILES ${name}.png)
+  if(TARGET common_icon_pixels)
+    # Its pixels, ready for a pixmap (common::WindowIcon).
+    set(pixels ${CMAKE_CURRENT_BINARY_DIR}/icon/${name}.pixels)
+    add_custom_command(OUTPUT ${pixels}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/icon
+      # A sanitized build's tool ends with Qt's one-time allocations still held.
+      COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:common_icon_pixels> ${icon} ${pixels}
+      DEPENDS common_icon_pixels ${icon}
+      COMMENT "The pixels of ${name}'s icon")
+    qt_add_resources(${name}_ui "${name}_icon" PREFIX "/${name}" BASE ${CMAKE_CURRENT_BINARY_DIR}/icon
+                     FILES ${pixels} OPTIONS --no-compress)
+  else()
+    qt_add_resources(${name}_ui "${name}_icon" PREFIX "/${name}" FILES ${name}.png)
+  endif()
+  if(NOT ARG_FACES)
+    message(FATAL_ERROR "${name}: add_exercise needs FACES, the bundled faces its window draws with")
+  endif()
+  link_faces(${name}_ui ${ARG_FACES})
+  list(LENGTH ARG_FACES face_count)
+  list(TRANSFORM ARG_FACES PREPEND "\"" OUTPUT_VARIABLE faces)
+  list(TRANSFORM faces APPEND "\"")
+  list(JOIN faces ", " faces)
+  file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${name}faces.h @ONLY CONTENT [[// Written by add_exercise from FACES in @name@/CMakeLists.txt.
+#pragma once
+
+#include <array>
+
+namespace @name@ {
+
+// The bundled faces the window draws with, the ones its executable holds.
+inline constexpr std::array<const char*, @face_count@> kFaces{@faces@};
+
+} // namespace @name@
+]])
+  target_include_directories(${name}_ui PUBLIC ${CMAKE_CURRENT_BINARY_DIR})
 
   set(windows_resources "")
   if(WIN32)

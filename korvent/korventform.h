@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "exerciseform.h"
-#include "faces.h"
 #include "korventexercise.h"
+#include "korventfaces.h"
 
 class QLabel;
 class QLineEdit;
@@ -34,8 +34,7 @@ public:
     // The title of its message boxes.
     static inline const QString Title = common::TajikName(Exercise());
     // The bundled faces the window draws with.
-    static constexpr std::array<const char*, 2> Faces{common::face::SansRegular,
-                                                      common::face::SansBold};
+    static constexpr auto Faces = kFaces;
 
 private:
     // One equation's controls.

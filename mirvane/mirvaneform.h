@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "exerciseform.h"
-#include "faces.h"
 #include "mirvaneexercise.h"
+#include "mirvanefaces.h"
 
 class QLabel;
 class QLineEdit;
@@ -33,9 +33,7 @@ public:
     // The title of its message boxes.
     static inline const QString Title = common::TajikName(Exercise());
     // The bundled faces the window draws with.
-    static constexpr std::array<const char*, 4> Faces{
-        common::face::SansRegular, common::face::SansBold, common::face::SansBoldItalic,
-        common::face::SerifBold};
+    static constexpr auto Faces = kFaces;
 
 private:
     // Each designed control the code uses, named once for its job.

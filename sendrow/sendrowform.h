@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "exerciseform.h"
-#include "faces.h"
 #include "sendrowexercise.h"
+#include "sendrowfaces.h"
 #include "sendrowgenerator.h"
 
 class QLabel;
@@ -34,9 +34,7 @@ public:
     // The title of its message boxes.
     static inline const QString Title = common::TajikName(Exercise());
     // The bundled faces the window draws with.
-    static constexpr std::array<const char*, 5> Faces{
-        common::face::SansRegular, common::face::SansBold, common::face::SerifRegular,
-        common::face::SerifBold, common::face::SerifBoldItalic};
+    static constexpr auto Faces = kFaces;
 
 private:
     // One answer box and the verdict letter under it.

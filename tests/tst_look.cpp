@@ -3,6 +3,8 @@
 // design's colours under a dark scheme, and its size, which a drag on its
 // border does not change; every test runs once per program.
 #include <QAbstractButton>
+#include <QColorSpace>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QResource>
 #include <QToolTip>
@@ -66,6 +68,7 @@ private slots:
 
     void iconAtTaskbarSizes_data();
     void iconAtTaskbarSizes();
+    void iconIsItsPicture();
     void answerBoxWhiteWithDarkDigits();
     void buttonLight();
     void answerBoxesTakeAtMost255();
@@ -89,6 +92,22 @@ void TestLook::iconAtTaskbarSizes()
     const QPixmap pixmap = form->windowIcon().pixmap(size);
     QVERIFY(!pixmap.isNull());
     QCOMPARE(pixmap.width(), size);
+}
+
+void TestLook::iconIsItsPicture()
+{
+    // The pixels the build made of the picture are the picture, as a pixmap
+    // of the PNG holds it, pixel for pixel.
+    QFETCH_GLOBAL(QString, program);
+    QImageReader reader(QStringLiteral(SOURCE_DIR "/%1/%1.png").arg(program), "png");
+    const QImage picture = QPixmap::fromImage(reader.read()).toImage();
+    QVERIFY2(!picture.isNull(), qPrintable(reader.errorString()));
+    const QImage icon = form->windowIcon().pixmap(picture.size()).toImage();
+    QCOMPARE(icon.size(), picture.size());
+    QImage drawn = icon.convertToFormat(picture.format());
+    // The PNG's colour space is a label that nothing showing an icon reads.
+    drawn.setColorSpace(picture.colorSpace());
+    QCOMPARE(drawn, picture);
 }
 
 void TestLook::answerBoxWhiteWithDarkDigits()

@@ -8,8 +8,8 @@
 
 #include "captionplace.h"
 #include "exerciseform.h"
-#include "faces.h"
 #include "tolbrikexercise.h"
+#include "tolbrikfaces.h"
 
 class QLabel;
 class QLineEdit;
@@ -35,8 +35,7 @@ public:
     // The title of its message boxes.
     static inline const QString Title = common::TajikName(Exercise());
     // The bundled faces the window draws with.
-    static constexpr std::array<const char*, 3> Faces{
-        common::face::SansRegular, common::face::SansBold, common::face::SansBoldItalic};
+    static constexpr auto Faces = kFaces;
 
 private:
     // Each designed control the code uses, named once for its job.

@@ -93,7 +93,7 @@ void TExerciseForm::Build(TFormRoles roles, TStateTable states)
 {
     HoldAgainst(exercise_, roles);
     const QString program = QString::fromUtf8(exercise_.Name.data(), exercise_.Name.size());
-    setWindowIcon(PngIcon(QStringLiteral(":/%1/%1.png").arg(program)));
+    setWindowIcon(WindowIcon(program));
     ApplyDesign(this);
     FinishDesign();
     setFixedSize(size());

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "exerciseform.h"
-#include "faces.h"
 #include "@name@exercise.h"
+#include "@name@faces.h"
 
 class QLabel;
 class QLineEdit;
@@ -32,8 +32,7 @@ public:
     // The title of its message boxes.
     static inline const QString Title = common::TajikName(Exercise());
     // The bundled faces the window draws with.
-    static constexpr std::array<const char*, 2> Faces{common::face::SansRegular,
-                                                      common::face::SansBold};
+    static constexpr auto Faces = kFaces;
 
 private:
     // One product's controls.
