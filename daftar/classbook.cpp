@@ -225,20 +225,21 @@ void TClassBook::SayStatus(const QString& text, bool failure)
     status_->setFont(font);
 }
 
-void TClassBook::Run(TClassChange change, const QString& done)
+bool TClassBook::Run(TClassChange change, const QString& done)
 {
-    if (folders_.empty()) return;
+    if (folders_.empty()) return false;
     if (Busy()) {
         // A share that hangs gets no second thread piled on it.
         SayStatus(QStringLiteral("Ҷузвдон ҳанӯз ба дархости пешина ҷавоб надодааст. "
                                  "Каме сабр кунед ё ҷузвдони дигарро интихоб кунед."),
                   true);
-        return;
+        return false;
     }
     running_[folder_] = {TClassJob::Start(access_, folders_[folder_], std::move(change)),
-                         std::chrono::steady_clock::now(), false, done};
+                         std::chrono::steady_clock::now(), false, done, editing_, edited_};
     poll_.start();
-    ShowFolder();
+    editor_->setEnabled(false);
+    return true;
 }
 
 void TClassBook::Poll()
@@ -270,15 +271,52 @@ void TClassBook::Poll()
                 edited_ = false;
                 SayStatus(ended.Done);
             }
-        } else if (index == folder_) {
-            SayStatus(QStringLiteral("Ҷузвдонро хондан ё ба он навиштан имкон надорад.\n")
+        } else {
+            // What was typed stays in the box, under the class it was typed for.
+            if (index == folder_) {
+                editing_ = ended.Editing;
+                edited_ = ended.Edited;
+            }
+            SayStatus(QStringLiteral("Ҷузвдонро хондан ё ба он навиштан имкон надорад: %1\n")
+                              .arg(ShownPath(folders_[index]))
                           + QString::fromLocal8Bit(job->Failure().c_str()),
                       true);
         }
         folderBox_->setItemText(static_cast<int>(index), FolderText(index));
         if (index == folder_) ShowFolder();
+        if (closing_ && running_.count(folder_) == 0) {
+            closing_ = false;
+            if (job->State()) QDialog::reject();
+        }
     }
     if (running_.empty()) poll_.stop();
+}
+
+void TClassBook::reject()
+{
+    if (Busy() && !running_.at(folder_).Late) {
+        // A write under way ends before the window does, so its failure is seen.
+        closing_ = true;
+        return;
+    }
+    if (edited_ && !Busy() && !editing_.isEmpty()) {
+        QMessageBox ask(QMessageBox::Question, windowTitle(),
+                        QStringLiteral("Рӯйхати синфи «%1» тағйир ёфтааст. Сабт карда шавад?")
+                            .arg(editing_),
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+        ask.button(QMessageBox::Save)->setText(QStringLiteral("Сабткунӣ"));
+        ask.button(QMessageBox::Discard)->setText(QStringLiteral("Сабт накардан"));
+        ask.button(QMessageBox::Cancel)->setText(QStringLiteral("Бекоркунӣ"));
+        ask.setDefaultButton(QMessageBox::Save);
+        const int answer = ask.exec();
+        if (answer == QMessageBox::Cancel) return;
+        if (answer == QMessageBox::Save) {
+            SaveClass();
+            closing_ = Busy();
+            return;
+        }
+    }
+    QDialog::reject();
 }
 
 void TClassBook::ShowFolder()
@@ -325,6 +363,15 @@ void TClassBook::ShowFolder()
 void TClassBook::ChooseFolder(int index)
 {
     if (index < 0 || static_cast<std::size_t>(index) >= folders_.size()) return;
+    if (edited_ && !Busy() && !editing_.isEmpty()) {
+        // Names typed and not written would go with the folder.
+        const QSignalBlocker quiet(folderBox_);
+        folderBox_->setCurrentIndex(static_cast<int>(folder_));
+        SayStatus(QStringLiteral("Рӯйхати синфи «%1» сабт нашудааст: аввал «Сабткунӣ»-ро пахш кунед.")
+                      .arg(editing_),
+                  true);
+        return;
+    }
     if (folderBox_->currentIndex() != index) {
         const QSignalBlocker quiet(folderBox_);
         folderBox_->setCurrentIndex(index);
@@ -339,9 +386,10 @@ void TClassBook::ChooseFolder(int index)
 
 void TClassBook::ChooseClass(const QString& name)
 {
+    if (Busy()) return;
     // Pupils typed into another class are written before it goes.
-    if (edited_ && !editing_.isEmpty() && name != editing_) SaveClass();
-    if (Busy()) {
+    if (edited_ && !editing_.isEmpty() && name != editing_) {
+        SaveClass();
         editing_ = name;
         return;
     }
@@ -376,37 +424,44 @@ bool TClassBook::Check(const QString& name, const QString& former)
 void TClassBook::AddClass(const QString& name)
 {
     if (!Shown() || !Check(name)) return;
-    editing_ = name;
-    edited_ = false;
-    Run(daftar::SaveClass({name.toStdString(), {}}), QStringLiteral("Синфи «%1» илова шуд.").arg(name));
+    TClassChange add = daftar::SaveClass({name.toStdString(), {}});
+    // The names typed into the class on show are written first.
+    if (const auto typed = Typed(); edited_ && typed) add = Then(daftar::SaveClass(*typed), add);
+    if (Run(add, QStringLiteral("Синфи «%1» илова шуд.").arg(name))) editing_ = name;
 }
 
 void TClassBook::RenameClass(const QString& name)
 {
     const QString former = ChosenClass();
     if (former.isEmpty() || name == former || !Check(name, former)) return;
-    const auto list = journal::ParseClassList(name.toStdString(), pupils_->toPlainText().toStdString());
-    editing_ = name;
-    Run(daftar::SaveClass(list.value_or(journal::TClassList{name.toStdString(), {}}),
-                          former.toStdString()),
-        QStringLiteral("Номи синф иваз шуд: «%1».").arg(name));
+    auto list = Typed().value_or(journal::TClassList{});
+    list.Name = name.toStdString();
+    if (Run(daftar::SaveClass(list, former.toStdString()),
+            QStringLiteral("Номи синф иваз шуд: «%1».").arg(name)))
+        editing_ = name;
 }
 
 void TClassBook::DeleteClass()
 {
     const QString name = ChosenClass();
     if (name.isEmpty()) return;
-    editing_.clear();
-    edited_ = false;
-    Run(daftar::DeleteClass(name.toStdString()), QStringLiteral("Синфи «%1» нест карда шуд.").arg(name));
+    if (Run(daftar::DeleteClass(name.toStdString()),
+            QStringLiteral("Синфи «%1» нест карда шуд.").arg(name)))
+        editing_.clear();
+}
+
+std::optional<journal::TClassList> TClassBook::Typed() const
+{
+    if (editing_.isEmpty()) return std::nullopt;
+    // A QString's text is always UTF-8, so it always parses.
+    return journal::ParseClassList(editing_.toStdString(), pupils_->toPlainText().toStdString());
 }
 
 void TClassBook::SaveClass()
 {
     const QString name = editing_;
-    if (name.isEmpty()) return;
-    const auto list = journal::ParseClassList(name.toStdString(), pupils_->toPlainText().toStdString());
-    if (!list) return; // a QString's text is always UTF-8
+    const auto list = Typed();
+    if (!list) return;
     Run(daftar::SaveClass(*list), QStringLiteral("Рӯйхати синфи «%1» сабт шуд: %2 хонанда.")
                                       .arg(name)
                                       .arg(list->Pupils.size()));

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "classstore.h"
@@ -48,6 +49,9 @@ public:
     void ImportCsv(const QString& file);
     void PasteCells();
 
+    // Asks whether to write the names typed; waits for a write under way.
+    void reject() override;
+
     // Whether a read or write of the shown folder has not ended.
     bool Busy() const;
     QString Status() const;
@@ -59,14 +63,19 @@ private:
         std::chrono::steady_clock::time_point Started;
         bool Late = false;
         QString Done; // what the status says once it has ended
+        QString Editing; // the class the box held, and whether typed into, before
+        bool Edited = false;
     };
 
-    void Run(TClassChange change, const QString& done = {});
+    // False where the folder is still busy: nothing started.
+    bool Run(TClassChange change, const QString& done = {});
     void Poll();
     void ShowFolder();
     void SayStatus(const QString& text, bool failure = false);
     QString FolderText(std::size_t index) const;
     QString ChosenClass() const;
+    // The pupils in the box, as the class on show's list.
+    std::optional<common::journal::TClassList> Typed() const;
     bool Check(const QString& name, const QString& former = {});
 
     const std::vector<std::filesystem::path> folders_;
@@ -77,6 +86,7 @@ private:
     std::map<std::size_t, TClassBookState> states_;
     QString editing_; // the class whose pupils the box holds
     bool edited_ = false;
+    bool closing_ = false; // closes once the folder's write has ended
     QTimer poll_;
 
     QComboBox* folderBox_;

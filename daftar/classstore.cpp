@@ -72,6 +72,15 @@ TClassChange ChooseRoomClass(std::string name)
     };
 }
 
+TClassChange Then(TClassChange first, TClassChange second)
+{
+    return [first = std::move(first), second = std::move(second)](const TClassAccess& access,
+                                                                   const fs::path& folder) {
+        first(access, folder);
+        return second(access, folder);
+    };
+}
+
 std::shared_ptr<TClassJob> TClassJob::Start(TClassAccess access, fs::path folder,
                                             TClassChange change)
 {

@@ -44,6 +44,8 @@ TClassChange SaveClass(common::journal::TClassList list, std::string formerName 
 TClassChange DeleteClass(std::string name);
 // The class the room takes now; "" for none.
 TClassChange ChooseRoomClass(std::string name);
+// One change, then the other, in the same access to the folder.
+TClassChange Then(TClassChange first, TClassChange second);
 
 // One change run on a thread of its own, detached, owning copies of all it
 // needs: a thread stuck in the kernel on a share that stopped answering

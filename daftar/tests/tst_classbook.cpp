@@ -4,6 +4,7 @@
 // folder that hangs or fails never holds the window nor loses what was
 // typed; the guide opened from the journal.
 #include <QComboBox>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -28,7 +29,9 @@ private slots:
     void change_data();
     void change();
     void hungFolder();
+    void failedWrite_data();
     void failedWrite();
+    void closeWaitsForWrite();
     void roomOfEachFolder();
     void guide();
 };
@@ -98,7 +101,7 @@ struct TGate {
 
 } // namespace
 
-enum class TStep { Add, BadName, TakenName, Type, TypeThenChoose, Rename, Delete, RoomNone, Room10B, Paste };
+enum class TStep { Add, TypeThenAdd, BadName, TakenName, Type, TypeThenChoose, Rename, Delete, RoomNone, Room10B, Paste };
 Q_DECLARE_METATYPE(TStep)
 
 void TestClassBook::change_data()
@@ -109,6 +112,8 @@ void TestClassBook::change_data()
     const QString a = "7 «А»: Алиев Анвар|Каримова Фарзона", b = "10 «Б»: Наимов Ҷамшед";
     QTest::newRow("a class added, empty, in the order people count")
         << TStep::Add << QStringList{a, "8 «В»: ", b, "room: 7 «А»"};
+    QTest::newRow("names typed, then a class added: both written")
+        << TStep::TypeThenAdd << QStringList{"7 «А»: Раҳимов Ӯктам", "8 «В»: ", b, "room: 7 «А»"};
     QTest::newRow("a name no file can have: nothing written")
         << TStep::BadName << QStringList{a, b, "room: 7 «А»"};
     QTest::newRow("a name taken: nothing written") << TStep::TakenName << QStringList{a, b, "room: 7 «А»"};
@@ -139,6 +144,10 @@ void TestClassBook::change()
 
     switch (step) {
     case TStep::Add:
+        book.AddClass(QStringLiteral("8 «В»"));
+        break;
+    case TStep::TypeThenAdd:
+        Pupils(book)->setPlainText(QStringLiteral("Раҳимов Ӯктам"));
         book.AddClass(QStringLiteral("8 «В»"));
         break;
     case TStep::BadName:
@@ -223,10 +232,18 @@ void TestClassBook::hungFolder()
     QCOMPARE(Pupils(book)->toPlainText(), QStringLiteral("Раҳимов Ӯктам"));
 }
 
+void TestClassBook::failedWrite_data()
+{
+    QTest::addColumn<bool>("chooseAnother");
+    QTest::newRow("saved") << false;
+    QTest::newRow("written as another class is chosen") << true;
+}
+
 // A folder that refuses the write: said in Tajik with the system's reason,
-// and the names typed stay in the box to be written again.
+// and the names typed stay in the box, under their class, to be written again.
 void TestClassBook::failedWrite()
 {
+    QFETCH(bool, chooseAnother);
     QTemporaryDir dir;
     const fs::path results = Classes(dir);
     TClassAccess access = TClassAccess::Disk();
@@ -237,12 +254,41 @@ void TestClassBook::failedWrite()
     Settle(book);
     book.ChooseClass(k7A);
     Pupils(book)->setPlainText(QStringLiteral("Раҳимов Ӯктам"));
-    book.SaveClass();
+    if (chooseAnother)
+        book.ChooseClass(k10B);
+    else
+        book.SaveClass();
     QTRY_VERIFY(!book.Busy());
     QVERIFY(book.Status().contains(QStringLiteral("имкон надорад")));
+    QCOMPARE(book.findChild<QListWidget*>(QStringLiteral("Classes"))->currentItem()->text(), k7A);
     QVERIFY(book.Status().contains(QStringLiteral("Permission denied")));
     QCOMPARE(Pupils(book)->toPlainText(), QStringLiteral("Раҳимов Ӯктам"));
     QCOMPARE(OnDisk(results).first(), QStringLiteral("7 «А»: Алиев Анвар|Каримова Фарзона"));
+}
+
+// Closed while a write is under way, the window stays until it has ended,
+// so that a failure would be seen.
+void TestClassBook::closeWaitsForWrite()
+{
+    QTemporaryDir dir;
+    const fs::path results = Classes(dir);
+    auto gate = std::make_shared<TGate>();
+    TClassAccess access = TClassAccess::Disk();
+    access.Write = [gate, write = access.Write](const fs::path& file, std::string_view text) {
+        gate->Wait();
+        write(file, text);
+    };
+    const auto release = qScopeGuard([gate] { gate->Release(); });
+    TClassBook book({results}, nullptr, access);
+    book.show();
+    Settle(book);
+    book.ChooseRoomClass({});
+    QVERIFY(!book.close());
+    QVERIFY(book.isVisible());
+    gate->Release();
+    QTRY_VERIFY(!book.isVisible());
+    QCOMPARE(book.result(), int(QDialog::Rejected));
+    QCOMPARE(OnDisk(results).last(), QStringLiteral("room: "));
 }
 
 // Where the journal reads several rooms, each shows the class it takes.
