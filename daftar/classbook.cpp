@@ -51,8 +51,7 @@ const journal::TClassList* Find(const TClassBookState& state, const QString& nam
 
 TClassBook::TClassBook(std::vector<fs::path> folders, QWidget* parent, TClassAccess access,
                        std::chrono::milliseconds deadline)
-    : QDialog(parent), folders_(std::move(folders)), access_(std::move(access)),
-      deadline_(deadline)
+    : QDialog(parent), folders_(std::move(folders)), access_(std::move(access)), deadline_(deadline)
 {
     setWindowTitle(QStringLiteral("Синфҳо"));
 
@@ -134,20 +133,20 @@ TClassBook::TClassBook(std::vector<fs::path> folders, QWidget* parent, TClassAcc
     connect(folderBox_, &QComboBox::currentIndexChanged, this, &TClassBook::ChooseFolder);
     connect(classes_, &QListWidget::currentTextChanged, this, &TClassBook::ChooseClass);
     connect(pupils_, &QPlainTextEdit::textChanged, this, [this] { edited_ = true; });
-    connect(roomBox_, &QComboBox::activated, this,
-            [this](int index) { ChooseRoomClass(index > 0 ? roomBox_->itemText(index) : QString()); });
+    connect(roomBox_, &QComboBox::activated, this, [this](int index) {
+        ChooseRoomClass(index > 0 ? roomBox_->itemText(index) : QString());
+    });
     connect(add, &QPushButton::clicked, this, [this] {
         bool ok = false;
-        const QString name = QInputDialog::getText(this, windowTitle(),
-                                                   QStringLiteral("Номи синфи нав:"),
-                                                   QLineEdit::Normal, {}, &ok);
+        const QString name = QInputDialog::getText(
+            this, windowTitle(), QStringLiteral("Номи синфи нав:"), QLineEdit::Normal, {}, &ok);
         if (ok) AddClass(name.trimmed());
     });
     connect(rename_, &QPushButton::clicked, this, [this] {
         bool ok = false;
-        const QString name = QInputDialog::getText(
-            this, windowTitle(), QStringLiteral("Номи нави синф:"), QLineEdit::Normal,
-            ChosenClass(), &ok);
+        const QString name =
+            QInputDialog::getText(this, windowTitle(), QStringLiteral("Номи нави синф:"),
+                                  QLineEdit::Normal, ChosenClass(), &ok);
         if (ok) RenameClass(name.trimmed());
     });
     connect(delete_, &QPushButton::clicked, this, [this] {
@@ -236,7 +235,11 @@ bool TClassBook::Run(TClassChange change, const QString& done)
         return false;
     }
     running_[folder_] = {TClassJob::Start(access_, folders_[folder_], std::move(change)),
-                         std::chrono::steady_clock::now(), false, done, editing_, edited_};
+                         std::chrono::steady_clock::now(),
+                         false,
+                         done,
+                         editing_,
+                         edited_};
     poll_.start();
     editor_->setEnabled(false);
     return true;
@@ -300,10 +303,10 @@ void TClassBook::reject()
         return;
     }
     if (edited_ && !Busy() && !editing_.isEmpty()) {
-        QMessageBox ask(QMessageBox::Question, windowTitle(),
-                        QStringLiteral("Рӯйхати синфи «%1» тағйир ёфтааст. Сабт карда шавад?")
-                            .arg(editing_),
-                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+        QMessageBox ask(
+            QMessageBox::Question, windowTitle(),
+            QStringLiteral("Рӯйхати синфи «%1» тағйир ёфтааст. Сабт карда шавад?").arg(editing_),
+            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
         ask.button(QMessageBox::Save)->setText(QStringLiteral("Сабткунӣ"));
         ask.button(QMessageBox::Discard)->setText(QStringLiteral("Сабт накардан"));
         ask.button(QMessageBox::Cancel)->setText(QStringLiteral("Бекоркунӣ"));
@@ -367,9 +370,10 @@ void TClassBook::ChooseFolder(int index)
         // Names typed and not written would go with the folder.
         const QSignalBlocker quiet(folderBox_);
         folderBox_->setCurrentIndex(static_cast<int>(folder_));
-        SayStatus(QStringLiteral("Рӯйхати синфи «%1» сабт нашудааст: аввал «Сабткунӣ»-ро пахш кунед.")
-                      .arg(editing_),
-                  true);
+        SayStatus(
+            QStringLiteral("Рӯйхати синфи «%1» сабт нашудааст: аввал «Сабткунӣ»-ро пахш кунед.")
+                .arg(editing_),
+            true);
         return;
     }
     if (folderBox_->currentIndex() != index) {
@@ -481,8 +485,9 @@ void TClassBook::AddPupils(const std::vector<std::string>& names)
     for (const std::string& name : names) text += Q(name) + u'\n';
     pupils_->setPlainText(text);
     edited_ = true;
-    SayStatus(QStringLiteral("Хонандагон илова шуданд: %1. Барои нигоҳ доштан «Сабткунӣ»-ро пахш кунед.")
-                  .arg(names.size()));
+    SayStatus(
+        QStringLiteral("Хонандагон илова шуданд: %1. Барои нигоҳ доштан «Сабткунӣ»-ро пахш кунед.")
+            .arg(names.size()));
 }
 
 void TClassBook::ImportCsv(const QString& file)
@@ -496,7 +501,8 @@ void TClassBook::ImportCsv(const QString& file)
         return;
     }
     const QByteArray bytes = in.readAll();
-    TCellImport choose(ReadCellTable(std::string_view(bytes.constData(), bytes.size())), true, this);
+    TCellImport choose(ReadCellTable(std::string_view(bytes.constData(), bytes.size())), true,
+                       this);
     if (choose.exec() == QDialog::Accepted) AddPupils(choose.Names());
 }
 

@@ -62,7 +62,7 @@ private:
         std::shared_ptr<TClassJob> Job;
         std::chrono::steady_clock::time_point Started;
         bool Late = false;
-        QString Done; // what the status says once it has ended
+        QString Done;    // what the status says once it has ended
         QString Editing; // the class the box held, and whether typed into, before
         bool Edited = false;
     };

@@ -115,7 +115,7 @@ void TCellImport::SetColumns(const std::vector<int>& columns)
     for (int c = 0; c < columns_->count(); ++c)
         columns_->item(c)->setCheckState(
             std::find(columns.begin(), columns.end(), c) != columns.end() ? Qt::Checked
-                                                                           : Qt::Unchecked);
+                                                                          : Qt::Unchecked);
     ShowNames();
 }
 

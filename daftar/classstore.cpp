@@ -75,7 +75,7 @@ TClassChange ChooseRoomClass(std::string name)
 TClassChange Then(TClassChange first, TClassChange second)
 {
     return [first = std::move(first), second = std::move(second)](const TClassAccess& access,
-                                                                   const fs::path& folder) {
+                                                                  const fs::path& folder) {
         first(access, folder);
         return second(access, folder);
     };

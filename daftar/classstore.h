@@ -34,7 +34,8 @@ struct TClassAccess {
 // A change to a folder's classes; each ends by reading the folder again, so
 // what the journal shows afterwards is what the disk holds. Each raises
 // std::runtime_error with the system's reason.
-using TClassChange = std::function<TClassBookState(const TClassAccess&, const std::filesystem::path&)>;
+using TClassChange =
+    std::function<TClassBookState(const TClassAccess&, const std::filesystem::path&)>;
 
 TClassChange ReadClasses();
 // Writes the list; where it had another name before, the old file goes

@@ -1,14 +1,82 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "guide.h"
 
+#include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QImage>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 
 namespace daftar {
+
+namespace {
+
+// Its pictures are no wider than this, so the text need not scroll sideways.
+constexpr int kPictureWidth = 680;
+
+// A heading's anchor as the guide's own links name it, as on any web page
+// of markdown: small letters, blanks as hyphens, no punctuation.
+QString AnchorOf(const QString& heading)
+{
+    QString anchor;
+    for (const QChar c : heading.toLower()) {
+        if (c.isLetterOrNumber() || c == u'-' || c == u'_' || c.isMark())
+            anchor += c;
+        else if (c == u' ')
+            anchor += u'-';
+    }
+    return anchor;
+}
+
+// Qt reads the markdown without room between paragraphs, without the
+// headings' anchors its links go to, and its pictures at their full size.
+void MakeReadable(QTextBrowser* text)
+{
+    QTextDocument* document = text->document();
+    const int line = text->fontMetrics().height();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        QTextCursor cursor(block);
+        QTextBlockFormat format = block.blockFormat();
+        if (format.headingLevel() > 0) {
+            format.setTopMargin(line);
+            format.setBottomMargin(line / 3);
+            cursor.setBlockFormat(format);
+            QTextCharFormat anchor;
+            anchor.setAnchor(true);
+            anchor.setAnchorNames({AnchorOf(block.text())});
+            QTextCursor whole(block);
+            whole.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            whole.mergeCharFormat(anchor);
+        } else if (!block.textList() || block.next().textList() != block.textList()) {
+            // A list's items close together, the list apart from what follows.
+            format.setBottomMargin(line / 2);
+            cursor.setBlockFormat(format);
+        }
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.charFormat().isImageFormat()) continue;
+            QTextImageFormat picture = fragment.charFormat().toImageFormat();
+            const QImage image =
+                document->resource(QTextDocument::ImageResource, QUrl(picture.name()))
+                    .value<QImage>();
+            if (image.isNull() || image.width() <= kPictureWidth) continue;
+            picture.setWidth(kPictureWidth);
+            picture.setHeight(double(image.height()) * kPictureWidth / image.width());
+            QTextCursor at(document);
+            at.setPosition(fragment.position());
+            at.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            at.setCharFormat(picture);
+        }
+    }
+}
+
+} // namespace
 
 QWidget* ShowGuide(QWidget* parent)
 {
@@ -24,10 +92,19 @@ QWidget* ShowGuide(QWidget* parent)
     window->setWindowTitle(QStringLiteral("Дастур барои муаллим"));
     auto* text = new QTextBrowser(window);
     text->setObjectName(QStringLiteral("GuideText"));
-    text->setOpenExternalLinks(true);
     // Its pictures are beside it in the resource, as beside the file in docs/.
     text->setSource(QUrl(QStringLiteral("qrc:/daftar/guide/teacher.md")),
                     QTextDocument::MarkdownResource);
+    MakeReadable(text);
+    // Links within the guide go to their part; a web address opens in the
+    // browser; the other documents are not carried.
+    text->setOpenLinks(false);
+    QObject::connect(text, &QTextBrowser::anchorClicked, text, [text](const QUrl& link) {
+        if (link.scheme().startsWith(QStringLiteral("http")))
+            QDesktopServices::openUrl(link);
+        else if (link.hasFragment())
+            text->scrollToAnchor(link.fragment(QUrl::FullyDecoded));
+    });
     auto* close = new QDialogButtonBox(QDialogButtonBox::Close, window);
     close->button(QDialogButtonBox::Close)->setText(QStringLiteral("Пӯшонидан"));
     QObject::connect(close, &QDialogButtonBox::rejected, window, &QDialog::close);

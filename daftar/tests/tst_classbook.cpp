@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
@@ -63,8 +64,7 @@ fs::path Classes(const QTemporaryDir& dir)
         ClassListText({k7A.toStdString(), {"Алиев Анвар", "Каримова Фарзона"}}));
     common::unfinished::ReplaceDurably(ClassListFile(results, k10B.toStdString()),
                                        ClassListText({k10B.toStdString(), {"Наимов Ҷамшед"}}));
-    common::unfinished::ReplaceDurably(RoomClassFile(results),
-                                       RoomClassText(k7A.toStdString()));
+    common::unfinished::ReplaceDurably(RoomClassFile(results), RoomClassText(k7A.toStdString()));
     return results;
 }
 
@@ -99,9 +99,32 @@ struct TGate {
     }
 };
 
+// The disk's access, each write waiting at the gate first.
+TClassAccess GatedWrites(const std::shared_ptr<TGate>& gate)
+{
+    TClassAccess access = TClassAccess::Disk();
+    access.Write = [gate, write = access.Write](const fs::path& file, std::string_view text) {
+        gate->Wait();
+        write(file, text);
+    };
+    return access;
+}
+
 } // namespace
 
-enum class TStep { Add, TypeThenAdd, BadName, TakenName, Type, TypeThenChoose, Rename, Delete, RoomNone, Room10B, Paste };
+enum class TStep {
+    Add,
+    TypeThenAdd,
+    BadName,
+    TakenName,
+    Type,
+    TypeThenChoose,
+    Rename,
+    Delete,
+    RoomNone,
+    Room10B,
+    Paste
+};
 Q_DECLARE_METATYPE(TStep)
 
 void TestClassBook::change_data()
@@ -116,18 +139,21 @@ void TestClassBook::change_data()
         << TStep::TypeThenAdd << QStringList{"7 «А»: Раҳимов Ӯктам", "8 «В»: ", b, "room: 7 «А»"};
     QTest::newRow("a name no file can have: nothing written")
         << TStep::BadName << QStringList{a, b, "room: 7 «А»"};
-    QTest::newRow("a name taken: nothing written") << TStep::TakenName << QStringList{a, b, "room: 7 «А»"};
+    QTest::newRow("a name taken: nothing written")
+        << TStep::TakenName << QStringList{a, b, "room: 7 «А»"};
     QTest::newRow("pupils typed, a blank line and a name twice")
         << TStep::Type << QStringList{"7 «А»: Алиев Анвар|Раҳимов Ӯктам", b, "room: 7 «А»"};
     QTest::newRow("pupils typed are written when another class is chosen")
-        << TStep::TypeThenChoose << QStringList{"7 «А»: Алиев Анвар|Раҳимов Ӯктам", b, "room: 7 «А»"};
+        << TStep::TypeThenChoose
+        << QStringList{"7 «А»: Алиев Анвар|Раҳимов Ӯктам", b, "room: 7 «А»"};
     QTest::newRow("renamed: pupils kept, the room follows, the old file gone")
         << TStep::Rename << QStringList{"7 «Б»: Алиев Анвар|Каримова Фарзона", b, "room: 7 «Б»"};
     QTest::newRow("deleted: the room takes none") << TStep::Delete << QStringList{b, "room: "};
     QTest::newRow("the room takes none") << TStep::RoomNone << QStringList{a, b, "room: "};
     QTest::newRow("the room takes another") << TStep::Room10B << QStringList{a, b, "room: 10 «Б»"};
     QTest::newRow("names from a spreadsheet under those listed, once each")
-        << TStep::Paste << QStringList{"7 «А»: Алиев Анвар|Каримова Фарзона|Шарипов Зафар", b, "room: 7 «А»"};
+        << TStep::Paste
+        << QStringList{"7 «А»: Алиев Анвар|Каримова Фарзона|Шарипов Зафар", b, "room: 7 «А»"};
 }
 
 void TestClassBook::change()
@@ -192,7 +218,8 @@ void TestClassBook::change()
     QStringList shown;
     for (const TClassList& list : book.Shown()->Lists) shown << QString::fromStdString(list.Name);
     QStringList written;
-    for (const TClassList& list : ReadClassLists(results)) written << QString::fromStdString(list.Name);
+    for (const TClassList& list : ReadClassLists(results))
+        written << QString::fromStdString(list.Name);
     QCOMPARE(shown, written);
 }
 
@@ -203,11 +230,7 @@ void TestClassBook::hungFolder()
     QTemporaryDir dir;
     const fs::path results = Classes(dir);
     auto gate = std::make_shared<TGate>();
-    TClassAccess access = TClassAccess::Disk();
-    access.Write = [gate, write = access.Write](const fs::path& file, std::string_view text) {
-        gate->Wait();
-        write(file, text);
-    };
+    const TClassAccess access = GatedWrites(gate);
     // Let go whatever the test's end, so no thread outlives the folder.
     const auto release = qScopeGuard([gate] { gate->Release(); });
     TClassBook book({results}, nullptr, access, std::chrono::milliseconds(100));
@@ -228,7 +251,8 @@ void TestClassBook::hungFolder()
 
     gate->Release();
     Settle(book);
-    QCOMPARE(OnDisk(results), (QStringList{"7 «А»: Раҳимов Ӯктам", "10 «Б»: Наимов Ҷамшед", "room: 7 «А»"}));
+    QCOMPARE(OnDisk(results),
+             (QStringList{"7 «А»: Раҳимов Ӯктам", "10 «Б»: Наимов Ҷамшед", "room: 7 «А»"}));
     QCOMPARE(Pupils(book)->toPlainText(), QStringLiteral("Раҳимов Ӯктам"));
 }
 
@@ -273,11 +297,7 @@ void TestClassBook::closeWaitsForWrite()
     QTemporaryDir dir;
     const fs::path results = Classes(dir);
     auto gate = std::make_shared<TGate>();
-    TClassAccess access = TClassAccess::Disk();
-    access.Write = [gate, write = access.Write](const fs::path& file, std::string_view text) {
-        gate->Wait();
-        write(file, text);
-    };
+    const TClassAccess access = GatedWrites(gate);
     const auto release = qScopeGuard([gate] { gate->Release(); });
     TClassBook book({results}, nullptr, access);
     book.show();
@@ -331,6 +351,12 @@ void TestClassBook::guide()
     const QVariant picture = text->loadResource(QTextDocument::ImageResource,
                                                 QUrl(QStringLiteral("screenshots/daftar.png")));
     QVERIFY(!picture.value<QByteArray>().isEmpty() || !picture.value<QImage>().isNull());
+    // Its own links go to their part, and its picture fits the window's width.
+    QCOMPARE(text->verticalScrollBar()->value(), 0);
+    emit text->anchorClicked(QUrl(QStringLiteral("#баҳоҳо")));
+    QVERIFY(text->verticalScrollBar()->value() > 0);
+    QCOMPARE(text->source().fileName(), QStringLiteral("teacher.md"));
+    QCOMPARE(text->horizontalScrollBar()->maximum(), 0);
     // Again: the same window, not a second.
     QCOMPARE(ShowGuide(&form), text->window());
     QCOMPARE(form.findChildren<QTextBrowser*>().size(), 1);

@@ -31,8 +31,8 @@ QStringList Names(const std::vector<std::string>& names)
 }
 
 // "Алӣ" and "Раҳимов" in Windows-1251 have no ӣ or ҳ: Russian names are what it can carry.
-const QByteArray kIvanovCp1251("\xC8\xE2\xE0\xED\xEE\xE2", 6);  // Иванов
-const QByteArray kPetrCp1251("\xCF\xB8\xF2\xF0", 4);            // Пётр
+const QByteArray kIvanovCp1251("\xC8\xE2\xE0\xED\xEE\xE2", 6);     // Иванов
+const QByteArray kPetrCp1251("\xCF\xB8\xF2\xF0", 4);               // Пётр
 const QByteArray kHeaderCp1251("\xD4\xE0\xEC\xE8\xEB\xE8\xFF", 7); // Фамилия
 
 } // namespace
@@ -46,15 +46,13 @@ void TestClassImport::csv_data()
     QTest::addColumn<QStringList>("names");
 
     const QStringList two{"Алиев Анвар", "Каримова Фарзона"};
-    QTest::newRow("comma, a header")
-        << QByteArray("Ном,Синф\nАлиев Анвар,7\nКаримова Фарзона,7\n") << std::vector{0} << true
-        << "," << two;
+    QTest::newRow("comma, a header") << QByteArray("Ном,Синф\nАлиев Анвар,7\nКаримова Фарзона,7\n")
+                                     << std::vector{0} << true << "," << two;
     QTest::newRow("semicolon, as Excel writes where the decimal mark is a comma")
         << QByteArray("№;Ному насаб;Баҳо\r\n1;Алиев Анвар;4,5\r\n2;Каримова Фарзона;5\r\n")
         << std::vector{1} << true << ";" << two;
-    QTest::newRow("tab, no header")
-        << QByteArray("Алиев Анвар\t7\nКаримова Фарзона\t7\n") << std::vector{0} << false
-        << "\t" << two;
+    QTest::newRow("tab, no header") << QByteArray("Алиев Анвар\t7\nКаримова Фарзона\t7\n")
+                                    << std::vector{0} << false << "\t" << two;
     QTest::newRow("a UTF-8 mark is not part of the first cell")
         << QByteArray("\xEF\xBB\xBF"
                       "Алиев Анвар;7\nКаримова Фарзона;7\n")
@@ -73,11 +71,11 @@ void TestClassImport::csv_data()
         << QByteArray("\"Алиев, Анвар\";7\n\"Каримова, Фарзона\";7\n") << std::vector{0} << false
         << ";" << QStringList{"Алиев, Анвар", "Каримова, Фарзона"};
     QTest::newRow("empty lines and rows of empty cells left out")
-        << QByteArray("Ном;Синф\n\n;;\nАлиев Анвар;7\r\n\r\n ; \nКаримова Фарзона;7") << std::vector{0}
-        << true << ";" << two;
+        << QByteArray("Ном;Синф\n\n;;\nАлиев Анвар;7\r\n\r\n ; \nКаримова Фарзона;7")
+        << std::vector{0} << true << ";" << two;
     QTest::newRow("a row with no name in the column is skipped, not an empty pupil")
-        << QByteArray("Ном;Синф\nАлиев Анвар;7\n;7\nКаримова Фарзона;7\n") << std::vector{0}
-        << true << ";" << two;
+        << QByteArray("Ном;Синф\nАлиев Анвар;7\n;7\nКаримова Фарзона;7\n") << std::vector{0} << true
+        << ";" << two;
     QTest::newRow("blanks and no-break spaces trimmed and made one")
         << QByteArray("  Алиев \xC2\xA0 Анвар ;7\nКаримова Фарзона\xC2\xA0;7\n") << std::vector{0}
         << false << ";" << two;
@@ -112,18 +110,18 @@ void TestClassImport::paste_data()
     QTest::addColumn<QStringList>("names");
 
     QTest::newRow("one column of cells")
-        << "Алиев Анвар\nКаримова Фарзона\n" << std::vector{0}
-        << QStringList{"Алиев Анвар", "Каримова Фарзона"};
+        << "Алиев Анвар\nКаримова Фарзона\n"
+        << std::vector{0} << QStringList{"Алиев Анвар", "Каримова Фарзона"};
     // A cell's comma or semicolon is the name's: cells come between tabs.
     QTest::newRow("commas in a cell are no separator")
-        << "Алиев, Анвар\nКаримова; Фарзона\n" << std::vector{0}
-        << QStringList{"Алиев, Анвар", "Каримова; Фарзона"};
+        << "Алиев, Анвар\nКаримова; Фарзона\n"
+        << std::vector{0} << QStringList{"Алиев, Анвар", "Каримова; Фарзона"};
     QTest::newRow("two columns, Windows line ends")
-        << "1\tАлиев\tАнвар\r\n2\tКаримова\tФарзона\r\n" << std::vector{1, 2}
-        << QStringList{"Алиев Анвар", "Каримова Фарзона"};
+        << "1\tАлиев\tАнвар\r\n2\tКаримова\tФарзона\r\n"
+        << std::vector{1, 2} << QStringList{"Алиев Анвар", "Каримова Фарзона"};
     QTest::newRow("an empty cell of a chosen column")
-        << "Алиев\t\tАнвар\nКаримова\tФарзона\t\n" << std::vector{0, 1, 2}
-        << QStringList{"Алиев Анвар", "Каримова Фарзона"};
+        << "Алиев\t\tАнвар\nКаримова\tФарзона\t\n"
+        << std::vector{0, 1, 2} << QStringList{"Алиев Анвар", "Каримова Фарзона"};
 }
 
 void TestClassImport::paste()
@@ -146,11 +144,13 @@ void TestClassImport::cp1251()
     bool converted = false;
     const std::string text = TextAsUtf8(std::string_view(all.constData(), all.size()), &converted);
     QVERIFY(converted);
-    QCOMPARE(QString::fromStdString(text),
-             QStringLiteral("АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдежзийклмнопрстуфхцчшщъыьэюяЁё№«»–—"));
+    QCOMPARE(
+        QString::fromStdString(text),
+        QStringLiteral("АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдежзийклмнопрстуфхцчшщъыьэюяЁё№«»–—"));
     // Valid UTF-8 stays as it is, even where every byte is also a 1251 letter.
     const QByteArray utf8 = QStringLiteral("Ҳасанов Ҷамшед ӣ ӯ ғ қ").toUtf8();
-    QCOMPARE(QString::fromStdString(TextAsUtf8(std::string_view(utf8.constData(), utf8.size()), &converted)),
+    QCOMPARE(QString::fromStdString(
+                 TextAsUtf8(std::string_view(utf8.constData(), utf8.size()), &converted)),
              QStringLiteral("Ҳасанов Ҷамшед ӣ ӯ ғ қ"));
     QVERIFY(!converted);
 }
