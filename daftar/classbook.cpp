@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <system_error>
 
 #include "classimportdialog.h"
 
@@ -234,12 +235,17 @@ bool TClassBook::Run(TClassChange change, const QString& done)
                   true);
         return false;
     }
-    running_[folder_] = {TClassJob::Start(access_, folders_[folder_], std::move(change)),
-                         std::chrono::steady_clock::now(),
-                         false,
-                         done,
-                         editing_,
-                         edited_};
+    std::shared_ptr<TClassJob> job;
+    try {
+        job = TClassJob::Start(access_, folders_[folder_], std::move(change));
+    } catch (const std::system_error& e) {
+        // No thread to spare: said, and nothing changed.
+        SayStatus(QStringLiteral("Ҷузвдонро хондан ё ба он навиштан имкон надорад.\n")
+                      + QString::fromLocal8Bit(e.what()),
+                  true);
+        return false;
+    }
+    running_[folder_] = {job, std::chrono::steady_clock::now(), false, done, editing_, edited_};
     poll_.start();
     editor_->setEnabled(false);
     return true;
@@ -255,9 +261,13 @@ void TClassBook::Poll()
             if (!running.Late && now - running.Started >= deadline_) {
                 running.Late = true;
                 if (index == folder_)
-                    SayStatus(QStringLiteral("Ҷузвдон ҷавоб намедиҳад: %1. Тағйирот ҳанӯз сабт "
-                                             "нашудааст; вақте ки ҷузвдон ҷавоб диҳад, "
-                                             "сабт мешавад. Метавонед равзанаро пӯшонед.")
+                    SayStatus((running.Done.isEmpty()
+                                   ? QStringLiteral("Ҷузвдон ҷавоб намедиҳад: %1. Синфҳо вақте "
+                                                    "нишон дода мешаванд, ки ҷузвдон ҷавоб диҳад.")
+                                   : QStringLiteral("Ҷузвдон ҷавоб намедиҳад: %1. Тағйирот ҳанӯз "
+                                                    "сабт нашудааст; вақте ки ҷузвдон ҷавоб "
+                                                    "диҳад, сабт мешавад. Метавонед равзанаро "
+                                                    "пӯшонед."))
                                   .arg(ShownPath(folders_[index])),
                               true);
             }
@@ -418,10 +428,14 @@ bool TClassBook::Check(const QString& name, const QString& former)
                   true);
         return false;
     }
-    if (name != former && Shown() && Find(*Shown(), name)) {
-        SayStatus(QStringLiteral("Синфи «%1» аллакай ҳаст.").arg(name), true);
-        return false;
-    }
+    // Windows and many shares do not tell file names apart by case: "7 «а»"
+    // would write over 7 «А».
+    if (Shown())
+        for (const journal::TClassList& list : Shown()->Lists)
+            if (Q(list.Name).compare(name, Qt::CaseInsensitive) == 0 && Q(list.Name) != former) {
+                SayStatus(QStringLiteral("Синфи «%1» аллакай ҳаст.").arg(Q(list.Name)), true);
+                return false;
+            }
     return true;
 }
 

@@ -67,7 +67,8 @@ private:
         bool Edited = false;
     };
 
-    // False where the folder is still busy: nothing started.
+    // False where the folder is still busy: nothing started. Done is what
+    // the status says once the change is written; none for a reading.
     bool Run(TClassChange change, const QString& done = {});
     void Poll();
     void ShowFolder();

@@ -21,6 +21,10 @@ TClassAccess TClassAccess::Disk()
                 std::error_code error;
                 if (!fs::remove(file, error) && error)
                     throw std::runtime_error(journal::PathText(file) + ": " + error.message());
+            },
+            [](const fs::path& a, const fs::path& b) {
+                std::error_code error;
+                return fs::equivalent(a, b, error);
             }};
 }
 
@@ -48,7 +52,9 @@ TClassChange SaveClass(journal::TClassList list, std::string formerName)
             const bool roomTookIt = access.ReadRoom(folder) == formerName;
             if (roomTookIt)
                 access.Write(journal::RoomClassFile(folder), journal::RoomClassText(list.Name));
-            access.Remove(journal::ClassListFile(folder, formerName));
+            const fs::path former = journal::ClassListFile(folder, formerName);
+            if (!access.Same(former, journal::ClassListFile(folder, list.Name)))
+                access.Remove(former);
         }
         return Read(access, folder);
     };

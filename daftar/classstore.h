@@ -26,6 +26,9 @@ struct TClassAccess {
     std::function<std::optional<std::string>(const std::filesystem::path&)> ReadRoom;
     std::function<void(const std::filesystem::path&, std::string_view)> Write;
     std::function<void(const std::filesystem::path&)> Remove;
+    // Whether two paths are one file: where names differ in case alone,
+    // on Windows and many shares.
+    std::function<bool(const std::filesystem::path&, const std::filesystem::path&)> Same;
 
     // The disk's own: the lists' reader, ReplaceDurably, a removal that raises.
     static TClassAccess Disk();
@@ -39,7 +42,8 @@ using TClassChange =
 
 TClassChange ReadClasses();
 // Writes the list; where it had another name before, the old file goes
-// and a room that took it takes the new name.
+// (unless the new name is the same file, differing in case alone) and a
+// room that took it takes the new name.
 TClassChange SaveClass(common::journal::TClassList list, std::string formerName = {});
 // Removes the class's file; a room that took it takes none.
 TClassChange DeleteClass(std::string name);

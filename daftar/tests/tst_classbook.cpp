@@ -85,6 +85,12 @@ struct TGate {
     bool Open = false;
     int Entered = 0;
 
+    int EnteredCount()
+    {
+        const std::lock_guard lock(Lock);
+        return Entered;
+    }
+
     void Wait()
     {
         std::unique_lock lock(Lock);
@@ -99,12 +105,13 @@ struct TGate {
     }
 };
 
-// The disk's access, each write waiting at the gate first.
-TClassAccess GatedWrites(const std::shared_ptr<TGate>& gate)
+// The disk's access, each write into the folder waiting at the gate first.
+TClassAccess GatedWrites(const std::shared_ptr<TGate>& gate, const fs::path& folder)
 {
     TClassAccess access = TClassAccess::Disk();
-    access.Write = [gate, write = access.Write](const fs::path& file, std::string_view text) {
-        gate->Wait();
+    access.Write = [gate, folder, write = access.Write](const fs::path& file,
+                                                        std::string_view text) {
+        if (file.parent_path().parent_path() == folder) gate->Wait();
         write(file, text);
     };
     return access;
@@ -117,6 +124,7 @@ enum class TStep {
     TypeThenAdd,
     BadName,
     TakenName,
+    TakenButCase,
     Type,
     TypeThenChoose,
     Rename,
@@ -141,6 +149,8 @@ void TestClassBook::change_data()
         << TStep::BadName << QStringList{a, b, "room: 7 «А»"};
     QTest::newRow("a name taken: nothing written")
         << TStep::TakenName << QStringList{a, b, "room: 7 «А»"};
+    QTest::newRow("a name taken but for case, which Windows does not tell apart")
+        << TStep::TakenButCase << QStringList{a, b, "room: 7 «А»"};
     QTest::newRow("pupils typed, a blank line and a name twice")
         << TStep::Type << QStringList{"7 «А»: Алиев Анвар|Раҳимов Ӯктам", b, "room: 7 «А»"};
     QTest::newRow("pupils typed are written when another class is chosen")
@@ -185,6 +195,10 @@ void TestClassBook::change()
         book.AddClass(k10B);
         QVERIFY(book.Status().contains(QStringLiteral("аллакай ҳаст")));
         break;
+    case TStep::TakenButCase:
+        book.AddClass(QStringLiteral("7 «а»"));
+        QVERIFY(book.Status().contains(QStringLiteral("аллакай ҳаст")));
+        break;
     case TStep::Type:
         Pupils(book)->setPlainText(QStringLiteral("Алиев Анвар\n\n Раҳимов  Ӯктам\nАлиев Анвар\n"));
         book.SaveClass();
@@ -224,16 +238,18 @@ void TestClassBook::change()
 }
 
 // The write waits on the share; the window answers, says so after the
-// deadline, piles no second thread on it, and shows the write once it ends.
+// deadline, piles no second thread on it, works on another room's folder
+// meanwhile, and shows the write once it ends.
 void TestClassBook::hungFolder()
 {
-    QTemporaryDir dir;
+    QTemporaryDir dir, otherDir;
     const fs::path results = Classes(dir);
+    const fs::path other = otherDir.path().toStdString();
     auto gate = std::make_shared<TGate>();
-    const TClassAccess access = GatedWrites(gate);
+    const TClassAccess access = GatedWrites(gate, results);
     // Let go whatever the test's end, so no thread outlives the folder.
     const auto release = qScopeGuard([gate] { gate->Release(); });
-    TClassBook book({results}, nullptr, access, std::chrono::milliseconds(100));
+    TClassBook book({results, other}, nullptr, access, std::chrono::milliseconds(100));
     Settle(book);
     book.ChooseClass(k7A);
 
@@ -246,8 +262,16 @@ void TestClassBook::hungFolder()
     QTRY_VERIFY(book.Status().contains(QStringLiteral("ҷавоб намедиҳад")));
     book.ChooseRoomClass({});
     QVERIFY(book.Status().contains(QStringLiteral("ҳанӯз")));
-    QCOMPARE(gate->Entered, 1);
+    QCOMPARE(gate->EnteredCount(), 1);
     QCOMPARE(OnDisk(results).first(), QStringLiteral("7 «А»: Алиев Анвар|Каримова Фарзона"));
+
+    book.ChooseFolder(1);
+    Settle(book);
+    book.AddClass(k10B);
+    Settle(book);
+    QCOMPARE(OnDisk(other), (QStringList{"10 «Б»: ", "room: "}));
+    book.ChooseFolder(0);
+    QVERIFY(book.Busy());
 
     gate->Release();
     Settle(book);
@@ -297,7 +321,7 @@ void TestClassBook::closeWaitsForWrite()
     QTemporaryDir dir;
     const fs::path results = Classes(dir);
     auto gate = std::make_shared<TGate>();
-    const TClassAccess access = GatedWrites(gate);
+    const TClassAccess access = GatedWrites(gate, results);
     const auto release = qScopeGuard([gate] { gate->Release(); });
     TClassBook book({results}, nullptr, access);
     book.show();
