@@ -10,12 +10,13 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QLabel>
-#include <QListWidget>
+#include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <system_error>
@@ -48,6 +49,28 @@ const journal::TClassList* Find(const TClassBookState& state, const QString& nam
     return nullptr;
 }
 
+// A class's name asked, trimmed; nothing where the teacher cancelled.
+std::optional<QString> AskName(QWidget* parent, const QString& question, const QString& name)
+{
+    QDialog dialog(parent);
+    dialog.setWindowTitle(parent->windowTitle());
+    auto* label = new QLabel(question, &dialog);
+    auto* edit = new QLineEdit(name, &dialog);
+    edit->setObjectName(QStringLiteral("Name"));
+    label->setBuddy(edit);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    // Qt's Tajik texts have no word for it.
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Бекоркунӣ"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(label);
+    layout->addWidget(edit);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return edit->text().trimmed();
+}
+
 } // namespace
 
 TClassBook::TClassBook(std::vector<fs::path> folders, QWidget* parent, TClassAccess access,
@@ -62,8 +85,11 @@ TClassBook::TClassBook(std::vector<fs::path> folders, QWidget* parent, TClassAcc
     roomBox_ = new QComboBox(this);
     roomBox_->setObjectName(QStringLiteral("Room"));
 
-    classes_ = new QListWidget(this);
+    // A list view over a model: the Windows build of Qt has no QListWidget.
+    classes_ = new QListView(this);
     classes_->setObjectName(QStringLiteral("Classes"));
+    classes_->setModel(&classNames_);
+    classes_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     auto* add = new QPushButton(QStringLiteral("Илова кардан..."), this);
     rename_ = new QPushButton(QStringLiteral("Иваз кардани ном..."), this);
     delete_ = new QPushButton(QStringLiteral("Нест кардан"), this);
@@ -132,23 +158,18 @@ TClassBook::TClassBook(std::vector<fs::path> folders, QWidget* parent, TClassAcc
     layout->addWidget(close);
 
     connect(folderBox_, &QComboBox::currentIndexChanged, this, &TClassBook::ChooseFolder);
-    connect(classes_, &QListWidget::currentTextChanged, this, &TClassBook::ChooseClass);
+    connect(classes_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& now) { ChooseClass(now.data().toString()); });
     connect(pupils_, &QPlainTextEdit::textChanged, this, [this] { edited_ = true; });
     connect(roomBox_, &QComboBox::activated, this, [this](int index) {
         ChooseRoomClass(index > 0 ? roomBox_->itemText(index) : QString());
     });
     connect(add, &QPushButton::clicked, this, [this] {
-        bool ok = false;
-        const QString name = QInputDialog::getText(
-            this, windowTitle(), QStringLiteral("Номи синфи нав:"), QLineEdit::Normal, {}, &ok);
-        if (ok) AddClass(name.trimmed());
+        if (const auto name = AskName(this, QStringLiteral("Номи синфи нав:"), {})) AddClass(*name);
     });
     connect(rename_, &QPushButton::clicked, this, [this] {
-        bool ok = false;
-        const QString name =
-            QInputDialog::getText(this, windowTitle(), QStringLiteral("Номи нави синф:"),
-                                  QLineEdit::Normal, ChosenClass(), &ok);
-        if (ok) RenameClass(name.trimmed());
+        if (const auto name = AskName(this, QStringLiteral("Номи нави синф:"), ChosenClass()))
+            RenameClass(*name);
     });
     connect(delete_, &QPushButton::clicked, this, [this] {
         if (ChosenClass().isEmpty()) return;
@@ -214,7 +235,7 @@ const TClassBookState* TClassBook::Shown() const
 
 QString TClassBook::ChosenClass() const
 {
-    return classes_->currentItem() ? classes_->currentItem()->text() : QString();
+    return classes_->currentIndex().data().toString();
 }
 
 void TClassBook::SayStatus(const QString& text, bool failure)
@@ -342,12 +363,18 @@ void TClassBook::ShowFolder()
     }
     const QString chosen = editing_;
     {
-        const QSignalBlocker quiet(classes_);
-        classes_->clear();
-        for (const journal::TClassList& list : state->Lists) classes_->addItem(Q(list.Name));
-        const auto found = classes_->findItems(chosen, Qt::MatchExactly);
-        classes_->setCurrentRow(found.isEmpty() ? (classes_->count() ? 0 : -1)
-                                                : classes_->row(found.front()));
+        const QSignalBlocker quiet(classes_->selectionModel());
+        classNames_.clear();
+        int row = -1, at = 0;
+        for (const journal::TClassList& list : state->Lists) {
+            auto* item = new QStandardItem(Q(list.Name));
+            item->setEditable(false);
+            classNames_.appendRow(item);
+            if (Q(list.Name) == chosen) row = at;
+            ++at;
+        }
+        if (row < 0 && at > 0) row = 0;
+        classes_->setCurrentIndex(classNames_.index(row, 0));
     }
     {
         const QSignalBlocker quiet(roomBox_);
@@ -407,10 +434,10 @@ void TClassBook::ChooseClass(const QString& name)
         editing_ = name;
         return;
     }
-    const auto found = classes_->findItems(name, Qt::MatchExactly);
-    if (!found.isEmpty() && classes_->currentItem() != found.front()) {
-        const QSignalBlocker quiet(classes_);
-        classes_->setCurrentItem(found.front());
+    const auto found = classNames_.findItems(name, Qt::MatchExactly);
+    if (!found.isEmpty() && classes_->currentIndex() != found.front()->index()) {
+        const QSignalBlocker quiet(classes_->selectionModel());
+        classes_->setCurrentIndex(found.front()->index());
     }
     editing_ = name;
     edited_ = false;

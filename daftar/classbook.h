@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStandardItemModel>
 #include <QTimer>
 #include <chrono>
 #include <filesystem>
@@ -14,7 +15,7 @@
 
 class QComboBox;
 class QLabel;
-class QListWidget;
+class QListView;
 class QPlainTextEdit;
 class QPushButton;
 class QWidget;
@@ -92,7 +93,8 @@ private:
 
     QComboBox* folderBox_;
     QComboBox* roomBox_;
-    QListWidget* classes_;
+    QStandardItemModel classNames_;
+    QListView* classes_;
     QPlainTextEdit* pupils_;
     QLabel* status_;
     QWidget* editor_;

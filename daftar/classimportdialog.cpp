@@ -6,7 +6,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTableWidget>
 #include <algorithm>
@@ -54,15 +54,17 @@ TCellImport::TCellImport(TCellTable table, bool header, QWidget* parent)
     header_->setObjectName(QStringLiteral("Header"));
     header_->setChecked(header);
 
-    columns_ = new QListWidget(this);
-    columns_->setObjectName(QStringLiteral("Columns"));
+    auto* columns = new QListView(this);
+    columns->setObjectName(QStringLiteral("Columns"));
+    columns->setModel(&columns_);
     for (std::size_t c = 0; c < width; ++c) {
         QString name = QStringLiteral("Сутуни %1").arg(c + 1);
         if (!table_.Rows.empty() && c < table_.Rows[0].size() && !table_.Rows[0][c].empty())
             name += QStringLiteral(" — ") + Q(table_.Rows[0][c]);
-        auto* item = new QListWidgetItem(name, columns_);
+        auto* item = new QStandardItem(name);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         item->setCheckState(c == 0 ? Qt::Checked : Qt::Unchecked);
+        columns_.appendRow(item);
     }
 
     const int rows = std::min<int>(kShownRows, static_cast<int>(table_.Rows.size()));
@@ -76,8 +78,10 @@ TCellImport::TCellImport(TCellTable table, bool header, QWidget* parent)
                             new QTableWidgetItem(Q(table_.Rows[static_cast<std::size_t>(r)][c])));
     cells_->resizeColumnsToContents();
 
-    names_ = new QListWidget(this);
-    names_->setObjectName(QStringLiteral("Names"));
+    auto* names = new QListView(this);
+    names->setObjectName(QStringLiteral("Names"));
+    names->setModel(&names_);
+    names->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     // Qt's Tajik texts have no word for it.
@@ -92,14 +96,14 @@ TCellImport::TCellImport(TCellTable table, bool header, QWidget* parent)
     grid->addWidget(header_, 3, 0, 1, 3);
     grid->addWidget(new QLabel(QStringLiteral("Сутунҳои ном:"), this), 4, 0);
     grid->addWidget(new QLabel(QStringLiteral("Пешнамоиш:"), this), 4, 1);
-    grid->addWidget(columns_, 5, 0);
-    grid->addWidget(names_, 5, 1, 1, 2);
+    grid->addWidget(columns, 5, 0);
+    grid->addWidget(names, 5, 1, 1, 2);
     grid->addWidget(buttons, 6, 0, 1, 3);
     grid->setRowStretch(2, 2);
     grid->setRowStretch(5, 1);
 
     connect(header_, &QCheckBox::toggled, this, &TCellImport::ShowNames);
-    connect(columns_, &QListWidget::itemChanged, this, &TCellImport::ShowNames);
+    connect(&columns_, &QStandardItemModel::itemChanged, this, &TCellImport::ShowNames);
     ShowNames();
     resize(720, 560);
 }
@@ -111,9 +115,9 @@ void TCellImport::SetHeader(bool header)
 
 void TCellImport::SetColumns(const std::vector<int>& columns)
 {
-    const QSignalBlocker quiet(columns_);
-    for (int c = 0; c < columns_->count(); ++c)
-        columns_->item(c)->setCheckState(
+    const QSignalBlocker quiet(&columns_);
+    for (int c = 0; c < columns_.rowCount(); ++c)
+        columns_.item(c)->setCheckState(
             std::find(columns.begin(), columns.end(), c) != columns.end() ? Qt::Checked
                                                                           : Qt::Unchecked);
     ShowNames();
@@ -122,8 +126,8 @@ void TCellImport::SetColumns(const std::vector<int>& columns)
 std::vector<int> TCellImport::Columns() const
 {
     std::vector<int> chosen;
-    for (int c = 0; c < columns_->count(); ++c)
-        if (columns_->item(c)->checkState() == Qt::Checked) chosen.push_back(c);
+    for (int c = 0; c < columns_.rowCount(); ++c)
+        if (columns_.item(c)->checkState() == Qt::Checked) chosen.push_back(c);
     return chosen;
 }
 
@@ -134,8 +138,8 @@ std::vector<std::string> TCellImport::Names() const
 
 void TCellImport::ShowNames()
 {
-    names_->clear();
-    for (const std::string& name : Names()) names_->addItem(Q(name));
+    names_.clear();
+    for (const std::string& name : Names()) names_.appendRow(new QStandardItem(Q(name)));
 }
 
 } // namespace daftar

@@ -2,13 +2,14 @@
 #pragma once
 
 #include <QDialog>
+#include <QStandardItemModel>
 #include <string>
 #include <vector>
 
 #include "classimport.h"
 
 class QCheckBox;
-class QListWidget;
+class QListView;
 class QTableWidget;
 
 namespace daftar {
@@ -31,9 +32,9 @@ private:
 
     const TCellTable table_;
     QCheckBox* header_;
-    QListWidget* columns_;
+    // List views over models: the Windows build of Qt has no QListWidget.
+    QStandardItemModel columns_, names_;
     QTableWidget* cells_;
-    QListWidget* names_;
 };
 
 } // namespace daftar

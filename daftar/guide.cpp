@@ -4,14 +4,18 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBlock>
-#include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include "guidehtml.h"
 
 namespace daftar {
 
@@ -34,9 +38,11 @@ QString AnchorOf(const QString& heading)
     return anchor;
 }
 
-// Qt reads the markdown without room between paragraphs, without the
-// headings' anchors its links go to, and its pictures at their full size.
-void MakeReadable(QTextBrowser* text)
+const QString kGuide = QStringLiteral(":/daftar/guide/teacher.md");
+
+// Room between paragraphs, the headings' anchors its links go to, its
+// pictures no wider than the window.
+void MakeReadable(QTextEdit* text)
 {
     QTextDocument* document = text->document();
     const int line = text->fontMetrics().height();
@@ -78,6 +84,49 @@ void MakeReadable(QTextBrowser* text)
 
 } // namespace
 
+TGuideText::TGuideText(QWidget* parent) : QTextEdit(parent)
+{
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextBrowserInteraction);
+    viewport()->setMouseTracking(true);
+    QFile file(kGuide);
+    const QByteArray markdown = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    // Its pictures are beside it in the resource, as beside the file in docs/.
+    document()->setBaseUrl(QUrl(QStringLiteral("qrc:/daftar/guide/")));
+    setHtml(QString::fromStdString(
+        GuideHtml(std::string_view(markdown.constData(), std::size_t(markdown.size())))));
+    MakeReadable(this);
+}
+
+void TGuideText::Follow(const QUrl& link)
+{
+    if (link.scheme().startsWith(QStringLiteral("http")))
+        QDesktopServices::openUrl(link);
+    else if (link.hasFragment())
+        scrollToAnchor(link.fragment(QUrl::FullyDecoded));
+}
+
+QVariant TGuideText::loadResource(int type, const QUrl& name)
+{
+    if (name.scheme() != u"qrc") return QTextEdit::loadResource(type, name);
+    QFile file(u':' + name.path());
+    return file.open(QIODevice::ReadOnly) ? QVariant(file.readAll()) : QVariant();
+}
+
+void TGuideText::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTextEdit::mouseReleaseEvent(event);
+    const QString link = anchorAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && !link.isEmpty()) Follow(QUrl(link));
+}
+
+void TGuideText::mouseMoveEvent(QMouseEvent* event)
+{
+    QTextEdit::mouseMoveEvent(event);
+    viewport()->setCursor(anchorAt(event->position().toPoint()).isEmpty() ? Qt::IBeamCursor
+                                                                          : Qt::PointingHandCursor);
+}
+
 QWidget* ShowGuide(QWidget* parent)
 {
     const QString name = QStringLiteral("Guide");
@@ -90,21 +139,8 @@ QWidget* ShowGuide(QWidget* parent)
     window->setObjectName(name);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(QStringLiteral("Дастур барои муаллим"));
-    auto* text = new QTextBrowser(window);
+    auto* text = new TGuideText(window);
     text->setObjectName(QStringLiteral("GuideText"));
-    // Its pictures are beside it in the resource, as beside the file in docs/.
-    text->setSource(QUrl(QStringLiteral("qrc:/daftar/guide/teacher.md")),
-                    QTextDocument::MarkdownResource);
-    MakeReadable(text);
-    // Links within the guide go to their part; a web address opens in the
-    // browser; the other documents are not carried.
-    text->setOpenLinks(false);
-    QObject::connect(text, &QTextBrowser::anchorClicked, text, [text](const QUrl& link) {
-        if (link.scheme().startsWith(QStringLiteral("http")))
-            QDesktopServices::openUrl(link);
-        else if (link.hasFragment())
-            text->scrollToAnchor(link.fragment(QUrl::FullyDecoded));
-    });
     auto* close = new QDialogButtonBox(QDialogButtonBox::Close, window);
     close->button(QDialogButtonBox::Close)->setText(QStringLiteral("Пӯшонидан"));
     QObject::connect(close, &QDialogButtonBox::rejected, window, &QDialog::close);

@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QTableView>
-#include <QTextBrowser>
 #include <fstream>
 
 #include "app.h"
@@ -58,7 +57,7 @@ bool ShootClassBook(daftar::TDaftarForm& form, const std::filesystem::path& fold
     book.hide();
     // The guide at its part on classes, then at its picture.
     QWidget* guide = daftar::ShowGuide(&form);
-    auto* text = guide->findChild<QTextBrowser*>();
+    auto* text = guide->findChild<daftar::TGuideText*>();
     text->scrollToAnchor(QStringLiteral("рӯйхати-синфҳо-ва-синфи-ҳуҷра"));
     saved = shoot::Save(guide, out + "/guide" + end) && saved;
     text->scrollToAnchor(QStringLiteral("дафтари-муаллим"));

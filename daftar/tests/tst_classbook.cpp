@@ -4,11 +4,10 @@
 // folder that hangs or fails never holds the window nor loses what was
 // typed; the guide opened from the journal.
 #include <QComboBox>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <QTextBrowser>
 #include <QtTest>
 #include <condition_variable>
 #include <mutex>
@@ -308,7 +307,9 @@ void TestClassBook::failedWrite()
         book.SaveClass();
     QTRY_VERIFY(!book.Busy());
     QVERIFY(book.Status().contains(QStringLiteral("имкон надорад")));
-    QCOMPARE(book.findChild<QListWidget*>(QStringLiteral("Classes"))->currentItem()->text(), k7A);
+    QCOMPARE(
+        book.findChild<QListView*>(QStringLiteral("Classes"))->currentIndex().data().toString(),
+        k7A);
     QVERIFY(book.Status().contains(QStringLiteral("Permission denied")));
     QCOMPARE(Pupils(book)->toPlainText(), QStringLiteral("Раҳимов Ӯктам"));
     QCOMPARE(OnDisk(results).first(), QStringLiteral("7 «А»: Алиев Анвар|Каримова Фарзона"));
@@ -366,24 +367,23 @@ void TestClassBook::guide()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTest::keyClick(&form, Qt::Key_F1);
-    auto* text = form.findChild<QTextBrowser*>(QStringLiteral("GuideText"));
+    auto* text = form.findChild<daftar::TGuideText*>(QStringLiteral("GuideText"));
     QVERIFY(text);
     const QString shown = text->toPlainText();
     QVERIFY(shown.contains(QStringLiteral("Дастур барои муаллим")));
     QVERIFY(shown.contains(QStringLiteral("Рӯйхати синфҳо")));
     QVERIFY(!shown.contains(QStringLiteral("](screenshots"))); // read as markdown, not shown raw
-    const QVariant picture = text->loadResource(QTextDocument::ImageResource,
-                                                QUrl(QStringLiteral("screenshots/daftar.png")));
-    QVERIFY(!picture.value<QByteArray>().isEmpty() || !picture.value<QImage>().isNull());
+    const QVariant picture = text->document()->resource(
+        QTextDocument::ImageResource, QUrl(QStringLiteral("screenshots/daftar.png")));
+    QVERIFY(!picture.value<QImage>().isNull());
     // Its own links go to their part, and its picture fits the window's width.
     QCOMPARE(text->verticalScrollBar()->value(), 0);
-    emit text->anchorClicked(QUrl(QStringLiteral("#баҳоҳо")));
+    text->Follow(QUrl(QStringLiteral("#баҳоҳо")));
     QVERIFY(text->verticalScrollBar()->value() > 0);
-    QCOMPARE(text->source().fileName(), QStringLiteral("teacher.md"));
     QCOMPARE(text->horizontalScrollBar()->maximum(), 0);
     // Again: the same window, not a second.
     QCOMPARE(ShowGuide(&form), text->window());
-    QCOMPARE(form.findChildren<QTextBrowser*>().size(), 1);
+    QCOMPARE(form.findChildren<daftar::TGuideText*>().size(), 1);
 }
 
 QTEST_MAIN(TestClassBook)
