@@ -107,6 +107,10 @@ int main(int argc, char** argv)
     form.show();
     form.findChild<QTableView*>(QStringLiteral("Checks"))->selectRow(2);
     bool saved = shoot::Save(&form, args[1] + (dark ? "/daftar-dark.png" : "/daftar.png"));
+    if (args.contains(QStringLiteral("--classbook")))
+        saved = ShootClassBook(form, folder, args[1],
+                               dark ? QStringLiteral("-dark.png") : QStringLiteral(".png"))
+                && saved;
     // The edited record opened, its differences marked.
     if (args.contains(QStringLiteral("--record"))) {
         int edited = 0;
@@ -116,10 +120,6 @@ int main(int argc, char** argv)
         view.show();
         saved = saved && shoot::Save(&view, args[1] + "/daftar-record.png");
     }
-    if (args.contains(QStringLiteral("--classbook")))
-        saved = ShootClassBook(form, folder, args[1],
-                               dark ? QStringLiteral("-dark.png") : QStringLiteral(".png"))
-                && saved;
     results.removeRecursively();
     return saved ? 0 : 1;
 }
