@@ -6,12 +6,15 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QSaveFile>
+#include <QShortcut>
 #include <set>
 
+#include "classbook.h"
 #include "csvexport.h"
 #include "damagedlines.h"
 #include "errorbox.h"
 #include "exercisewindows.h"
+#include "guide.h"
 #include "openingsize.h"
 #include "paperentrydialog.h"
 #include "pngicon.h"
@@ -115,6 +118,19 @@ TDaftarForm::TDaftarForm(std::vector<fs::path> folders, QWidget* parent)
         connect(&dialog, &TPaperEntryDialog::Kept, this, &TDaftarForm::Reload);
         dialog.exec();
     });
+
+    // The class lists and the guide, made here so the form's file stays as it was.
+    auto* classes = new QPushButton(QStringLiteral("Синфҳо..."), this);
+    classes->setObjectName(QStringLiteral("Classes"));
+    connect(classes, &QPushButton::clicked, this, [this] { OfferClassBook(this, folders_); });
+    auto* help = new QPushButton(QStringLiteral("Кумак"), this);
+    help->setObjectName(QStringLiteral("Help"));
+    help->setToolTip(QStringLiteral("F1"));
+    connect(help, &QPushButton::clicked, this, [this] { ShowGuide(this); });
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+            [this] { ShowGuide(this); });
+    ui->Buttons->insertWidget(ui->Buttons->count() - 1, classes); // before the spacer
+    ui->Buttons->addWidget(help);
 
     changed_.setSingleShot(true);
     changed_.setInterval(kSettleMs);

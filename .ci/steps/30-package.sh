@@ -54,6 +54,8 @@ expected=$(
   done
   echo "./usr/share/doc/$package/changelog.Debian.gz"
   echo "./usr/share/doc/$package/copyright"
+  echo "./usr/share/doc/$package/teacher.md"
+  echo "./usr/share/doc/$package/screenshots/daftar.png"
 )
 actual=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$')
 if ! diff <(sort <<<"$expected") <(sort <<<"$actual"); then

@@ -155,7 +155,7 @@ window_tests() {
   echo "- tst_common"
   "$wine" build-windows/tst_common.exe -silent 2>&1 | tr -d '\r' | tail -n 30 || failed=1
   for t in tst_placement tst_captionplace tst_verdictsign tst_digitsonly tst_answerkeys tst_accessibility \
-           tst_keyboard tst_verdictfollows \
+           tst_keyboard tst_verdictfollows tst_classbook \
            tst_look tst_layout \
            $(for p in $programs_list; do echo "tst_${p}_form"; done); do
     echo "- $t"

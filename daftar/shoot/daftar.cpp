@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Photographs the journal over a made school day, one record of it edited:
-//   shoot_daftar FOLDER [--dark]
+//   shoot_daftar FOLDER [--dark] [--record] [--classbook]
 // writes FOLDER/daftar.png (daftar-dark.png under a dark desktop scheme,
-// which the window keeps its own colours against).
+// which the window keeps its own colours against); --record the edited
+// record, daftar-record.png; --classbook the class book, classbook.png and
+// classbook-import.png, and the guide, guide.png and guide-picture.png
+// (each with -dark before .png under the dark scheme).
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -13,13 +16,60 @@
 #include <fstream>
 
 #include "app.h"
+#include "classbook.h"
+#include "classimportdialog.h"
 #include "daftarform.h"
 #include "darkscheme.h"
 #include "exercise.h"
+#include "guide.h"
 #include "journalfixture.h"
 #include "paperentrydialog.h"
 #include "recordview.h"
+#include "replacefile.h"
 #include "shoot.h"
+
+namespace {
+
+// The class book over two classes of the folder, the choice of a
+// spreadsheet's columns, and the guide where its part on them begins.
+bool ShootClassBook(daftar::TDaftarForm& form, const std::filesystem::path& folder,
+                    const QString& out, const QString& end)
+{
+    using common::unfinished::ReplaceDurably;
+    namespace journal = common::journal;
+    ReplaceDurably(journal::ClassListFile(folder, "7 «А»"),
+                   journal::ClassListText({"7 «А»",
+                                           {"Алиев Анвар", "Ҳасанова Гулнора", "Каримова Фарзона",
+                                            "Наимов Ҷамшед", "Раҳимов Ӯктам", "Шарипова Мадина"}}));
+    ReplaceDurably(journal::ClassListFile(folder, "10 «Б»"),
+                   journal::ClassListText({"10 «Б»", {"Сафаров Комрон"}}));
+    ReplaceDurably(journal::RoomClassFile(folder), journal::RoomClassText("7 «А»"));
+
+    daftar::TClassBook book({folder}, &form);
+    book.show();
+    QTest::qWait(200);
+    book.ChooseClass(QStringLiteral("7 «А»"));
+    bool saved = shoot::Save(&book, out + "/classbook" + end);
+
+    const std::string csv = "№;Насаб;Ном;Санаи таваллуд\r\n1;Алиев;Анвар;12.03.2014\r\n"
+                            "2;Ҳасанова;Гулнора;01.09.2013\r\n3;Каримова;Фарзона;27.11.2013\r\n";
+    daftar::TCellImport import(daftar::ReadCellTable(csv), true, &book);
+    import.SetColumns({1, 2});
+    import.show();
+    saved = shoot::Save(&import, out + "/classbook-import" + end) && saved;
+    import.hide();
+    book.hide();
+    // The guide at its part on classes, then at its picture.
+    QWidget* guide = daftar::ShowGuide(&form);
+    auto* text = guide->findChild<daftar::TGuideText*>();
+    text->scrollToAnchor(QStringLiteral("рӯйхати-синфҳо-ва-синфи-ҳуҷра"));
+    saved = shoot::Save(guide, out + "/guide" + end) && saved;
+    text->scrollToAnchor(QStringLiteral("дафтари-муаллим"));
+    saved = shoot::Save(guide, out + "/guide-picture" + end) && saved;
+    return saved;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -27,7 +77,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments();
     if (args.size() < 2) {
-        std::fprintf(stderr, "usage: shoot_daftar FOLDER [--dark]\n");
+        std::fprintf(stderr, "usage: shoot_daftar FOLDER [--dark] [--record] [--classbook]\n");
         return 2;
     }
     const bool dark = args.contains(QStringLiteral("--dark"));
@@ -61,6 +111,10 @@ int main(int argc, char** argv)
     form.show();
     form.findChild<QTableView*>(QStringLiteral("Checks"))->selectRow(2);
     bool saved = shoot::Save(&form, args[1] + (dark ? "/daftar-dark.png" : "/daftar.png"));
+    if (args.contains(QStringLiteral("--classbook")))
+        saved = ShootClassBook(form, folder, args[1],
+                               dark ? QStringLiteral("-dark.png") : QStringLiteral(".png"))
+                && saved;
     // The edited record opened, its differences marked.
     if (args.contains(QStringLiteral("--record"))) {
         int edited = 0;
