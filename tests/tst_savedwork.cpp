@@ -29,6 +29,7 @@ TSavedWork SomeWork()
             .Answers = {{"Edit1", "7,5"}, {"Edit2", ""}, {"Edit3", "ғӯ \"\\\n\t"}},
             .Checked = {{"Edit1", "7.5"}, {"Edit2", ""}, {"Edit3", "-"}},
             .Pupil = "Фарида Раҳимова",
+            .Class = "7 «Б»",
             .Focus = "Edit3",
             .Record = R"({"format":1,"id":"0123456789abcdef0123456789abcdef"})"};
 }
@@ -172,6 +173,9 @@ void TestSavedWork::takesOnlyItsOwnWork_data()
     // A file saved before the focus was kept: the first box.
     row("no focus", Without("focus"), true, "");
     row("a focus a number", With("focus", "3"), false);
+    // A file saved before classes were kept: a pupil of no class.
+    row("no class", Without("class"), true);
+    row("a class a number", With("class", "5"), false);
     row("answers not pairs", With("answers", "[[\"Edit1\"]]"), false);
     row("a text a number", With("answers", "[[\"Edit1\",7]]"), false);
     row("over a megabyte", With("pupil", '"' + std::string(1 << 20, 'a') + '"'), false);

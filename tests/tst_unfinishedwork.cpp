@@ -76,11 +76,13 @@ void TypeSome(const QWidget* form, const TWindowDescription& w)
 using TWork = std::function<void(QWidget*, const TWindowDescription&, TFakePlatform&)>;
 
 // A machine that saves its unfinished work in the folder, at 10:20 on 15 March 2024.
-std::unique_ptr<TFakePlatform> Machine(const QString& folder, common::TClockReading clock)
+std::unique_ptr<TFakePlatform> Machine(const QString& folder, common::TClockReading clock,
+                                       common::TPupil pupil = {})
 {
     auto platform = std::make_unique<TFakePlatform>();
     platform->UnfinishedFolder = folder;
     platform->Clock = clock;
+    platform->Pupil = std::move(pupil);
     return platform;
 }
 
@@ -167,28 +169,28 @@ void TestUnfinishedWork::comesBackAsItWas()
     QFETCH(TWork, work);
     const TWindowDescription& w = testing::Window(program);
     QTemporaryDir folder;
-    auto before = Machine(folder.path(), kMorning);
+    const common::TPupil pupil{.Name = "Фарида Раҳимова", .Class = "7 «Б»"};
+    auto before = Machine(folder.path(), kMorning, pupil);
     auto form = w.Make(*before);
-    dynamic_cast<common::TExerciseForm&>(*form).SetPupilName("Фарида Раҳимова");
     work(form.get(), w, *before);
     const QStringList seen = Everything(form.get());
     form.reset();
 
-    auto after = Machine(folder.path(), kLater);
+    auto after = Machine(folder.path(), kLater, pupil);
     form = w.Make(*after);
     QCOMPARE(Everything(form.get()), seen);
     QCOMPARE(after->Errors, QStringList());
     QCOMPARE(after->Messages, QStringList());
     // The check run again is no check of the pupil's: no second record.
     QCOMPARE(after->Records.size(), std::size_t{0});
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{program + ".json"});
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 1);
     // And it goes on: a pupil's key after the start is saved as before.
     QWidget* box = Box(form.get(), w.Answers.first());
     if (!box->isHidden() && !Box(form.get(), w.Answers.first())->isReadOnly()) {
         QTest::keyClicks(box, "9");
         const QStringList typed = Everything(form.get());
         form.reset();
-        auto again = Machine(folder.path(), kLater);
+        auto again = Machine(folder.path(), kLater, pupil);
         form = w.Make(*again);
         QCOMPARE(Everything(form.get()), typed);
     }

@@ -57,7 +57,7 @@ void HoldAgainst(const TExercise& exercise, const TFormRoles& roles)
 TExerciseForm::TExerciseForm(TPlatform& platform, const TExercise& exercise, QString programName,
                              QWidget* parent)
     : QWidget(parent), platform_(platform), exercise_(exercise),
-      programName_(std::move(programName)), title_(TajikName(exercise))
+      programName_(std::move(programName)), title_(TajikName(exercise)), pupil_(platform.Pupil)
 {
 }
 
@@ -97,6 +97,7 @@ void TExerciseForm::Build(TFormRoles roles, TStateTable states)
     setFixedSize(size());
 
     ownTitle_ = windowTitle();
+    ShowTitle();
     MakeWaitingLine();
     roles_ = std::move(roles);
     states_ = std::move(states);
@@ -274,8 +275,6 @@ void TExerciseForm::TakeUp(const unfinished::TSavedWork& work)
 {
     using enum unfinished::TSavedStep;
     const TUnfinishedWork::THold saved(*unfinished_);
-    // The pupil's name the session began with: not asked again.
-    SetPupilName(QString::fromStdString(work.Pupil));
     ShowMoment(*TUnfinishedWork::MomentOf(work));
     if (work.Step == Checking || work.Step == Marked) {
         // The check the pupil saw, run again quietly on the texts it read:
@@ -401,17 +400,10 @@ void TExerciseForm::SetTitle(const QString& title)
     ShowTitle();
 }
 
-void TExerciseForm::SetPupilName(const QString& name)
-{
-    pupil_ = name;
-    ShowTitle();
-    unfinished_->SetPupil(name);
-    unfinished_->Save();
-}
-
 void TExerciseForm::ShowTitle()
 {
-    setWindowTitle(pupil_.isEmpty() ? ownTitle_ : ownTitle_ + QStringLiteral(" — ") + pupil_);
+    setWindowTitle(pupil_.Name.isEmpty() ? ownTitle_
+                                         : ownTitle_ + QStringLiteral(" — ") + pupil_.Name);
 }
 
 void TExerciseForm::FocusFirstAnswer()

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "startpupil.h"
+
+#include <QDir>
+
+#include "pupilwork.h"
+#include "roomclasses.h"
+
+namespace common {
+
+std::filesystem::path ClassListsCopy(const TPlatform& platform)
+{
+    if (platform.UnfinishedFolder.isEmpty()) return {};
+    return QDir::cleanPath(platform.UnfinishedFolder + QStringLiteral("/../room")).toStdU16String();
+}
+
+TPupilChoices StartChoices(const QString& program, const TPlatform& platform,
+                           const journal::TResultsPlaces& places)
+{
+    TPupilChoices choices;
+    const TRoomClasses classes = RoomClasses(places.Shared ? places.Shared : places.Local,
+                                             ClassListsCopy(platform),
+                                             TSystemPlatform::kShareDeadline);
+    choices.Classes = classes.Lists;
+    choices.RoomClass = QString::fromStdString(classes.RoomClass);
+    if (!platform.UnfinishedFolder.isEmpty())
+        for (const unfinished::TWorkPupil& pupil : unfinished::WaitingPupils(
+                 platform.UnfinishedFolder.toStdU16String(),
+                 {.Program = program.toLower().toStdString(), .Version = EXERCISES_VERSION}))
+            choices.Waiting.push_back({.Name = QString::fromStdString(pupil.Name),
+                                       .Class = QString::fromStdString(pupil.Class)});
+    return choices;
+}
+
+} // namespace common
