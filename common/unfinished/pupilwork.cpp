@@ -95,7 +95,8 @@ std::optional<TSavedWork> TakePupilWork(const fs::path& folder, const TWorkOwner
         if (failed) return std::nullopt;
     }
     std::optional<TSavedWork> work = TakeSavedWork(own, owner, stamp);
-    if (work && (work->Pupil != pupil.Name || (!work->Class.empty() && work->Class != pupil.Class))) {
+    if (work
+        && (work->Pupil != pupil.Name || (!work->Class.empty() && work->Class != pupil.Class))) {
         try {
             SetAside(own, stamp);
         } catch (const std::exception&) {

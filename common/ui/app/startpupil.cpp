@@ -18,9 +18,9 @@ TPupilChoices StartChoices(const QString& program, const TPlatform& platform,
                            const journal::TResultsPlaces& places)
 {
     TPupilChoices choices;
-    const TRoomClasses classes = RoomClasses(places.Shared ? places.Shared : places.Local,
-                                             ClassListsCopy(platform),
-                                             TSystemPlatform::kShareDeadline);
+    const TRoomClasses classes =
+        RoomClasses(places.Shared ? places.Shared : places.Local, ClassListsCopy(platform),
+                    TSystemPlatform::kShareDeadline);
     choices.Classes = classes.Lists;
     choices.RoomClass = QString::fromStdString(classes.RoomClass);
     if (!platform.UnfinishedFolder.isEmpty())
