@@ -82,6 +82,8 @@ TPupilNameDialog::TPupilNameDialog(TPupilChoices choices, QWidget* parent)
             box_->setAccessibleName(prompt_->text());
             box_->setAccessibleDescription(typing ? QString() : kFindHow);
             Refill();
+            // Where the pupil types next, said with its new question.
+            box_->setFocus();
         });
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -90,6 +92,9 @@ TPupilNameDialog::TPupilNameDialog(TPupilChoices choices, QWidget* parent)
     buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Бекоркунӣ"));
     ok_->setDefault(true);
     layout->addWidget(buttons);
+    // The class box was made after the name's: the keyboard goes down the window.
+    if (classBox_) setTabOrder(classBox_, box_);
+    if (notListed_) setTabOrder(box_, notListed_);
     connect(box_, &QLineEdit::textChanged, this, [this] { Refill(); });
     connect(list_, &QListWidget::currentRowChanged, this, [this] { Chosen(); });
     connect(list_, &QListWidget::itemActivated, this, [this] {
