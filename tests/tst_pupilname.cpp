@@ -23,9 +23,9 @@ void Type(QWidget* box, const QString& text)
 // anything else typed.
 void Do(const QStringList& steps)
 {
-    static const QMap<QString, Qt::Key> keys{{"Down", Qt::Key_Down},     {"Up", Qt::Key_Up},
-                                             {"Tab", Qt::Key_Tab},       {"Space", Qt::Key_Space},
-                                             {"Return", Qt::Key_Return}, {"Escape", Qt::Key_Escape}};
+    static const QMap<QString, Qt::Key> keys{
+        {"Down", Qt::Key_Down},   {"Up", Qt::Key_Up},         {"Tab", Qt::Key_Tab},
+        {"Space", Qt::Key_Space}, {"Return", Qt::Key_Return}, {"Escape", Qt::Key_Escape}};
     for (const QString& step : steps) {
         QWidget* at = QApplication::focusWidget();
         QVERIFY(at);
@@ -118,34 +118,42 @@ void TestPupilName::findsThePupil_data()
     const common::TPupilChoices waits{
         .Classes = {}, .RoomClass = "", .Waiting = {{"Алиев Анвар", ""}, {"Саидов Шер", "7 «Б»"}}};
     QTest::newRow("the room's class: a few letters")
-        << room << QStringList{"фар", "Return"} << "Раҳимова Фарида" << "5 «А»";
+        << room << QStringList{"фар", "Return"} << "Раҳимова Фарида"
+        << "5 «А»";
     QTest::newRow("Tajik letters, in capitals")
-        << room << QStringList{"ҶАМ", "Return"} << "Ҳакимов Ҷамшед" << "5 «А»";
+        << room << QStringList{"ҶАМ", "Return"} << "Ҳакимов Ҷамшед"
+        << "5 «А»";
     QTest::newRow("ӯ and ғ") << room << QStringList{"ӯғ", "Return"} << "Қодирова Ӯғилой"
                              << "5 «А»";
     QTest::newRow("down to the second found, up again, down")
-        << room << QStringList{"ов", "Down", "Down", "Up", "Down", "Return"}
-        << "Қодирова Ӯғилой" << "5 «А»";
+        << room << QStringList{"ов", "Down", "Down", "Up", "Down", "Return"} << "Қодирова Ӯғилой"
+        << "5 «А»";
     QTest::newRow("down past the last found stays there")
         << room << QStringList{"ов", "Down", "Down", "Down", "Return"} << "Қодирова Ӯғилой"
         << "5 «А»";
     QTest::newRow("nothing found: Enter takes nothing")
-        << room << QStringList{"Шер", "Return"} << "" << "";
+        << room << QStringList{"Шер", "Return"} << ""
+        << "";
     QTest::newRow("not on the list: the name typed, with the room's class")
-        << room << QStringList{"Tab", "Space", "Саидова  Нилуфар", "Return"}
-        << "Саидова Нилуфар" << "5 «А»";
+        << room << QStringList{"Tab", "Space", "Саидова  Нилуфар", "Return"} << "Саидова Нилуфар"
+        << "5 «А»";
     QTest::newRow("no class chosen: the class first")
         << pick << QStringList{"Down", "Down", "Tab", "зар", "Return"} << "Алиева Зарина"
         << "7 «Б»";
     QTest::newRow("no class chosen: no names to find")
-        << pick << QStringList{"Tab", "ал", "Return"} << "" << "";
-    QTest::newRow("Escape") << room << QStringList{"фар", "Escape"} << "" << "";
+        << pick << QStringList{"Tab", "ал", "Return"} << ""
+        << "";
+    QTest::newRow("Escape") << room << QStringList{"фар", "Escape"} << ""
+                            << "";
     QTest::newRow("no lists, work waits: picked as it was given")
-        << waits << QStringList{"Down", "Down", "Return"} << "Саидов Шер" << "7 «Б»";
+        << waits << QStringList{"Down", "Down", "Return"} << "Саидов Шер"
+        << "7 «Б»";
     QTest::newRow("no lists, work waits: found by letters")
-        << waits << QStringList{"али", "Down", "Return"} << "Алиев Анвар" << "";
+        << waits << QStringList{"али", "Down", "Return"} << "Алиев Анвар"
+        << "";
     QTest::newRow("no lists, work waits: another pupil types a name")
-        << waits << QStringList{"Алиев", "Return"} << "Алиев" << "";
+        << waits << QStringList{"Алиев", "Return"} << "Алиев"
+        << "";
 }
 
 // Keyboard alone: the name found by typing a few of its letters, Up and
@@ -170,7 +178,8 @@ void TestPupilName::findsThePupil()
     QCOMPARE(dialog.Pupil().Class, pupilClass);
     if (steps.contains("Down")) {
         auto* box = dialog.findChild<QLineEdit*>();
-        QVERIFY2(box->accessibleDescription().startsWith(name), qPrintable(box->accessibleDescription()));
+        QVERIFY2(box->accessibleDescription().startsWith(name),
+                 qPrintable(box->accessibleDescription()));
     }
 }
 

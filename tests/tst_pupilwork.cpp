@@ -77,14 +77,14 @@ void TestPupilWork::filePerPupil()
 {
     const fs::path folder = "/u";
     QCOMPARE(PupilWorkFile(folder, "sample", kNoName), fs::path("/u/sample.json"));
-    QCOMPARE(PupilWorkFile(folder, "sample", kFarida),
-             PupilWorkFile(folder, "sample", kFarida));
+    QCOMPARE(PupilWorkFile(folder, "sample", kFarida), PupilWorkFile(folder, "sample", kFarida));
     QCOMPARE(PupilWorkFile(folder, "sample", {.Name = "Али", .Class = ""}),
              fs::path("/u/sample-69cf884a99f83b54.json"));
-    const std::vector<TWorkPupil> others{
-        kAnvar, {.Name = kFarida.Name, .Class = "6 «А»"}, {.Name = kFarida.Name, .Class = ""},
-        // The class and the name do not run into each other.
-        {.Name = "«А» Раҳимова Фарида", .Class = "5"}};
+    const std::vector<TWorkPupil> others{kAnvar,
+                                         {.Name = kFarida.Name, .Class = "6 «А»"},
+                                         {.Name = kFarida.Name, .Class = ""},
+                                         // The class and the name do not run into each other.
+                                         {.Name = "«А» Раҳимова Фарида", .Class = "5"}};
     for (const TWorkPupil& other : others)
         QVERIFY(PupilWorkFile(folder, "sample", other) != PupilWorkFile(folder, "sample", kFarida));
 }
@@ -107,7 +107,8 @@ void TestPupilWork::takesOnlyThePupilsOwn_data()
         << TFolder{kNoName, {kFarida}} << kNoName << true;
     QTest::newRow("no name asked, 1.0.0's file named: taken without the name")
         << TFolder{TWorkPupil{.Name = kFarida.Name, .Class = ""}, {}} << kNoName << true;
-    QTest::newRow("no name asked, pupils' files only") << TFolder{{}, {kFarida}} << kNoName << false;
+    QTest::newRow("no name asked, pupils' files only")
+        << TFolder{{}, {kFarida}} << kNoName << false;
 }
 
 // Whoever starts, the files of the others are left as they were, byte for
@@ -161,7 +162,8 @@ void TestPupilWork::namesWhoseWorkWaits()
     SaveWork(PupilWorkFile(folder, kOwner.Program, kAnvar), WorkOf(kAnvar));
     SaveWork(PupilWorkFile(folder, kOwner.Program, kNoName), WorkOf(zarina)); // 1.0.0's
     // Another program's, a damaged one, one under a name not its own.
-    SaveWork(PupilWorkFile(folder, "other", kAnvar), WorkOf({.Name = "Бобо", .Class = ""}, "other"));
+    SaveWork(PupilWorkFile(folder, "other", kAnvar),
+             WorkOf({.Name = "Бобо", .Class = ""}, "other"));
     std::ofstream(PupilWorkFile(folder, kOwner.Program, {.Name = "Шер", .Class = ""})) << "{\"for";
     SaveWork(PupilWorkFile(folder, kOwner.Program, {.Name = "Нодир", .Class = ""}),
              WorkOf({.Name = "Манижа", .Class = ""}));

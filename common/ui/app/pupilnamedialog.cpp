@@ -72,6 +72,16 @@ TPupilNameDialog::TPupilNameDialog(TPupilChoices choices, QWidget* parent)
     list_->setAccessibleName(listLabel_->text().chopped(1));
     list_->setFocusPolicy(Qt::ClickFocus);
     list_->setMinimumHeight(6 * QFontMetrics(font).height());
+    // Every name whole, the longest with the word that its work waits.
+    int widest = 0;
+    for (const journal::TClassList& list : choices_.Classes)
+        for (const std::string& pupil : list.Pupils)
+            widest =
+                std::max(widest, QFontMetrics(font).horizontalAdvance(FromUtf8(pupil) + kWaits));
+    for (const TPupil& pupil : choices_.Waiting)
+        widest = std::max(widest, QFontMetrics(font).horizontalAdvance(pupil.Name));
+    list_->setMinimumWidth(widest + 4 * QFontMetrics(font).averageCharWidth());
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(listLabel_);
     layout->addWidget(list_);
     if (lists) {
@@ -150,7 +160,8 @@ void TPupilNameDialog::Refill()
         item->setData(Qt::UserRole + 1, pupilClass);
     };
     if (!lists) {
-        for (const TPupil& pupil : choices_.Waiting) add(pupil.Name, pupil.Class, true);
+        // The list's caption says their work waits.
+        for (const TPupil& pupil : choices_.Waiting) add(pupil.Name, pupil.Class, false);
     } else if (!Typing()) {
         const QString shown = ClassShown();
         const auto list = std::ranges::find_if(
