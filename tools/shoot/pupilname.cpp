@@ -18,8 +18,8 @@ using common::journal::TClassList;
 
 const std::vector<TClassList> kClasses{
     {.Name = "5 «А»",
-     .Pupils = {"Алиев Анвар", "Раҳимова Фарида", "Ҳакимов Ҷамшед", "Қодирова Ӯғилой",
-                "Саидов Шер", "Юсупова Мадина", "Назаров Фирӯз"}},
+     .Pupils = {"Алиев Анвар", "Раҳимова Фарида", "Ҳакимов Ҷамшед", "Қодирова Ӯғилой", "Саидов Шер",
+                "Юсупова Мадина", "Назаров Фирӯз"}},
     {.Name = "7 «Б»", .Pupils = {"Алиева Зарина", "Каримов Суҳроб"}}};
 
 // Each key to the control with the dialog's focus (a virtual screen with no
@@ -66,11 +66,14 @@ int main(int argc, char** argv)
           .RoomClass = "",
           .Waiting = {{"Алиев Анвар", ""}, {"Раҳимова Фарида", ""}}},
          {QStringLiteral("Ра")}},
-        {"room", {.Classes = kClasses, .RoomClass = "5 «А»", .Waiting = {{"Саидов Шер", "5 «А»"}}},
+        {"room",
+         {.Classes = kClasses, .RoomClass = "5 «А»", .Waiting = {{"Саидов Шер", "5 «А»"}}},
          {QStringLiteral("ов"), int(Qt::Key_Down)}},
-        {"pick", {.Classes = kClasses, .RoomClass = "", .Waiting = {}},
+        {"pick",
+         {.Classes = kClasses, .RoomClass = "", .Waiting = {}},
          {int(Qt::Key_Down), int(Qt::Key_Tab)}},
-        {"notlisted", {.Classes = kClasses, .RoomClass = "5 «А»", .Waiting = {}},
+        {"notlisted",
+         {.Classes = kClasses, .RoomClass = "5 «А»", .Waiting = {}},
          {int(Qt::Key_Tab), int(Qt::Key_Space), QStringLiteral("Шарипова Нигина")}},
     };
     bool saved = true;
@@ -79,9 +82,11 @@ int main(int argc, char** argv)
         dialog.show();
         if (!QTest::qWaitForWindowActive(&dialog)) dialog.activateWindow();
         Keys(&dialog, c.Keys);
-        saved = shoot::Save(&dialog, QStringLiteral("%1/pupilname-%2%3.png")
-                                         .arg(folder, c.Name, dark ? "-dark" : ""))
-                && saved;
+        saved =
+            shoot::Save(
+                &dialog,
+                QStringLiteral("%1/pupilname-%2%3.png").arg(folder, c.Name, dark ? "-dark" : ""))
+            && saved;
     }
     return saved ? 0 : 1;
 }

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -27,6 +28,7 @@ const QString kFindName = QStringLiteral("Номи худро ёбед:");
 const QString kFindHow =
     QStringLiteral("Якчанд ҳарфи номро нависед, бо тирчаҳои боло ва поён интихоб кунед");
 const QString kWaits = QStringLiteral(" — кори нотамом");
+const QString kClassWord = QStringLiteral("Синф: ");
 
 } // namespace
 
@@ -43,7 +45,7 @@ TPupilNameDialog::TPupilNameDialog(TPupilChoices choices, QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
     const bool lists = !choices_.Classes.empty();
     if (lists && !choices_.RoomClass.isEmpty()) {
-        auto* room = new QLabel(QStringLiteral("Синф: ") + choices_.RoomClass, this);
+        auto* room = new QLabel(kClassWord + choices_.RoomClass, this);
         layout->addWidget(room);
     } else if (lists) {
         auto* label = new QLabel(QStringLiteral("Синфи худро интихоб кунед:"), this);
@@ -61,7 +63,6 @@ TPupilNameDialog::TPupilNameDialog(TPupilChoices choices, QWidget* parent)
     prompt_->setBuddy(box_);
     box_->setMaxLength(kMaxPupilName);
     box_->setAccessibleName(prompt_->text());
-    if (lists) box_->setAccessibleDescription(kFindHow);
     box_->setMinimumWidth(24 * QFontMetrics(font).averageCharWidth());
     box_->installEventFilter(this);
     layout->addWidget(prompt_);
@@ -90,7 +91,6 @@ TPupilNameDialog::TPupilNameDialog(TPupilChoices choices, QWidget* parent)
         connect(notListed_, &QCheckBox::toggled, this, [this](bool typing) {
             prompt_->setText(typing ? kTypeName : kFindName);
             box_->setAccessibleName(prompt_->text());
-            box_->setAccessibleDescription(typing ? QString() : kFindHow);
             Refill();
             // Where the pupil types next, said with its new question.
             box_->setFocus();
@@ -185,12 +185,14 @@ void TPupilNameDialog::Refill()
 
 void TPupilNameDialog::Chosen()
 {
+    // Said with the box: the name Up and Down came to, and the class it is
+    // found in, which a pupil who cannot see the window needs to hear.
     const QListWidgetItem* item = list_->currentItem();
-    if (!choices_.Classes.empty() && !Typing())
-        box_->setAccessibleDescription(item ? item->text() + QStringLiteral(". ") + kFindHow
-                                            : kFindHow);
-    else if (choices_.Classes.empty())
-        box_->setAccessibleDescription(item ? item->text() : QString());
+    QStringList said;
+    if (item && !list_->isHidden()) said << item->text();
+    if (!ClassShown().isEmpty()) said << kClassWord + ClassShown();
+    if (!choices_.Classes.empty() && !Typing()) said << kFindHow;
+    box_->setAccessibleDescription(said.join(QStringLiteral(". ")));
     ok_->setEnabled(!Pupil().Name.isEmpty());
 }
 
