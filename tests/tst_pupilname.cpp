@@ -178,8 +178,9 @@ void TestPupilName::findsThePupil()
     QCOMPARE(dialog.Pupil().Class, pupilClass);
     if (steps.contains("Down")) {
         auto* box = dialog.findChild<QLineEdit*>();
-        QVERIFY2(box->accessibleDescription().startsWith(name),
-                 qPrintable(box->accessibleDescription()));
+        const QString said = box->accessibleDescription();
+        QVERIFY2(said.startsWith(name), qPrintable(said));
+        QVERIFY2(pupilClass.isEmpty() || said.contains(pupilClass), qPrintable(said));
     }
 }
 

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "folderfiles.h"
 #include "pupilwork.h"
 #include "savedworkfile.h"
 
@@ -15,6 +16,9 @@ using namespace common::unfinished;
 namespace fs = std::filesystem;
 
 namespace {
+
+using testing::Contents;
+using testing::Names;
 
 const TWorkOwner kOwner{.Program = "sample", .Version = "1.0.0"};
 constexpr std::string_view kStamp = "20261215T104103";
@@ -32,21 +36,6 @@ TSavedWork WorkOf(const TWorkPupil& pupil, const std::string& program = kOwner.P
     work.Pupil = pupil.Name;
     work.Class = pupil.Class;
     return work;
-}
-
-std::string Contents(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-QStringList Names(const fs::path& folder)
-{
-    QStringList names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names << QString::fromStdString(entry.path().filename().string());
-    names.sort();
-    return names;
 }
 
 // The files a folder starts with: the 1.0.0 file ("before", one for every

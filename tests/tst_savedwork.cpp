@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "folderfiles.h"
 #include "replacefile.h"
 #include "savedworkfile.h"
 
@@ -12,6 +13,9 @@ using namespace common::unfinished;
 namespace fs = std::filesystem;
 
 namespace {
+
+using testing::Contents;
+using testing::Names;
 
 // A sample program's work: the saved work of any program is kept alike.
 const TWorkOwner kOwner{.Program = "sample", .Version = "1.0.0"};
@@ -34,25 +38,9 @@ TSavedWork SomeWork()
             .Record = R"({"format":1,"id":"0123456789abcdef0123456789abcdef"})"};
 }
 
-std::string Contents(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 void Write(const fs::path& file, std::string_view text)
 {
     std::ofstream(file, std::ios::binary) << text;
-}
-
-// The names in the folder, sorted.
-QStringList Names(const fs::path& folder)
-{
-    QStringList names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names << QString::fromStdString(entry.path().filename().string());
-    names.sort();
-    return names;
 }
 
 // Where the value of a key of the saved text begins and ends.

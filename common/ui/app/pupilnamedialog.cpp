@@ -153,15 +153,19 @@ void TPupilNameDialog::Refill()
     const QString typed = Name();
     const bool lists = !choices_.Classes.empty();
     list_->clear();
-    const auto add = [&](const QString& name, const QString& pupilClass, bool waits) {
+    const auto add = [&](const QString& name, const QString& pupilClass, const QString& shown) {
         if (!typed.isEmpty() && !name.contains(typed, Qt::CaseInsensitive)) return;
-        auto* item = new QListWidgetItem(waits ? name + kWaits : name, list_);
+        auto* item = new QListWidgetItem(shown, list_);
         item->setData(Qt::UserRole, name);
         item->setData(Qt::UserRole + 1, pupilClass);
     };
     if (!lists) {
-        // The list's caption says their work waits.
-        for (const TPupil& pupil : choices_.Waiting) add(pupil.Name, pupil.Class, false);
+        // The list's caption says their work waits; a class kept from lists
+        // of before tells two of one name apart.
+        for (const TPupil& pupil : choices_.Waiting)
+            add(pupil.Name, pupil.Class,
+                pupil.Class.isEmpty() ? pupil.Name
+                                      : QStringLiteral("%1 (%2)").arg(pupil.Name, pupil.Class));
     } else if (!Typing()) {
         const QString shown = ClassShown();
         const auto list = std::ranges::find_if(
@@ -172,7 +176,7 @@ void TPupilNameDialog::Refill()
                 const bool waits = std::ranges::any_of(choices_.Waiting, [&](const TPupil& w) {
                     return w.Name == name && (w.Class.isEmpty() || w.Class == shown);
                 });
-                add(name, shown, waits);
+                add(name, shown, waits ? name + kWaits : name);
             }
     }
     // Without lists a typed name is taken unless the pupil moves to one of the waiting.
