@@ -33,7 +33,9 @@ fs::path UnnamedFile(const fs::path& folder, std::string_view program)
 
 bool IsWorkFileOf(const fs::path& file, std::string_view program)
 {
-    const std::string name = file.filename().string();
+    // As UTF-8: on Windows string() raises on a name the code page lacks.
+    const std::u8string utf8 = file.filename().u8string();
+    const std::string name(utf8.begin(), utf8.end());
     const std::string unnamed = std::string(program) + ".json";
     const std::string prefix = std::string(program) + "-";
     return name == unnamed
