@@ -140,6 +140,15 @@ void TestPupilName::findsThePupil_data()
     QTest::newRow("no class chosen: the class first")
         << pick << QStringList{"Down", "Down", "Tab", "зар", "Return"} << "Алиева Зарина"
         << "7 «Б»";
+    QTest::newRow("Enter on the class picked goes on to the name")
+        << pick << QStringList{"Down", "Return", "фар", "Return"} << "Раҳимова Фарида"
+        << "5 «А»";
+    QTest::newRow("Enter before a letter is typed takes no one")
+        << room << QStringList{"Return"} << ""
+        << "";
+    QTest::newRow("Down before a letter: the first of the class")
+        << room << QStringList{"Down", "Return"} << "Алиев Анвар"
+        << "5 «А»";
     QTest::newRow("no class chosen: no names to find")
         << pick << QStringList{"Tab", "ал", "Return"} << ""
         << "";

@@ -57,6 +57,7 @@ TPupilNameDialog::TPupilNameDialog(TPupilChoices choices, QWidget* parent)
         label->setBuddy(classBox_);
         layout->addWidget(label);
         layout->addWidget(classBox_);
+        classBox_->installEventFilter(this);
         connect(classBox_, &QComboBox::currentIndexChanged, this, [this] { Refill(); });
     }
     prompt_->setText(lists ? kFindName : kTypeName);
@@ -179,8 +180,10 @@ void TPupilNameDialog::Refill()
                 add(name, shown, waits ? name + kWaits : name);
             }
     }
-    // Without lists a typed name is taken unless the pupil moves to one of the waiting.
-    if (lists && list_->count() > 0) list_->setCurrentRow(0);
+    // The first name found is chosen once the pupil has typed: Enter on an
+    // untouched list would give a name the pupil never looked at. Without
+    // lists a typed name is taken unless the pupil moves to one of the waiting.
+    if (lists && !typed.isEmpty() && list_->count() > 0) list_->setCurrentRow(0);
     const bool shownList = lists ? !Typing() : !choices_.Waiting.empty();
     list_->setHidden(!shownList);
     listLabel_->setHidden(!shownList);
@@ -202,6 +205,14 @@ void TPupilNameDialog::Chosen()
 
 bool TPupilNameDialog::eventFilter(QObject* watched, QEvent* event)
 {
+    // Enter on the class picked goes on to the name, never takes one.
+    if (watched == classBox_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            box_->setFocus();
+            return true;
+        }
+    }
     // Up and Down in the box move through the names found, the focus staying
     // where the pupil types.
     if (watched == box_ && event->type() == QEvent::KeyPress && !list_->isHidden()) {
