@@ -82,14 +82,10 @@ template <ProgramWindow TForm> int RunProgram(int argc, char** argv)
     TSystemPlatform platform;
     try {
         // Asked before the window is made, which takes up the pupil's own work.
-        if constexpr (std::derived_from<TForm, TExerciseForm>)
-            if (SystemAsksPupilName()) {
-                instance.OnLaterStart([] { BringToFront(QApplication::activeModalWidget()); });
-                const std::optional<TPupil> pupil = AskPupil(StartChoices(
-                    program, platform, TSystemPlatform::ResultsPlaces(platform.Machine)));
-                if (!pupil) return 0;
-                platform.Pupil = *pupil;
-            }
+        if constexpr (std::derived_from<TForm, TExerciseForm>) {
+            instance.OnLaterStart([] { BringToFront(QApplication::activeModalWidget()); });
+            if (!AskStartPupil(program, platform)) return 0;
+        }
         TForm form(platform);
         // An error box after the window has gone comes to the front alone.
         instance.OnLaterStart([window = QPointer<QWidget>(&form)] { BringToFront(window); });

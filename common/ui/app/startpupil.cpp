@@ -5,6 +5,7 @@
 
 #include "pupilwork.h"
 #include "roomclasses.h"
+#include "suitesettings.h"
 
 namespace common {
 
@@ -30,6 +31,16 @@ TPupilChoices StartChoices(const QString& program, const TPlatform& platform,
             choices.Waiting.push_back({.Name = QString::fromStdString(pupil.Name),
                                        .Class = QString::fromStdString(pupil.Class)});
     return choices;
+}
+
+bool AskStartPupil(const QString& program, TPlatform& platform)
+{
+    if (!SystemAsksPupilName()) return true;
+    const std::optional<TPupil> pupil =
+        AskPupil(StartChoices(program, platform, TSystemPlatform::ResultsPlaces(platform.Machine)));
+    if (!pupil) return false;
+    platform.Pupil = *pupil;
+    return true;
 }
 
 } // namespace common

@@ -20,4 +20,10 @@ std::filesystem::path ClassListsCopy(const TPlatform& platform);
 TPupilChoices StartChoices(const QString& program, const TPlatform& platform,
                            const journal::TResultsPlaces& places);
 
+// Where the system asks the pupil's name (SystemAsksPupilName), asks it
+// with the choices of this start, before the window is made, and sets the
+// platform's pupil; false where the pupil cancelled. Asks nothing and
+// leaves the pupil unnamed where the system does not ask.
+bool AskStartPupil(const QString& program, TPlatform& platform);
+
 } // namespace common
