@@ -71,14 +71,18 @@ void TestStartPupil::askedAtEveryStart_data()
     const QStringList classList{"Алиев Анвар", "Раҳимова Фарида — кори нотамом"};
     QTest::newRow("asked: the room's list, the waiting work marked")
         << QByteArray("AskPupilName=1\n") << true << "фар" << false << classList
-        << "Раҳимова Фарида" << "5 «А»";
+        << "Раҳимова Фарида"
+        << "5 «А»";
     QTest::newRow("asked: no lists, whose work waits")
         << QByteArray("AskPupilName=1\n") << false << "Алиев Анвар" << false
-        << QStringList{"Раҳимова Фарида (5 «А»)"} << "Алиев Анвар" << "";
+        << QStringList{"Раҳимова Фарида (5 «А»)"} << "Алиев Анвар"
+        << "";
     QTest::newRow("asked and cancelled")
-        << QByteArray("AskPupilName=1\n") << true << "" << true << classList << "" << "";
+        << QByteArray("AskPupilName=1\n") << true << "" << true << classList << ""
+        << "";
     QTest::newRow("not asked") << QByteArray("AskPupilName=0\n") << true << "" << false
-                               << QStringList{} << "" << "";
+                               << QStringList{} << ""
+                               << "";
 }
 
 void TestStartPupil::askedAtEveryStart()
@@ -108,9 +112,9 @@ void TestStartPupil::askedAtEveryStart()
     work.Pupil = "Раҳимова Фарида";
     work.Class = "5 «А»";
     const common::unfinished::TWorkPupil farida{.Name = work.Pupil, .Class = work.Class};
-    common::unfinished::SaveWork(
-        common::unfinished::PupilWorkFile(platform.UnfinishedFolder.toStdString(), "sample", farida),
-        work);
+    common::unfinished::SaveWork(common::unfinished::PupilWorkFile(
+                                     platform.UnfinishedFolder.toStdString(), "sample", farida),
+                                 work);
 
     QStringList seen;
     const auto watch = AnswerTheQuestion(seen, typed, cancel);

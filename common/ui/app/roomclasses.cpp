@@ -53,11 +53,15 @@ std::optional<TRoomClasses> ReadOffThread(const fs::path& results,
 }
 
 // The copy made to hold what was read: each list written whole, the lists
-// gone from the room taken away.
+// gone from the room taken away; a room of no lists leaves no copy.
 void KeepCopy(const fs::path& copy, const TRoomClasses& classes)
 {
     try {
         std::error_code failed;
+        if (classes.Lists.empty()) {
+            fs::remove_all(journal::ClassesFolder(copy), failed);
+            return;
+        }
         for (fs::directory_iterator at(journal::ClassesFolder(copy), failed), end;
              !failed && at != end; at.increment(failed)) {
             const bool kept = std::ranges::any_of(classes.Lists, [&](const auto& list) {
