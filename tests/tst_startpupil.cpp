@@ -75,7 +75,8 @@ void TestStartPupil::askedAtEveryStart_data()
         << "5 «А»";
     QTest::newRow("asked: no lists, whose work waits")
         << QByteArray("AskPupilName=1\n") << false << "Алиев Анвар" << false
-        << QStringList{"Раҳимова Фарида (5 «А»)"} << "Алиев Анвар"
+        << QStringList{"Раҳимова Фарида (5 «А»)", "Ӯрунов Ӯктам", "Фаридун Шарипов"}
+        << "Алиев Анвар"
         << "";
     QTest::newRow("asked and cancelled")
         << QByteArray("AskPupilName=1\n") << true << "" << true << classList << ""
@@ -109,12 +110,16 @@ void TestStartPupil::askedAtEveryStart()
     common::unfinished::TSavedWork work;
     work.Program = "sample";
     work.Version = EXERCISES_VERSION;
-    work.Pupil = "Раҳимова Фарида";
-    work.Class = "5 «А»";
-    const common::unfinished::TWorkPupil farida{.Name = work.Pupil, .Class = work.Class};
-    common::unfinished::SaveWork(common::unfinished::PupilWorkFile(
-                                     platform.UnfinishedFolder.toStdString(), "sample", farida),
-                                 work);
+    // Shown in the alphabet's order, ӯ after у, not in the order of their bytes.
+    for (const auto& [pupil, pupilClass] :
+         {std::pair{"Фаридун Шарипов", ""}, {"Раҳимова Фарида", "5 «А»"}, {"Ӯрунов Ӯктам", ""}}) {
+        work.Pupil = pupil;
+        work.Class = pupilClass;
+        common::unfinished::SaveWork(
+            common::unfinished::PupilWorkFile(platform.UnfinishedFolder.toStdString(), "sample",
+                                              {.Name = pupil, .Class = pupilClass}),
+            work);
+    }
 
     QStringList seen;
     const auto watch = AnswerTheQuestion(seen, typed, cancel);

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startpupil.h"
 
+#include <QCollator>
 #include <QDir>
+#include <algorithm>
 
 #include "pupilwork.h"
 #include "roomclasses.h"
@@ -30,6 +32,11 @@ TPupilChoices StartChoices(const QString& program, const TPlatform& platform,
                  {.Program = program.toLower().toStdString(), .Version = EXERCISES_VERSION}))
             choices.Waiting.push_back({.Name = QString::fromStdString(pupil.Name),
                                        .Class = QString::fromStdString(pupil.Class)});
+    // In the alphabet's order, ғ after г and ӯ after у, as the class lists read.
+    const QCollator tajik{QLocale(QLocale::Tajik, QLocale::Tajikistan)};
+    std::ranges::stable_sort(choices.Waiting, [&](const TPupil& a, const TPupil& b) {
+        return tajik.compare(a.Name, b.Name) < 0;
+    });
     return choices;
 }
 
