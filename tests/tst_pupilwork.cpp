@@ -17,9 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using testing::Contents;
-using testing::Names;
-
 const TWorkOwner kOwner{.Program = "sample", .Version = "1.0.0"};
 constexpr std::string_view kStamp = "20261215T104103";
 const TWorkPupil kFarida{.Name = "Раҳимова Фарида", .Class = "5 «А»"};
@@ -115,7 +112,7 @@ void TestPupilWork::takesOnlyThePupilsOwn()
         SaveWork(PupilWorkFile(folder, kOwner.Program, own), WorkOf(own));
     std::map<fs::path, std::string> others;
     for (const auto& entry : fs::directory_iterator(folder))
-        others[entry.path()] = Contents(entry.path());
+        others[entry.path()] = testing::Contents(entry.path());
     const fs::path mine = PupilWorkFile(folder, kOwner.Program, pupil);
     const bool movesBefore = taken && !pupil.Name.empty() && !fs::exists(mine);
 
@@ -128,15 +125,15 @@ void TestPupilWork::takesOnlyThePupilsOwn()
     // The file of before, taken by a named pupil, is theirs from now on.
     if (movesBefore) {
         QVERIFY(!fs::exists(before));
-        QCOMPARE(Contents(mine), others[before]);
+        QCOMPARE(testing::Contents(mine), others[before]);
         others.erase(before);
-        others[mine] = Contents(mine);
+        others[mine] = testing::Contents(mine);
     }
     for (const auto& [file, text] : others) {
         QVERIFY2(fs::exists(file), file.c_str());
-        QCOMPARE(Contents(file), text);
+        QCOMPARE(testing::Contents(file), text);
     }
-    QCOMPARE(Names(folder).size(), qsizetype(others.size()));
+    QCOMPARE(testing::Names(folder).size(), qsizetype(others.size()));
 }
 
 // The question shows whose work waits: each named pupil once, in the
@@ -162,7 +159,7 @@ void TestPupilWork::namesWhoseWorkWaits()
     QCOMPARE(waiting[1], zarina);
     QCOMPARE(waiting[2], kFarida);
     // Reading changes nothing.
-    QCOMPARE(Names(folder).size(), 6);
+    QCOMPARE(testing::Names(folder).size(), 6);
 }
 
 QTEST_APPLESS_MAIN(TestPupilWork)
