@@ -51,9 +51,9 @@ public:
         platform_.Clock = clock;
         platform_.UseSystemRand = false;
         platform_.MarkScale = scale;
+        platform_.Pupil.Name = pupil;
         window_ = w.Make(platform_);
         form_ = qobject_cast<common::TExerciseForm*>(window_.get());
-        if (!pupil.isEmpty()) form_->SetPupilName(pupil);
         if (!w.OpensWithVariant) Press(w.Task);
     }
 

@@ -67,11 +67,12 @@ private:
     common::TExerciseForm* form = nullptr;
 
     void Open(const testing::TWindowDescription& w, char separator = '.',
-              common::TMarkScale scale = common::TMarkScale::Five)
+              common::TMarkScale scale = common::TMarkScale::Five, common::TPupil pupil = {})
     {
         window.reset();
         platform = std::make_unique<testing::TFakePlatform>(separator);
         platform->MarkScale = scale;
+        platform->Pupil = pupil;
         window = w.Make(*platform);
         form = qobject_cast<common::TExerciseForm*>(window.get());
         QVERIFY(form);
@@ -106,12 +107,19 @@ void TestRecords::finishedCheckIsRecorded_data()
     QTest::addColumn<char>("separator");
     QTest::addColumn<int>("scale");
     QTest::addColumn<QString>("pupil");
+    QTest::addColumn<QString>("pupilClass");
     for (const testing::TWindowDescription& w : testing::Windows()) {
         const QString n = w.Name;
-        QTest::newRow(qPrintable(n + ", typed")) << n << false << '.' << 5 << "";
+        QTest::newRow(qPrintable(n + ", typed")) << n << false << '.' << 5 << ""
+                                                 << "";
         QTest::newRow(qPrintable(n + ", first empty, a pupil's name"))
-            << n << true << '.' << 5 << "Алиев Анвар";
-        QTest::newRow(qPrintable(n + ", comma, scale 10")) << n << false << ',' << 10 << "";
+            << n << true << '.' << 5 << "Алиев Анвар"
+            << "";
+        QTest::newRow(qPrintable(n + ", a pupil of a class"))
+            << n << false << '.' << 5 << "Раҳимова Фарида"
+            << "5 «А»";
+        QTest::newRow(qPrintable(n + ", comma, scale 10")) << n << false << ',' << 10 << ""
+                                                           << "";
     }
 }
 
@@ -122,9 +130,10 @@ void TestRecords::finishedCheckIsRecorded()
     QFETCH(char, separator);
     QFETCH(int, scale);
     QFETCH(QString, pupil);
+    QFETCH(QString, pupilClass);
     const testing::TWindowDescription& w = testing::Window(program);
-    Open(w, separator, static_cast<common::TMarkScale>(scale));
-    if (!pupil.isEmpty()) form->SetPupilName(pupil);
+    Open(w, separator, static_cast<common::TMarkScale>(scale),
+         {.Name = pupil, .Class = pupilClass});
     const QString ownTitle = form->windowTitle().section(" — ", 0, 0);
     QString markAtRecord = "no record";
     platform->OnRecord = [&] { markAtRecord = TextOf(form, w.Mark.last()); };
@@ -145,6 +154,7 @@ void TestRecords::finishedCheckIsRecorded()
     QCOMPARE(r.Machine, std::string("PC-07"));
     QCOMPARE(r.Login, std::string("pupil01"));
     QCOMPARE(QString::fromStdString(r.Pupil), pupil);
+    QCOMPARE(QString::fromStdString(r.Class), pupilClass);
     QCOMPARE(form->windowTitle(), pupil.isEmpty() ? ownTitle : ownTitle + " — " + pupil);
     // The fake machine's clock, in UTC; a moment of the date and time alone
     // has no tick.

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "folderfiles.h"
 #include "replacefile.h"
 #include "savedworkfile.h"
 
@@ -12,6 +13,9 @@ using namespace common::unfinished;
 namespace fs = std::filesystem;
 
 namespace {
+
+using testing::Contents;
+using testing::Names;
 
 // A sample program's work: the saved work of any program is kept alike.
 const TWorkOwner kOwner{.Program = "sample", .Version = "1.0.0"};
@@ -29,29 +33,14 @@ TSavedWork SomeWork()
             .Answers = {{"Edit1", "7,5"}, {"Edit2", ""}, {"Edit3", "ғӯ \"\\\n\t"}},
             .Checked = {{"Edit1", "7.5"}, {"Edit2", ""}, {"Edit3", "-"}},
             .Pupil = "Фарида Раҳимова",
+            .Class = "7 «Б»",
             .Focus = "Edit3",
             .Record = R"({"format":1,"id":"0123456789abcdef0123456789abcdef"})"};
-}
-
-std::string Contents(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 void Write(const fs::path& file, std::string_view text)
 {
     std::ofstream(file, std::ios::binary) << text;
-}
-
-// The names in the folder, sorted.
-QStringList Names(const fs::path& folder)
-{
-    QStringList names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names << QString::fromStdString(entry.path().filename().string());
-    names.sort();
-    return names;
 }
 
 // Where the value of a key of the saved text begins and ends.
@@ -172,6 +161,9 @@ void TestSavedWork::takesOnlyItsOwnWork_data()
     // A file saved before the focus was kept: the first box.
     row("no focus", Without("focus"), true, "");
     row("a focus a number", With("focus", "3"), false);
+    // A file saved before classes were kept: a pupil of no class.
+    row("no class", Without("class"), true);
+    row("a class a number", With("class", "5"), false);
     row("answers not pairs", With("answers", "[[\"Edit1\"]]"), false);
     row("a text a number", With("answers", "[[\"Edit1\",7]]"), false);
     row("over a megabyte", With("pupil", '"' + std::string(1 << 20, 'a') + '"'), false);

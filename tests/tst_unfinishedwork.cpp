@@ -76,11 +76,13 @@ void TypeSome(const QWidget* form, const TWindowDescription& w)
 using TWork = std::function<void(QWidget*, const TWindowDescription&, TFakePlatform&)>;
 
 // A machine that saves its unfinished work in the folder, at 10:20 on 15 March 2024.
-std::unique_ptr<TFakePlatform> Machine(const QString& folder, common::TClockReading clock)
+std::unique_ptr<TFakePlatform> Machine(const QString& folder, common::TClockReading clock,
+                                       common::TPupil pupil = {})
 {
     auto platform = std::make_unique<TFakePlatform>();
     platform->UnfinishedFolder = folder;
     platform->Clock = clock;
+    platform->Pupil = std::move(pupil);
     return platform;
 }
 
@@ -100,6 +102,8 @@ private slots:
     void whateverTheClockSays();
     void takenUpWhereThePupilWas_data();
     void takenUpWhereThePupilWas();
+    void eachPupilTakesUpTheirOwn_data();
+    void eachPupilTakesUpTheirOwn();
 };
 
 void TestUnfinishedWork::comesBackAsItWas_data()
@@ -167,28 +171,28 @@ void TestUnfinishedWork::comesBackAsItWas()
     QFETCH(TWork, work);
     const TWindowDescription& w = testing::Window(program);
     QTemporaryDir folder;
-    auto before = Machine(folder.path(), kMorning);
+    const common::TPupil pupil{.Name = "Фарида Раҳимова", .Class = "7 «Б»"};
+    auto before = Machine(folder.path(), kMorning, pupil);
     auto form = w.Make(*before);
-    dynamic_cast<common::TExerciseForm&>(*form).SetPupilName("Фарида Раҳимова");
     work(form.get(), w, *before);
     const QStringList seen = Everything(form.get());
     form.reset();
 
-    auto after = Machine(folder.path(), kLater);
+    auto after = Machine(folder.path(), kLater, pupil);
     form = w.Make(*after);
     QCOMPARE(Everything(form.get()), seen);
     QCOMPARE(after->Errors, QStringList());
     QCOMPARE(after->Messages, QStringList());
     // The check run again is no check of the pupil's: no second record.
     QCOMPARE(after->Records.size(), std::size_t{0});
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{program + ".json"});
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 1);
     // And it goes on: a pupil's key after the start is saved as before.
     QWidget* box = Box(form.get(), w.Answers.first());
     if (!box->isHidden() && !Box(form.get(), w.Answers.first())->isReadOnly()) {
         QTest::keyClicks(box, "9");
         const QStringList typed = Everything(form.get());
         form.reset();
-        auto again = Machine(folder.path(), kLater);
+        auto again = Machine(folder.path(), kLater, pupil);
         form = w.Make(*again);
         QCOMPARE(Everything(form.get()), typed);
     }
@@ -205,6 +209,7 @@ const common::TClockReading kEvening{86000000, 2024, 3, 15, 23, 58, 12, 345};
 
 Q_DECLARE_METATYPE(common::TClockReading)
 Q_DECLARE_METATYPE(TFound)
+Q_DECLARE_METATYPE(common::TPupil)
 
 void TestUnfinishedWork::whateverTheClockSays_data()
 {
@@ -416,6 +421,61 @@ void TestUnfinishedWork::takenUpWhereThePupilWas()
     QTest::keyClick(at, Qt::Key_Tab);
     QVERIFY(!SaidName(at).startsWith(w.RestoredWords));
     QCOMPARE(after->Errors, QStringList());
+}
+
+void TestUnfinishedWork::eachPupilTakesUpTheirOwn_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<common::TPupil>("second"); // who starts after the first pupil
+    const common::TPupil classmate{.Name = "Алиев Анвар", .Class = "5 «А»"};
+    const common::TPupil sameNameOtherClass{.Name = "Раҳимова Фарида", .Class = "6 «Б»"};
+    for (const TWindowDescription& w : testing::Windows()) {
+        QTest::newRow(qPrintable(w.Name + ": a classmate")) << w.Name << classmate;
+        QTest::newRow(qPrintable(w.Name + ": the same name in another class"))
+            << w.Name << sameNameOtherClass;
+        QTest::newRow(qPrintable(w.Name + ": no name asked")) << w.Name << common::TPupil{};
+    }
+}
+
+// Two pupils one after the other on one shared login: the second starts
+// fresh, the first pupil's work left waiting, and each record carries the
+// name and class its own pupil gave; the first pupil's work comes back to
+// them after the second has worked.
+void TestUnfinishedWork::eachPupilTakesUpTheirOwn()
+{
+    QFETCH(QString, program);
+    QFETCH(common::TPupil, second);
+    const TWindowDescription& w = testing::Window(program);
+    const common::TPupil first{.Name = "Раҳимова Фарида", .Class = "5 «А»"};
+    QTemporaryDir folder, empty;
+    auto before = Machine(folder.path(), kMorning, first);
+    auto form = w.Make(*before);
+    Press(form.get(), w.Task);
+    TypeSome(form.get(), w);
+    const QStringList seen = Everything(form.get());
+    form.reset(); // a power cut, or the window left as it was
+
+    auto next = Machine(folder.path(), kLater, second);
+    form = w.Make(*next);
+    auto fresh = Machine(empty.path(), kLater, second);
+    QCOMPARE(Everything(form.get()), Everything(w.Make(*fresh).get()));
+    Press(form.get(), w.Task);
+    TypeSome(form.get(), w);
+    Press(form.get(), w.Check);
+    QCOMPARE(next->Records.size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(next->Records.front().Pupil), second.Name);
+    QCOMPARE(QString::fromStdString(next->Records.front().Class), second.Class);
+    form.reset();
+
+    auto again = Machine(folder.path(), kLater, first);
+    form = w.Make(*again);
+    QCOMPARE(Everything(form.get()), seen);
+    if (!testing::Shown(form.get(), w.Check)) Press(form.get(), w.Clears());
+    Press(form.get(), w.Check);
+    QCOMPARE(again->Records.size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(again->Records.front().Pupil), first.Name);
+    QCOMPARE(QString::fromStdString(again->Records.front().Class), first.Class);
+    QCOMPARE(again->Errors, QStringList());
 }
 
 QTEST_MAIN(TestUnfinishedWork)

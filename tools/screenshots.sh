@@ -43,8 +43,16 @@ for shot in daftar register; do
       "$build/daftar/shoot_$shot" "$out" $scheme
   done
 done
-# The paper answers' dialog over it.
+# The paper answers' dialog over it; the class book, its import and the guide.
+for dialog in --paper --classbook; do
+  XDG_RUNTIME_DIR="$runtime" XDG_CONFIG_HOME="$runtime" XDG_CONFIG_DIRS="$runtime" \
+    LANG=C.UTF-8 LC_ALL=C.UTF-8 TZ=UTC QT_QPA_PLATFORM=xcb \
+    xvfb-run -a -s "-screen 0 ${SCREEN:-1024x768x24} -nolisten tcp" \
+    "$build/daftar/shoot_daftar" "$out" $dialog
+done
+# The pupil's question at a start, its cases worked by keyboard.
+cmake --build "$build" --parallel "$(nproc)" --target shoot_pupilname
 XDG_RUNTIME_DIR="$runtime" XDG_CONFIG_HOME="$runtime" XDG_CONFIG_DIRS="$runtime" \
   LANG=C.UTF-8 LC_ALL=C.UTF-8 TZ=UTC QT_QPA_PLATFORM=xcb \
   xvfb-run -a -s "-screen 0 ${SCREEN:-1024x768x24} -nolisten tcp" \
-  "$build/daftar/shoot_daftar" "$out" --paper
+  "$build/tools/shoot/shoot_pupilname" "$out"

@@ -113,6 +113,7 @@ TSavedWork WorkOf(const json& j)
     // Kept since a later version: a file without it was saved before.
     if (j.contains("focus")) w.Focus = Text(j, "focus");
     w.Pupil = Text(j, "pupil");
+    if (j.contains("class")) w.Class = Text(j, "class");
     if (j.contains("record")) w.Record = Text(j, "record");
     return w;
 }
@@ -138,6 +139,7 @@ std::string SavedWorkText(const TSavedWork& w)
                              {"checked", BoxesJson(w.Checked)},
                              {"focus", w.Focus},
                              {"pupil", w.Pupil}};
+    if (!w.Class.empty()) j["class"] = w.Class;
     if (!w.Record.empty()) j["record"] = w.Record;
     // Bytes that are not UTF-8 (a box holds what Qt gives, always UTF-8) are
     // replaced rather than raising.

@@ -33,7 +33,9 @@ struct TSavedWork {
     TSavedStep Step = TSavedStep::Variant;
     TBoxTexts Answers; // every answer box as it stands
     TBoxTexts Checked; // as the last check read them; empty before a check
-    std::string Pupil;
+    // The pupil's name as given at the start, and the class picked with it
+    // ("" where no class lists; absent from a file saved before classes).
+    std::string Pupil, Class;
     // The object name of the control the pupil was last in: an answer box,
     // or the button that carries the mark while it shows. Empty (and absent
     // from a file saved before it was kept): the first answer box.

@@ -17,7 +17,9 @@ namespace {
 // Far more than any window's answers: a larger file is no save of ours.
 constexpr std::uintmax_t kLargestSave = 1 << 20;
 
-std::optional<TSavedWork> Owned(const fs::path& file, const TWorkOwner& owner)
+} // namespace
+
+std::optional<TSavedWork> ReadOwnedWork(const fs::path& file, const TWorkOwner& owner)
 {
     std::error_code failed;
     if (fs::file_size(file, failed) > kLargestSave || failed) return std::nullopt;
@@ -30,15 +32,13 @@ std::optional<TSavedWork> Owned(const fs::path& file, const TWorkOwner& owner)
     return work;
 }
 
-} // namespace
-
 std::optional<TSavedWork> TakeSavedWork(const fs::path& file, const TWorkOwner& owner,
                                         std::string_view stamp)
 {
     std::error_code failed;
     if (!fs::exists(file, failed)) return std::nullopt;
     try {
-        if (std::optional<TSavedWork> work = Owned(file, owner)) return work;
+        if (std::optional<TSavedWork> work = ReadOwnedWork(file, owner)) return work;
         SetAside(file, stamp);
     } catch (const std::exception&) {
         // Left where it is: the next save replaces it, and the window starts fresh.

@@ -25,6 +25,10 @@ struct TWorkOwner {
 std::optional<TSavedWork> TakeSavedWork(const std::filesystem::path& file, const TWorkOwner& owner,
                                         std::string_view stamp);
 
+// The work in the file where it is this owner's; none otherwise, the file
+// left as it is. Never raises.
+std::optional<TSavedWork> ReadOwnedWork(const std::filesystem::path& file, const TWorkOwner& owner);
+
 // Saves the work durably (ReplaceDurably).
 void SaveWork(const std::filesystem::path& file, const TSavedWork& work);
 

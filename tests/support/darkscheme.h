@@ -20,7 +20,8 @@ inline void UseDarkScheme()
          {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText})
         dark.setColor(role, QColor(252, 252, 252));
     QApplication::setPalette(dark);
-    for (const char* kind : {"QLineEdit", "QAbstractButton", "QMenu"})
+    for (const char* kind :
+         {"QLineEdit", "QAbstractButton", "QMenu", "QComboBox", "QCheckBox", "QAbstractItemView"})
         QApplication::setPalette(dark, kind);
     QToolTip::setPalette(dark);
 }

@@ -100,7 +100,7 @@ focus_titled() {
 # program the task button pressed by keyboard, an answer typed and the check
 # pressed by Enter, which keeps a record. The keys are the ones every window
 # takes from its start (tst_keyboard's keysFromTheStart): where it opens
-# with a variant, kept as unfinished work before it asked the name, the focus
+# with a variant, kept as the pupil's unfinished work as it opened, the focus
 # is in the first answer box and Shift+Tab reaches the task button; else the
 # focus is on the task button.
 start_each() {
@@ -119,7 +119,7 @@ start_each() {
     fi
     if focus_titled "$title"; then echo "$p: \"$title\""; else echo "$p: no window titled \"$title\""; failed=1; fi
     if [ "$p" = "$first" ]; then
-      if compgen -G "$WINEPREFIX/drive_c/users/*/AppData/Local/tj.maktab/unfinished/$p.json" >/dev/null; then
+      if compgen -G "$WINEPREFIX/drive_c/users/*/AppData/Local/tj.maktab/unfinished/$p-*.json" >/dev/null; then
         xdotool key shift+Tab
       fi
       xdotool key Return

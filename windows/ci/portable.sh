@@ -92,7 +92,8 @@ for p in "${programs[@]}"; do
   window "$pupil"
   # The keys every window takes from its start (tst_keyboard's
   # keysFromTheStart): a window that opens with a variant has kept its work
-  # before it asked the name, and holds the focus in the first answer box,
+  # (the pupil's own file, $p-<digits>.json) as it opened, and holds the
+  # focus in the first answer box,
   # from which Shift+Tab reaches the task button; any other has the focus on
   # the task button. Enter there shows a new variant, which it keeps, and
   # puts the focus in the first box, where an answer is typed and Enter
@@ -100,15 +101,18 @@ for p in "${programs[@]}"; do
   # focus would be held back as its bounce).
   if [ "$p" = "$first" ]; then
     saved=
-    if [ -e "$bin/unfinished/$p.json" ]; then
-      until_file "$bin/unfinished/$p.json" "$pupil"
-      saved=$(cat "$bin/unfinished/$p.json")
+    work="$bin/unfinished/$p-*.json"
+    if compgen -G "$work" >/dev/null; then
+      until_file "$work" "$pupil"
+      # shellcheck disable=SC2086 # the pattern is meant to expand
+      saved=$(cat $work)
       xdotool key shift+Tab
     fi
     xdotool key Return
-    until_file "$bin/unfinished/$p.json" "$pupil"
+    until_file "$work" "$pupil"
     for _ in $(seq 120); do
-      [ "$(cat "$bin/unfinished/$p.json")" != "$saved" ] && break
+      # shellcheck disable=SC2086
+      [ "$(cat $work)" != "$saved" ] && break
       sleep 0.5
     done
     xdotool type 1

@@ -15,6 +15,7 @@
 #include "platform.h"
 #include "portable.h"
 #include "pupilnamedialog.h"
+#include "startpupil.h"
 #include "suitesettings.h"
 #include "zoom.h"
 
@@ -46,9 +47,11 @@ concept ProgramWindow = std::derived_from<TForm, QWidget> && std::constructible_
 // A second start of the program by the same user (from the same stick, where
 // portable) ends at once with exit code 0 and brings the running window (or
 // its name question) to the front.
-// Where the system asks for the pupil's name, it is asked before the window
-// shows (unless the window took up a session that has one) and stands in
-// the window's title; a pupil who cancels ends the program without a
+// Where the system asks for the pupil's name, it is asked at every start
+// before the window is made (StartChoices: from the class list where the
+// room has them, whose unfinished work waits shown), and the window works
+// for that pupil alone: the name in its title and records, that pupil's
+// unfinished work taken up; a pupil who cancels ends the program without a
 // window. A failure while the window is made or run goes to the error box;
 // the program ends with exit code 0 either way.
 // The title of a program's message boxes: the window's Title (an exercise's
@@ -78,17 +81,14 @@ template <ProgramWindow TForm> int RunProgram(int argc, char** argv)
     SetDesignZoom(kFitScreen);
     TSystemPlatform platform;
     try {
+        // Asked before the window is made, which takes up the pupil's own work.
+        if constexpr (std::derived_from<TForm, TExerciseForm>) {
+            instance.OnLaterStart([] { BringToFront(QApplication::activeModalWidget()); });
+            if (!AskStartPupil(program, platform)) return 0;
+        }
         TForm form(platform);
         // An error box after the window has gone comes to the front alone.
         instance.OnLaterStart([window = QPointer<QWidget>(&form)] { BringToFront(window); });
-        // Asked before the window shows; a session taken up after a crash
-        // keeps the name it began with.
-        if constexpr (std::derived_from<TForm, TExerciseForm>)
-            if (SystemAsksPupilName() && form.PupilName().isEmpty()) {
-                const std::optional<QString> name = AskPupilName();
-                if (!name) return 0;
-                form.SetPupilName(*name);
-            }
         const auto reach = ShowOnScreen(&form);
         QApplication::exec();
     } catch (...) {

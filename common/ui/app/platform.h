@@ -18,6 +18,13 @@
 
 namespace common {
 
+// The pupil a start works for: the name as the pupil gave it and the class
+// picked with it ("" where the room has no class lists); an empty name
+// where none was asked.
+struct TPupil {
+    QString Name, Class;
+};
+
 // Everything a window takes from the machine: the clock, the user's
 // settings and mark scale, the pseudo-random source of the run, the error
 // box, the names of the machine and its user, and where the records of the
@@ -52,6 +59,9 @@ public:
     // Where the work on the variant on show is saved as it changes, to be
     // taken up after a crash; empty: nowhere.
     QString UnfinishedFolder;
+    // Whom the window works for, its records and its saved work: set before
+    // the window is made.
+    TPupil Pupil;
 };
 
 // The real machine: milliseconds since boot for the tick count, the local

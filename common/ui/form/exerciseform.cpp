@@ -59,7 +59,7 @@ void HoldAgainst(const TExercise& exercise, const TFormRoles& roles)
 TExerciseForm::TExerciseForm(TPlatform& platform, const TExercise& exercise, QString programName,
                              QWidget* parent)
     : QWidget(parent), platform_(platform), exercise_(exercise),
-      programName_(std::move(programName)), title_(TajikName(exercise))
+      programName_(std::move(programName)), title_(TajikName(exercise)), pupil_(platform.Pupil)
 {
 }
 
@@ -99,6 +99,7 @@ void TExerciseForm::Build(TFormRoles roles, TStateTable states)
     setFixedSize(size());
 
     ownTitle_ = windowTitle();
+    ShowTitle();
     MakeWaitingLine();
     roles_ = std::move(roles);
     states_ = std::move(states);
@@ -284,8 +285,6 @@ void TExerciseForm::TakeUp(const unfinished::TSavedWork& work)
 {
     using enum unfinished::TSavedStep;
     const TUnfinishedWork::THold saved(*unfinished_);
-    // The pupil's name the session began with: not asked again.
-    SetPupilName(QString::fromStdString(work.Pupil));
     ShowMoment(*TUnfinishedWork::MomentOf(work));
     // Saved before they were kept, and kept again where they were not; a
     // record may outlive its check's step (kept a while after it).
@@ -431,17 +430,10 @@ void TExerciseForm::SetTitle(const QString& title)
     ShowTitle();
 }
 
-void TExerciseForm::SetPupilName(const QString& name)
-{
-    pupil_ = name;
-    ShowTitle();
-    unfinished_->SetPupil(name);
-    unfinished_->Save();
-}
-
 void TExerciseForm::ShowTitle()
 {
-    setWindowTitle(pupil_.isEmpty() ? ownTitle_ : ownTitle_ + QStringLiteral(" — ") + pupil_);
+    setWindowTitle(pupil_.Name.isEmpty() ? ownTitle_
+                                         : ownTitle_ + QStringLiteral(" — ") + pupil_.Name);
 }
 
 void TExerciseForm::FocusFirstAnswer()

@@ -82,10 +82,10 @@ public:
     void ShowMoment(const TVariantMoment& moment);
     // The moment of the variant on show; none before the first.
     const std::optional<TVariantMoment>& Moment() const { return moment_; }
-    // The pupil's name, in the title bar after the window's title and in
-    // each check's record; empty where none was asked.
-    void SetPupilName(const QString& name);
-    const QString& PupilName() const { return pupil_; }
+    // The pupil the window works for, from the start on (TPlatform::Pupil):
+    // the name in the title bar after the window's title, and the name and
+    // class in each check's record; empty where none was asked.
+    const TPupil& Pupil() const { return pupil_; }
     // The quiet line under the design that says the last check's record
     // waits in this computer for the shared folder.
     static QString WaitingWords();
@@ -214,7 +214,8 @@ private:
     std::optional<TVariantMoment> moment_;
     TFormStep step_ = stVariant;
     const QWidget* place_ = nullptr;
-    QString ownTitle_, pupil_;
+    QString ownTitle_;
+    const TPupil pupil_;
     QLabel* waitingLine_ = nullptr;
     // Made by Build, which knows the answer boxes.
     std::optional<TUnfinishedWork> unfinished_;

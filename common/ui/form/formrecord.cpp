@@ -25,7 +25,8 @@ journal::TCheckRecord CheckRecordOf(const TFinishedCheck& check, const TPlatform
     r.Version = EXERCISES_VERSION;
     r.Machine = platform.Machine.toStdString();
     r.Login = platform.Login.toStdString();
-    r.Pupil = check.Pupil.toStdString();
+    r.Pupil = check.Pupil.Name.toStdString();
+    r.Class = check.Pupil.Class.toStdString();
     r.Checked = IsoTime(check.Checked);
     r.Clock = check.Moment.Clock;
     r.Now = IsoTime(check.Moment.Now);

@@ -17,7 +17,7 @@ namespace common {
 // What a window knows of one finished check, for its record.
 struct TFinishedCheck {
     QString Program;
-    QString Pupil;
+    TPupil Pupil;
     QDateTime Checked;
     const TVariantMoment& Moment;
     // The texts of the variant on show, as [object name, text].

@@ -44,19 +44,20 @@ TSavedStep SavedStep(TFormStep step)
 TUnfinishedWork::TUnfinishedWork(TPlatform& platform, const QString& program,
                                  std::vector<QLineEdit*> answers, std::function<QString()> focus)
     : platform_(platform), program_(Utf8(program.toLower())), answers_(std::move(answers)),
-      focus_(std::move(focus))
+      focus_(std::move(focus)), pupil_{.Name = Utf8(platform.Pupil.Name),
+                                       .Class = Utf8(platform.Pupil.Class)}
 {
     if (!platform.UnfinishedFolder.isEmpty())
-        file_ = std::filesystem::path(platform.UnfinishedFolder.toStdU16String())
-                / (program.toLower() + QStringLiteral(".json")).toStdU16String();
+        file_ = PupilWorkFile(std::filesystem::path(platform.UnfinishedFolder.toStdU16String()),
+                              program_, pupil_);
 }
 
 std::optional<TSavedWork> TUnfinishedWork::Take()
 {
     if (file_.empty()) return std::nullopt;
     const std::string stamp = Utf8(platform_.Now().toString(QStringLiteral("yyyyMMddTHHmmss")));
-    std::optional<TSavedWork> work =
-        TakeSavedWork(file_, {.Program = program_, .Version = EXERCISES_VERSION}, stamp);
+    std::optional<TSavedWork> work = TakePupilWork(
+        file_.parent_path(), {.Program = program_, .Version = EXERCISES_VERSION}, pupil_, stamp);
     if (work && !MomentOf(*work)) {
         try {
             SetAside(file_, stamp);
@@ -84,7 +85,8 @@ void TUnfinishedWork::NewVariant(const TVariantMoment& moment)
     work_->Clock = moment.Clock;
     work_->Now = Utf8(moment.Now.toString(Qt::ISODateWithMs));
     work_->Draws = moment.Draws;
-    work_->Pupil = pupil_;
+    work_->Pupil = pupil_.Name;
+    work_->Class = pupil_.Class;
     NotePending();
 }
 
@@ -96,12 +98,6 @@ void TUnfinishedWork::Enter(TFormStep step)
 void TUnfinishedWork::KeepChecked()
 {
     if (work_) work_->Checked = Texts();
-}
-
-void TUnfinishedWork::SetPupil(const QString& pupil)
-{
-    pupil_ = Utf8(pupil);
-    if (work_) work_->Pupil = pupil_;
 }
 
 TBoxTexts TUnfinishedWork::Texts() const

@@ -9,6 +9,7 @@
 
 #include "formstate.h"
 #include "platform.h"
+#include "pupilwork.h"
 #include "savedwork.h"
 #include "variantmoment.h"
 
@@ -19,20 +20,22 @@ namespace common {
 // The work on the variant on show, saved to the platform's folder of
 // unfinished work as it changes (each keystroke, each step), written whole
 // or not at all, so that a crash or a power cut loses at most the last
-// keystroke; taken back at the next start of the program, whatever the
-// clock says then. Nothing is saved where the platform names no folder.
+// keystroke; taken back at the next start of the program by the same
+// pupil, whatever the clock says then (each pupil's work in a file of its
+// own, pupilwork.h). Nothing is saved where the platform names no folder.
 class TUnfinishedWork {
 public:
-    // program: the program's folder name; answers: the boxes in reading
-    // order; focus: the object name of the control the pupil is in, as the
-    // saved work keeps it (TSavedWork::Focus), asked at each save.
+    // program: the program's folder name; the work is the platform's
+    // pupil's (TPlatform::Pupil); answers: the boxes in reading order;
+    // focus: the object name of the control the pupil is in, as the saved
+    // work keeps it (TSavedWork::Focus), asked at each save.
     TUnfinishedWork(TPlatform& platform, const QString& program, std::vector<QLineEdit*> answers,
                     std::function<QString()> focus);
 
-    // The work this program saved, once at the window's opening, on any
-    // day the clock says (the variant comes back from its saved moment); a
-    // file that is not that (damaged, of another program or version, its
-    // moment unreadable) is set aside and none given.
+    // The work this program saved for this pupil, once at the window's
+    // opening, on any day the clock says (the variant comes back from its
+    // saved moment); a file that is not that (damaged, of another program,
+    // version or pupil, its moment unreadable) is set aside and none given.
     std::optional<unfinished::TSavedWork> Take();
 
     // A new variant on show, and no check of it yet.
@@ -40,8 +43,6 @@ public:
     void Enter(TFormStep step);
     // The answers as the check about to run reads them.
     void KeepChecked();
-    // The pupil's name, kept with every save from now on.
-    void SetPupil(const QString& pupil);
     // Saves what the window shows now, unless a press holds saving back; a
     // failure is quiet (the pupil's work goes on).
     void Save();
@@ -92,7 +93,7 @@ private:
     std::vector<QLineEdit*> answers_;
     std::function<QString()> focus_;
     std::optional<unfinished::TSavedWork> work_; // none before the first variant
-    std::string pupil_;
+    const unfinished::TWorkPupil pupil_;
     std::vector<std::string> pending_; // records not kept yet, oldest first
     int held_ = 0;
 };

@@ -46,8 +46,9 @@ void UseDesignPalette()
 {
     const QPalette p = DesignPalette();
     // A theme may give some kinds of control palettes of their own.
-    for (const char* kind : {"QAbstractButton", "QLineEdit", "QLabel", "QMenu", "QMessageBoxLabel",
-                             "QAbstractItemView", "QTextControl", "QTextEdit"})
+    for (const char* kind :
+         {"QAbstractButton", "QLineEdit", "QLabel", "QMenu", "QMessageBoxLabel",
+          "QAbstractItemView", "QTextControl", "QTextEdit", "QComboBox", "QCheckBox"})
         QApplication::setPalette(p, kind);
     QApplication::setPalette(p);
     QToolTip::setPalette(p);
