@@ -113,16 +113,16 @@ common::TClockReading Clock(int day, int pupil, int attempt)
 // first, which is wrong, then the right answers the journal rebuilds from it.
 std::vector<TCheckRecord> ThroughWindow(const testing::TWindowDescription& w,
                                         const common::TClockReading& clock, const QString& pupil,
-                                        const std::vector<bool>& answers)
+                                        const QString& klass, const std::vector<bool>& answers)
 {
     std::vector<int> draws(16);
     for (std::size_t i = 0; i < draws.size(); ++i) draws[i] = int(clock.Tick % 32768 + 97 * i);
     testing::TFakePlatform platform('.', draws);
     platform.UseSystemRand = false;
     platform.Clock = clock;
+    platform.Pupil = {pupil, klass};
     const std::unique_ptr<QWidget> window = w.Make(platform);
     auto* form = qobject_cast<common::TExerciseForm*>(window.get());
-    form->SetPupilName(pupil);
     const auto press = [&](const QString& b) { testing::Get<QAbstractButton>(form, b)->click(); };
     if (!w.OpensWithVariant) press(w.Task);
     // The right answers of the variant on show, as the journal rebuilds them
@@ -260,7 +260,6 @@ void TRegisterWeekTest::initTestCase()
                                      common::journal::ClassListText(list));
     }
     const auto write = [&](TCheckRecord r, int klass, int pupil, int day) {
-        r.Class = kClasses[klass].toStdString();
         r.Id = common::journal::NewRecordId(); // the made ones follow their seed
         r.Machine = Machine(klass, pupil);
         if (Edited(klass, pupil, day)) r.Score = 0; // changed in the file by hand
@@ -284,9 +283,14 @@ void TRegisterWeekTest::initTestCase()
                     });
                     QVERIFY(w != windows.end());
                     const std::vector<TCheckRecord> kept =
-                        ThroughWindow(*w, Clock(day, pupil, 0), PupilName(klass, pupil), answers);
+                        ThroughWindow(*w, Clock(day, pupil, 0), PupilName(klass, pupil),
+                                      kClasses[klass], answers);
                     QCOMPARE(kept.size(), answers.size());
-                    for (const TCheckRecord& r : kept) write(r, klass, pupil, day);
+                    // The window's own record carries the pupil and the class.
+                    for (const TCheckRecord& r : kept) {
+                        QCOMPARE(QString::fromStdString(r.Class), kClasses[klass]);
+                        write(r, klass, pupil, day);
+                    }
                     continue;
                 }
                 for (std::size_t a = 0; a < answers.size(); ++a) {
@@ -295,6 +299,7 @@ void TRegisterWeekTest::initTestCase()
                                                                     : fixture::TAnswered::Wrong,
                                                          std::uint32_t(100 * klass + pupil));
                     r.Pupil = PupilName(klass, pupil).toStdString();
+                    r.Class = kClasses[klass].toStdString();
                     write(r, klass, pupil, day);
                 }
             }
