@@ -24,6 +24,7 @@
 #include "designcolors.h"
 #include "errorbox.h"
 #include "journalmodel.h"
+#include "offthread.h"
 #include "platform.h"
 #include "portable.h"
 #include "registercsv.h"
@@ -97,25 +98,15 @@ std::vector<TRegisterEntry> RegisterEntries(const TJournalModel& journal)
     return entries;
 }
 
-std::optional<std::vector<common::journal::TClassList>>
-ReadListsWithin(const std::vector<std::filesystem::path>& folders,
-                std::chrono::milliseconds deadline, const std::shared_ptr<std::atomic<bool>>& busy)
+std::vector<common::journal::TClassList>
+ReadAllClassLists(const std::vector<std::filesystem::path>& folders)
 {
-    if (busy->exchange(true)) return std::nullopt;
-    // A thread left stuck on a share that hangs holds only its own copies.
-    auto promise = std::make_shared<std::promise<std::vector<common::journal::TClassList>>>();
-    auto future = promise->get_future();
-    std::thread([folders, promise, busy] {
-        std::vector<common::journal::TClassList> all;
-        std::set<std::string> names;
-        for (const auto& folder : folders)
-            for (auto& list : common::journal::ReadClassLists(folder))
-                if (names.insert(list.Name).second) all.push_back(std::move(list));
-        promise->set_value(std::move(all));
-        *busy = false;
-    }).detach();
-    if (future.wait_for(deadline) != std::future_status::ready) return std::nullopt;
-    return future.get();
+    std::vector<common::journal::TClassList> all;
+    std::set<std::string> names;
+    for (const auto& folder : folders)
+        for (auto& list : common::journal::ReadClassLists(folder))
+            if (names.insert(list.Name).second) all.push_back(std::move(list));
+    return all;
 }
 
 TRegisterForm::TRegisterForm(const TJournalModel& journal,
@@ -225,12 +216,35 @@ TRegisterForm::TRegisterForm(const TJournalModel& journal,
 void TRegisterForm::Reread()
 {
     entries_ = RegisterEntries(journal_);
-    const auto lists =
-        ReadListsWithin(folders_, common::TSystemPlatform::kShareDeadline, readingLists_);
-    status_->setText(lists ? QString()
-                           : QStringLiteral("Рӯйхати синфҳо хонда нашуд: ҷузвдон ҷавоб намедиҳад. "
-                                            "Хонандагон аз сабтҳо гирифта шудаанд."));
-    if (lists) lists_ = *lists;
+    FillClasses();
+    Rebuild();
+    ReadLists();
+}
+
+// The lists come in when the folders answer; the register shows meanwhile
+// with the lists it has, and never waits on a share.
+void TRegisterForm::ReadLists()
+{
+    const QString unread = QStringLiteral("Рӯйхати синфҳо хонда нашуд: ҷузвдон ҷавоб намедиҳад. "
+                                          "Хонандагон аз сабтҳо гирифта шудаанд.");
+    if (reading_ && !*reading_) return;
+    TOffThreadEnd<std::vector<common::journal::TClassList>> end;
+    end.Done = [this](std::vector<common::journal::TClassList> lists) {
+        lists_ = std::move(lists);
+        listsRead_ = true;
+        status_->clear();
+        FillClasses();
+        Rebuild();
+    };
+    end.Failed = [this, unread](const QString&) { status_->setText(unread); };
+    end.Late = [this, unread] { status_->setText(unread); };
+    reading_ = RunOffThread<std::vector<common::journal::TClassList>>(
+        this, common::TSystemPlatform::kShareDeadline,
+        [folders = folders_] { return ReadAllClassLists(folders); }, std::move(end));
+}
+
+void TRegisterForm::FillClasses()
+{
     const QString chosen = class_->currentText();
     {
         const QSignalBlocker quiet(class_);
@@ -240,7 +254,6 @@ void TRegisterForm::Reread()
                             QString::fromStdString(name));
         class_->setCurrentIndex(std::max(0, class_->findText(chosen)));
     }
-    Rebuild();
 }
 
 void TRegisterForm::Choose(const QString& klass, TPeriodKind period, QDate day, TAcross across)

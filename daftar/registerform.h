@@ -39,9 +39,13 @@ public:
     // Write the register on show; false, with the error box shown, when they cannot.
     bool ExportPdf(const QString& file);
     bool ExportCsv(const QString& file);
+    // The class lists have been read since the window opened.
+    bool ListsRead() const { return listsRead_; }
 
 private:
     void Reread();
+    void ReadLists();
+    void FillClasses();
     void Rebuild();
     void ShowGrid();
     void AskForFile(bool pdf);
@@ -49,7 +53,10 @@ private:
     const TJournalModel& journal_;
     std::vector<std::filesystem::path> folders_;
     std::vector<common::journal::TClassList> lists_;
-    std::shared_ptr<std::atomic<bool>> readingLists_ = std::make_shared<std::atomic<bool>>(false);
+    // The reading under way or last begun; a share still stuck on it is not
+    // read again, so a share that hangs holds one thread.
+    std::shared_ptr<const std::atomic<bool>> reading_;
+    bool listsRead_ = false;
     std::vector<TRegisterEntry> entries_;
     TRegister register_;
     QComboBox *class_, *period_, *across_;
@@ -63,12 +70,9 @@ private:
 // storage (each row's record and flag).
 std::vector<TRegisterEntry> RegisterEntries(const TJournalModel& journal);
 
-// Every class list of the folders (the first folder's where two name one
-// class), read on a thread of its own and waited for at most deadline: none
-// where a folder on a share does not answer in time, nor while the reading
-// before is still stuck (busy), so a share that hangs holds one thread.
-std::optional<std::vector<common::journal::TClassList>>
-ReadListsWithin(const std::vector<std::filesystem::path>& folders,
-                std::chrono::milliseconds deadline, const std::shared_ptr<std::atomic<bool>>& busy);
+// Every class list of the folders, the first folder's where two name one
+// class. Reads the disk: on a thread of its own.
+std::vector<common::journal::TClassList>
+ReadAllClassLists(const std::vector<std::filesystem::path>& folders);
 
 } // namespace daftar

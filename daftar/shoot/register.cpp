@@ -70,6 +70,7 @@ int main(int argc, char** argv)
     while (!journal.Model().FlagsDone()) QApplication::processEvents();
     journal.findChild<QPushButton*>(QStringLiteral("ClassRegister"))->click();
     auto* form = journal.findChild<daftar::TRegisterForm*>();
+    while (!form->ListsRead()) QApplication::processEvents();
     form->Choose(QString::fromStdString(list.Name), daftar::TPeriodKind::Week, QDate(2026, 12, 16),
                  daftar::TAcross::Days);
     form->resize(900, 560);

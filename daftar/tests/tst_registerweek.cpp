@@ -329,6 +329,10 @@ TRegisterForm& TRegisterWeekTest::Opened(int klass)
         form = journal_->findChild<TRegisterForm*>();
     }
     Q_ASSERT(form);
+    // The lists come in off the window's thread.
+    for (QDeadlineTimer wait(10000); !form->ListsRead() && !wait.hasExpired();)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    Q_ASSERT(form->ListsRead());
     form->Choose(kClasses[klass], TPeriodKind::Week, QDate(2026, 12, 16), TAcross::Days);
     return *form;
 }
