@@ -80,9 +80,9 @@ else()
   install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION ${doc_dir})
 endif()
 # The teacher's guide, which the journal also carries, for reading or
-# printing outside it; its picture beside it, where its text looks for it.
-install(FILES ${CMAKE_SOURCE_DIR}/docs/teacher.md DESTINATION ${doc_dir})
-install(FILES ${CMAKE_SOURCE_DIR}/docs/screenshots/daftar.png DESTINATION ${doc_dir}/screenshots)
+# printing outside it; its pictures beside it, where its text looks for them.
+install(FILES ${GUIDE_FILE} DESTINATION ${doc_dir})
+install(FILES ${GUIDE_PICTURES} DESTINATION ${doc_dir}/screenshots)
 
 # cpack -G DEB (from the build folder) makes the .deb; on Windows, cpack
 # makes the installer and the zip (WindowsPackage.cmake).

@@ -55,7 +55,8 @@ expected=$(
   echo "./usr/share/doc/$package/changelog.Debian.gz"
   echo "./usr/share/doc/$package/copyright"
   echo "./usr/share/doc/$package/teacher.md"
-  echo "./usr/share/doc/$package/screenshots/daftar.png"
+  grep -o '](screenshots/[^)]*\.png)' docs/teacher.md | sed 's/^](\(.*\))$/\1/' | sort -u |
+    while read -r picture; do echo "./usr/share/doc/$package/$picture"; done
 )
 actual=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$')
 if ! diff <(sort <<<"$expected") <(sort <<<"$actual"); then

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -359,7 +360,7 @@ void TestClassBook::roomOfEachFolder()
     QCOMPARE(OnDisk(first).last(), QStringLiteral("room: 7 «А»"));
 }
 
-// F1 in the journal opens the guide it carries, its picture with it.
+// F1 in the journal opens the guide it carries, every picture it shows with it.
 void TestClassBook::guide()
 {
     QTemporaryDir dir;
@@ -373,9 +374,18 @@ void TestClassBook::guide()
     QVERIFY(shown.contains(QStringLiteral("Дастур барои муаллим")));
     QVERIFY(shown.contains(QStringLiteral("Рӯйхати синфҳо")));
     QVERIFY(!shown.contains(QStringLiteral("](screenshots"))); // read as markdown, not shown raw
-    const QVariant picture = text->document()->resource(
-        QTextDocument::ImageResource, QUrl(QStringLiteral("screenshots/daftar.png")));
-    QVERIFY(!picture.value<QImage>().isNull());
+    QFile guideFile(QStringLiteral(":/daftar/guide/teacher.md"));
+    QVERIFY(guideFile.open(QIODevice::ReadOnly));
+    const QString markdown = QString::fromUtf8(guideFile.readAll());
+    const QRegularExpression link(QStringLiteral("\\]\\((screenshots/[^)]+\\.png)\\)"));
+    int pictures = 0;
+    for (const QRegularExpressionMatch& m : link.globalMatch(markdown)) {
+        const QVariant picture =
+            text->document()->resource(QTextDocument::ImageResource, QUrl(m.captured(1)));
+        QVERIFY2(!picture.value<QImage>().isNull(), qPrintable(m.captured(1)));
+        ++pictures;
+    }
+    QVERIFY(pictures > 0);
     // Its own links go to their part, and its picture fits the window's width.
     QCOMPARE(text->verticalScrollBar()->value(), 0);
     text->Follow(QUrl(QStringLiteral("#баҳоҳо")));
