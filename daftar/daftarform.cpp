@@ -5,12 +5,14 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QSaveFile>
 #include <set>
 
 #include "csvexport.h"
 #include "damagedlines.h"
 #include "errorbox.h"
+#include "journalnotes.h"
 #include "exercisewindows.h"
 #include "openingsize.h"
 #include "pngicon.h"
@@ -38,11 +40,14 @@ QString ShownPath(const fs::path& path)
 // A change in the folders is read once the writing has settled.
 constexpr int kSettleMs = 500;
 constexpr int kPollMs = 30000;
+constexpr int kTakeMs = 100;
 
 } // namespace
 
-TDaftarForm::TDaftarForm(std::vector<fs::path> folders, QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::DaftarForm>()), folders_(std::move(folders))
+TDaftarForm::TDaftarForm(std::vector<fs::path> folders, QWidget* parent,
+                         std::shared_ptr<TFolderSource> source)
+    : QWidget(parent), ui(std::make_unique<Ui::DaftarForm>()), folders_(std::move(folders)),
+      loader_(std::move(source))
 {
     ui->setupUi(this);
     // The table wants the room: most of the screen, as much as the design on a small one.
@@ -96,6 +101,29 @@ TDaftarForm::TDaftarForm(std::vector<fs::path> folders, QWidget* parent)
         OfferWorksheets(this, program);
     });
 
+    taking_.setSingleShot(true);
+    taking_.setInterval(kTakeMs);
+    connect(&loader_, &TJournalLoader::NewsCame, this, [this] {
+        if (taking_.isActive()) {
+            newsWaiting_ = true;
+            return;
+        }
+        TakeNews();
+        taking_.start();
+    });
+    connect(&taking_, &QTimer::timeout, this, [this] {
+        if (!std::exchange(newsWaiting_, false)) return;
+        TakeNews();
+        taking_.start();
+    });
+    connect(&loader_, &TJournalLoader::Unreachable, this, [this](const fs::path& folder) {
+        model_.SetFolderNote(folder, common::journal::notes::UnreadableFolder(
+                                         common::journal::notes::SystemReason(
+                                             make_error_code(std::errc::timed_out))));
+        ShowDamaged();
+        ShowStatus();
+    });
+
     changed_.setSingleShot(true);
     changed_.setInterval(kSettleMs);
     connect(&changed_, &QTimer::timeout, this, &TDaftarForm::Reload);
@@ -130,11 +158,34 @@ QComboBox* TDaftarForm::FilterBox(TJournalFilter::TBy by) const
 
 void TDaftarForm::Reload()
 {
-    common::journal::TLoadedJournal journal = common::journal::ReadResultsFolders(folders_);
-    waiting_ = journal.Waiting;
-    model_.SetJournal(std::move(journal));
-    FillFilterBoxes();
+    loader_.Read(folders_, model_.Store());
+    ShowStatus();
+}
 
+void TDaftarForm::TakeNews()
+{
+    std::vector<TReadNews> news = loader_.Take();
+    if (news.empty()) return;
+    std::vector<fs::path> watch;
+    for (const TReadNews& n : news) watch.insert(watch.end(), n.Watch.begin(), n.Watch.end());
+    // The row at the top stays there, once the teacher has scrolled or chosen
+    // one; else the table shows its first rows as they come.
+    QTableView* checks = ui->Checks;
+    const bool keep =
+        checks->selectionModel()->hasSelection() || checks->verticalScrollBar()->value() > 0;
+    const QPersistentModelIndex top = keep ? checks->indexAt({0, 0}) : QModelIndex();
+    const bool first = model_.rowCount() == 0;
+    const TJournalModel::TTaken taken = model_.Take(std::move(news));
+    if (top.isValid()) checks->scrollTo(top, QAbstractItemView::PositionAtTop);
+    if (first && model_.rowCount() > 0) checks->resizeColumnsToContents();
+    if (taken.ValuesChanged) FillFilterBoxes();
+    if (taken.SkippedChanged) ShowDamaged();
+    if (!watch.empty()) WatchFolders(watch);
+    ShowStatus();
+}
+
+void TDaftarForm::ShowDamaged()
+{
     // The files opened stay open over a new reading.
     QStringList open;
     for (int row = 0; row < damaged_.rowCount(); ++row)
@@ -143,10 +194,8 @@ void TDaftarForm::Reload()
     damaged_.setHorizontalHeaderLabels(
         {QStringLiteral("Файл"), QStringLiteral("Сатрҳо"), QStringLiteral("Эзоҳ")});
     std::vector<common::journal::TSkippedLine> lines = model_.Skipped();
-    for (int row = 0; row < model_.rowCount(); ++row) {
-        const auto& loaded = model_.Record(row);
-        if (!loaded.Note.empty()) lines.push_back({loaded.File, loaded.Line, loaded.Note});
-    }
+    const auto noted = model_.Store().Noted();
+    lines.insert(lines.end(), noted.begin(), noted.end());
     for (const TDamagedFile& file : DamagedFiles(lines)) {
         auto* top = new QStandardItem(ShownPath(file.File));
         for (const auto& line : file.Lines) {
@@ -161,46 +210,39 @@ void TDaftarForm::Reload()
     }
     for (int column = 0; column < damaged_.columnCount(); ++column)
         ui->Damaged->resizeColumnToContents(column);
-    WatchFolders();
-    ShowStatus();
 }
 
 void TDaftarForm::FillFilterBoxes()
 {
+    const TRecordStore& store = model_.Store();
     for (int by = 0; by < TJournalFilter::byCount; ++by) {
-        std::set<std::string> values;
-        for (int row = 0; row < model_.rowCount(); ++row)
-            values.insert(FilterValue(model_.Row(row), TJournalFilter::TBy(by)));
+        std::vector<std::string_view> values;
+        const auto& uses = store.Uses(by);
+        for (std::uint32_t id = 0; id < uses.size(); ++id)
+            if (uses[id]) values.push_back(store.Text(id));
+        std::sort(values.begin(), values.end());
         QComboBox* box = FilterBox(TJournalFilter::TBy(by));
         const QString chosen = box->currentIndex() > 0 ? box->currentText() : QString();
         const QSignalBlocker quiet(box);
         box->clear();
         box->addItem(QStringLiteral("Ҳама"));
         // The latest day first; the rest in order.
-        if (by == TJournalFilter::byDay)
-            for (auto it = values.rbegin(); it != values.rend(); ++it) box->addItem(Q(*it));
-        else
-            for (const std::string& v : values) box->addItem(Q(v));
+        if (by == TJournalFilter::byDay) std::reverse(values.begin(), values.end());
+        for (std::string_view v : values) box->addItem(Q(std::string(v)));
         // A value chosen stays chosen while it has rows.
         box->setCurrentIndex(std::max(0, box->findText(chosen)));
         filter_.SetFilter(TJournalFilter::TBy(by), box->currentIndex() > 0 ? chosen : QString());
     }
 }
 
-void TDaftarForm::WatchFolders()
+void TDaftarForm::WatchFolders(const std::vector<fs::path>& places)
 {
     QStringList paths;
-    for (const fs::path& folder : folders_) {
-        std::error_code error;
-        paths << ShownPath(folder);
-        for (const auto& entry : fs::directory_iterator(folder, error))
-            if (entry.is_directory(error) || entry.path().extension() == ".jsonl")
-                paths << ShownPath(entry.path());
-    }
+    for (const fs::path& place : places) paths << ShownPath(place);
     const QStringList watched = watcher_.directories() + watcher_.files();
     QStringList added;
     for (const QString& path : paths)
-        if (!watched.contains(path)) added << path;
+        if (!watched.contains(path) && !added.contains(path)) added << path;
     if (!added.isEmpty()) watcher_.addPaths(added);
 }
 
@@ -208,9 +250,8 @@ void TDaftarForm::ShowStatus()
 {
     QStringList shown;
     for (const fs::path& folder : folders_) shown << ShownPath(folder);
-    int flagged = 0;
-    for (int row = 0; row < model_.rowCount(); ++row) flagged += model_.Row(row).Flag == kFlagWord;
-    const QString flags = model_.FlagsDone() ? QString::number(flagged) : QStringLiteral("…");
+    const QString flags =
+        model_.FlagsDone() ? QString::number(model_.Store().Flagged()) : QStringLiteral("…");
     ui->Status->setText(
         QStringLiteral("Санҷишҳо: %1 аз %2. Фарқҳо: %3. Сатрҳои вайрон: %4. Ҷузвдонҳо: %5")
             .arg(filter_.rowCount())
@@ -221,7 +262,7 @@ void TDaftarForm::ShowStatus()
     // Only this computer's waiting folder can be read: another machine's
     // records that wait are on its own disk.
     QStringList waits;
-    for (const auto& [machine, count] : waiting_)
+    for (const auto& [machine, count] : model_.Store().Waiting())
         waits << Q(machine) + QStringLiteral(" — ") + QString::number(count);
     if (!waits.isEmpty())
         ui->Status->setText(ui->Status->text() + QStringLiteral(". Дар интизори ҷузвдони умумӣ: ")
@@ -247,17 +288,18 @@ void TDaftarForm::OpenRecord(int row)
 {
     const QModelIndex source = filter_.mapToSource(filter_.index(row, 0));
     if (!source.isValid()) return;
-    TRecordView view(model_.Record(source.row()), this);
+    const auto record = model_.ReadRecord(source.row());
+    // Its file was written over since: read again, the row follows.
+    if (!record) return Reload();
+    TRecordView view(*record, this);
     view.exec();
 }
 
 bool TDaftarForm::ExportCsv(const QString& file)
 {
-    std::vector<TJournalRow> rows;
-    rows.reserve(static_cast<std::size_t>(filter_.rowCount()));
+    std::string text = CsvHeading();
     for (int row = 0; row < filter_.rowCount(); ++row)
-        rows.push_back(model_.Row(filter_.mapToSource(filter_.index(row, 0)).row()));
-    const std::string text = JournalCsv(rows);
+        AppendCsvLine(text, model_.Row(filter_.mapToSource(filter_.index(row, 0)).row()));
     QSaveFile out(file);
     if (out.open(QIODevice::WriteOnly)
         && out.write(text.data(), static_cast<qint64>(text.size())) == qint64(text.size())
