@@ -3,6 +3,7 @@
 #include "ui_daftarform.h"
 
 #include <QFileDialog>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QScrollBar>
@@ -40,7 +41,8 @@ QString ShownPath(const fs::path& path)
 // A change in the folders is read once the writing has settled.
 constexpr int kSettleMs = 500;
 constexpr int kPollMs = 30000;
-constexpr int kTakeMs = 100;
+// Rows taken in at a time: the window stays quick to answer while a year comes in.
+constexpr std::size_t kTakeRows = 50000;
 
 } // namespace
 
@@ -102,19 +104,15 @@ TDaftarForm::TDaftarForm(std::vector<fs::path> folders, QWidget* parent,
     });
 
     taking_.setSingleShot(true);
-    taking_.setInterval(kTakeMs);
     connect(&loader_, &TJournalLoader::NewsCame, this, [this] {
         if (taking_.isActive()) {
             newsWaiting_ = true;
             return;
         }
         TakeNews();
-        taking_.start();
     });
     connect(&taking_, &QTimer::timeout, this, [this] {
-        if (!std::exchange(newsWaiting_, false)) return;
-        TakeNews();
-        taking_.start();
+        if (std::exchange(newsWaiting_, false)) TakeNews();
     });
     connect(&loader_, &TJournalLoader::Unreachable, this, [this](const fs::path& folder) {
         model_.SetFolderNote(folder, common::journal::notes::UnreadableFolder(
@@ -164,8 +162,10 @@ void TDaftarForm::Reload()
 
 void TDaftarForm::TakeNews()
 {
-    std::vector<TReadNews> news = loader_.Take();
+    std::vector<TReadNews> news = loader_.Take(kTakeRows);
     if (news.empty()) return;
+    QElapsedTimer took;
+    took.start();
     std::vector<fs::path> watch;
     for (const TReadNews& n : news) watch.insert(watch.end(), n.Watch.begin(), n.Watch.end());
     // The row at the top stays there, once the teacher has scrolled or chosen
@@ -182,6 +182,9 @@ void TDaftarForm::TakeNews()
     if (taken.SkippedChanged) ShowDamaged();
     if (!watch.empty()) WatchFolders(watch);
     ShowStatus();
+    // Each taking merges into every row shown: the window is left free
+    // at least as long as it took.
+    taking_.start(std::max<int>(static_cast<int>(took.elapsed()), 10));
 }
 
 void TDaftarForm::ShowDamaged()

@@ -43,6 +43,8 @@ public:
     void Reload();
     // Every folder read (or given up as unreachable) and taken into the table.
     bool Read() const { return !loader_.Busy(); }
+    // Every row read and on show, their flags perhaps still to come.
+    bool RowsRead() const { return loader_.RowsRead(); }
     TJournalLoader& Loader() { return loader_; }
     void AddFolder(const std::filesystem::path& folder);
     // Opens the check on the given row of the table as it is filtered.

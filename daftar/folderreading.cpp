@@ -221,6 +221,11 @@ void ReadFolder(const fs::path& folder, const std::map<fs::path, TStoredFile>& k
         tell(std::move(one));
     });
 
+    if (stop) return;
+    TReadNews rows = News(folder);
+    rows.RowsDone = true;
+    tell(std::move(rows));
+
     // The flags follow, the rows being on show: each record examined against
     // its program's logic, its line read again.
     OnThreads(jobs.size(), threads, stop, [&](std::size_t k) {

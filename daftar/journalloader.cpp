@@ -51,6 +51,7 @@ void TJournalLoader::Read(const std::vector<std::filesystem::path>& folders,
         TRun& run = runs_[folder];
         if (run.Running) continue;
         run.Running = true;
+        run.RowsDone = false;
         run.Heard = std::chrono::steady_clock::now();
         std::thread([folder, known = store.Known(folder), source = source_, channel = channel_,
                      threads] {
@@ -61,18 +62,29 @@ void TJournalLoader::Read(const std::vector<std::filesystem::path>& folders,
     watch_.start(static_cast<int>(std::max<long long>(deadline_.count() / 4, 10)));
 }
 
-std::vector<TReadNews> TJournalLoader::Take()
+std::vector<TReadNews> TJournalLoader::Take(std::size_t rows)
 {
     std::vector<TReadNews> news;
     {
         const std::lock_guard hold(channel_->Lock);
-        news.swap(channel_->News);
-        channel_->Told = false;
+        auto& waiting = channel_->News;
+        std::size_t taken = 0, count = 0;
+        while (count < waiting.size() && taken < rows) {
+            for (const TFileNews& file : waiting[count].Files) taken += file.Rows.size();
+            ++count;
+        }
+        news.assign(std::make_move_iterator(waiting.begin()),
+                    std::make_move_iterator(waiting.begin() + static_cast<std::ptrdiff_t>(count)));
+        waiting.erase(waiting.begin(), waiting.begin() + static_cast<std::ptrdiff_t>(count));
+        channel_->Told = !waiting.empty();
+        if (channel_->Told)
+            QMetaObject::invokeMethod(this, &TJournalLoader::NewsCame, Qt::QueuedConnection);
     }
     const auto now = std::chrono::steady_clock::now();
     for (const TReadNews& n : news) {
         TRun& run = runs_[n.Folder];
         run.Heard = now;
+        run.RowsDone |= n.RowsDone || n.Done;
         if (n.Done) run.Running = run.GivenUp = false;
     }
     return news;
@@ -84,6 +96,16 @@ bool TJournalLoader::Busy() const
         if (run.Running && !run.GivenUp) return true;
     const std::lock_guard hold(channel_->Lock);
     return !channel_->News.empty();
+}
+
+bool TJournalLoader::RowsRead() const
+{
+    for (const auto& [folder, run] : runs_)
+        if (run.Running && !run.GivenUp && !run.RowsDone) return false;
+    const std::lock_guard hold(channel_->Lock);
+    for (const TReadNews& n : channel_->News)
+        if (!n.Files.empty() && !n.Files.front().Rows.empty()) return false;
+    return true;
 }
 
 void TJournalLoader::Watch()

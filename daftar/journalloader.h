@@ -29,10 +29,13 @@ public:
 
     // Reads what changed in each folder since the store's files were read.
     void Read(const std::vector<std::filesystem::path>& folders, const TRecordStore& store);
-    // The news gathered since the last call, in the order they came.
-    std::vector<TReadNews> Take();
+    // The news gathered since the last call, in the order they came: those
+    // of about `rows` rows at most, the rest told again.
+    std::vector<TReadNews> Take(std::size_t rows = SIZE_MAX);
     // Some folder is still being read, or its news not yet taken.
     bool Busy() const;
+    // Every row read and taken, the flags perhaps still to come.
+    bool RowsRead() const;
     void SetDeadline(std::chrono::milliseconds deadline) { deadline_ = deadline; }
 
 signals:
@@ -46,6 +49,7 @@ private:
     struct TRun {
         bool Running = false;
         bool GivenUp = false;
+        bool RowsDone = false;
         std::chrono::steady_clock::time_point Heard;
     };
     void Watch();

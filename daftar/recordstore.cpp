@@ -80,6 +80,7 @@ TRecordStore::TChange TRecordStore::Prepare(std::vector<TReadNews> news)
 {
     TChange change;
     std::unordered_set<std::uint32_t> removed;
+    std::unordered_set<std::uint32_t> touched; // files with rows added in this change
     const auto n = static_cast<std::uint32_t>(rows_.size());
     auto drop = [&](std::uint32_t row) {
         TStoredRow& r = row < n ? rows_[row] : change.Added[row - n];
@@ -100,8 +101,9 @@ TRecordStore::TChange TRecordStore::Prepare(std::vector<TReadNews> news)
             if (f.Generation > file.Generation || f.Gone) {
                 // Read anew, or gone: what it held goes, this change's too.
                 for (std::uint32_t row : file.Rows) drop(row);
-                for (std::uint32_t k = 0; k < change.Added.size(); ++k)
-                    if (change.Added[k].File == index) drop(n + k);
+                if (touched.count(index))
+                    for (std::uint32_t k = 0; k < change.Added.size(); ++k)
+                        if (change.Added[k].File == index) drop(n + k);
                 change.SkippedChanged |= !file.Skipped.empty();
                 file.Skipped.clear();
                 file.Generation = f.Generation;
@@ -110,6 +112,7 @@ TRecordStore::TChange TRecordStore::Prepare(std::vector<TReadNews> news)
                 if (f.Gone) continue;
             }
             file.Present = true;
+            if (!f.Rows.empty()) touched.insert(index);
             // A torn last line told before is read again with the rest of it.
             const auto again = std::remove_if(file.Skipped.begin(), file.Skipped.end(),
                                               [&](const auto& s) {
