@@ -13,10 +13,9 @@
 #include <QTableView>
 #include <chrono>
 #include <cstdio>
+#include <sys/resource.h>
 #include <thread>
 #include <vector>
-
-#include <sys/resource.h>
 
 #include "app.h"
 #include "daftarform.h"

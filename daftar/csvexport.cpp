@@ -18,8 +18,7 @@ std::string CsvField(std::string_view text)
 
 namespace {
 
-template <class TFields>
-void AppendLine(std::string& out, const TFields& fields)
+template <class TFields> void AppendLine(std::string& out, const TFields& fields)
 {
     bool first = true;
     for (std::string_view f : fields) {

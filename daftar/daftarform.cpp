@@ -2,19 +2,19 @@
 #include "daftarform.h"
 #include "ui_daftarform.h"
 
-#include <QFileDialog>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QMessageBox>
-#include <QScrollBar>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <set>
 
 #include "csvexport.h"
 #include "damagedlines.h"
 #include "errorbox.h"
-#include "journalnotes.h"
 #include "exercisewindows.h"
+#include "journalnotes.h"
 #include "openingsize.h"
 #include "pngicon.h"
 #include "portable.h"
@@ -115,9 +115,9 @@ TDaftarForm::TDaftarForm(std::vector<fs::path> folders, QWidget* parent,
         if (std::exchange(newsWaiting_, false)) TakeNews();
     });
     connect(&loader_, &TJournalLoader::Unreachable, this, [this](const fs::path& folder) {
-        model_.SetFolderNote(folder, common::journal::notes::UnreadableFolder(
-                                         common::journal::notes::SystemReason(
-                                             make_error_code(std::errc::timed_out))));
+        model_.SetFolderNote(
+            folder, common::journal::notes::UnreadableFolder(common::journal::notes::SystemReason(
+                        make_error_code(std::errc::timed_out))));
         ShowDamaged();
         ShowStatus();
     });

@@ -35,7 +35,7 @@ std::uint64_t Identity(const fs::path& file)
     (void)file;
     return 0;
 #else
-    struct stat st{};
+    struct stat st {};
     if (::stat(file.c_str(), &st) != 0) return 0;
     return static_cast<std::uint64_t>(st.st_ino) ^ (static_cast<std::uint64_t>(st.st_dev) << 48);
 #endif
@@ -125,8 +125,8 @@ void ReadFolder(const fs::path& folder, const std::map<fs::path, TStoredFile>& k
     if (error && error != std::errc::no_such_file_or_directory) {
         TReadNews done = News(folder);
         done.Done = true;
-        done.Note = common::journal::notes::UnreadableFolder(
-            common::journal::notes::SystemReason(error));
+        done.Note =
+            common::journal::notes::UnreadableFolder(common::journal::notes::SystemReason(error));
         return tell(std::move(done));
     }
 
@@ -190,7 +190,8 @@ void ReadFolder(const fs::path& folder, const std::map<fs::path, TStoredFile>& k
                 }
                 common::journal::TCheckRecord record;
                 std::string note;
-                switch (common::journal::ReadRecordLine(text, end == TLineEnd::Torn, record, note)) {
+                switch (
+                    common::journal::ReadRecordLine(text, end == TLineEnd::Torn, record, note)) {
                 case common::journal::TLineKind::Blank:
                     return true;
                 case common::journal::TLineKind::Skipped:
@@ -213,8 +214,8 @@ void ReadFolder(const fs::path& folder, const std::map<fs::path, TStoredFile>& k
                                       common::journal::notes::Unreadable(
                                           common::journal::notes::SystemReason(read.Error)));
         else
-            news.ReadTo = TFileMark{job.File.Size, job.File.Identity, read.Offset, read.Line,
-                                    read.LastByte};
+            news.ReadTo =
+                TFileMark{job.File.Size, job.File.Identity, read.Offset, read.Line, read.LastByte};
         job.To = news.Rows.empty() ? job.From : read.Offset;
         TReadNews one = News(folder);
         one.Files.push_back(std::move(news));
@@ -259,7 +260,8 @@ void ReadFolder(const fs::path& folder, const std::map<fs::path, TStoredFile>& k
     done.Done = true;
     done.Watch.push_back(folder);
     for (const TListedFile& file : listed) {
-        const fs::path place = file.Path.parent_path() == folder ? file.Path : file.Path.parent_path();
+        const fs::path place =
+            file.Path.parent_path() == folder ? file.Path : file.Path.parent_path();
         if (done.Watch.back() != place) done.Watch.push_back(place);
     }
     tell(std::move(done));

@@ -52,8 +52,7 @@ TJournalFilter::TJournalFilter(TJournalModel* model, QObject* parent)
             [this](const QModelIndex&, int first, int last) { SourceAboutToRemove(first, last); });
     connect(model, &QAbstractItemModel::rowsRemoved, this,
             [this](const QModelIndex&, int first, int last) { SourceRemoved(first, last); });
-    connect(model, &QAbstractItemModel::modelAboutToBeReset, this,
-            [this] { beginResetModel(); });
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); });
     connect(model, &QAbstractItemModel::modelReset, this, [this] {
         Rebuild();
         endResetModel();
@@ -152,8 +151,7 @@ void TJournalFilter::Reindex()
     for (std::size_t k = 0; k < rows_.size(); ++k) shownAt_[rows_[k]] = static_cast<int>(k);
 }
 
-template <class TChange>
-void TJournalFilter::Relayout(TChange&& change)
+template <class TChange> void TJournalFilter::Relayout(TChange&& change)
 {
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList before = persistentIndexList();
@@ -211,7 +209,8 @@ void TJournalFilter::SourceAboutToRemove(int first, int last)
 {
     std::vector<int> at;
     for (int r = first; r <= last; ++r)
-        if (shownAt_[static_cast<std::size_t>(r)] >= 0) at.push_back(shownAt_[static_cast<std::size_t>(r)]);
+        if (shownAt_[static_cast<std::size_t>(r)] >= 0)
+            at.push_back(shownAt_[static_cast<std::size_t>(r)]);
     removing_ = !at.empty();
     if (!removing_) return;
     std::sort(at.begin(), at.end());
@@ -256,8 +255,7 @@ QModelIndex TJournalFilter::mapFromSource(const QModelIndex& source) const
 
 QModelIndex TJournalFilter::index(int row, int column, const QModelIndex& parent) const
 {
-    if (parent.isValid() || row < 0 || column < 0 || row >= rowCount()
-        || column >= columnCount())
+    if (parent.isValid() || row < 0 || column < 0 || row >= rowCount() || column >= columnCount())
         return {};
     return createIndex(row, column);
 }

@@ -44,8 +44,7 @@ private:
     void Ranks() const;
     void Order(std::vector<std::uint32_t>& rows) const;
     // Changes the order of the rows shown, the persistent indexes following.
-    template <class TChange>
-    void Relayout(TChange&& change);
+    template <class TChange> void Relayout(TChange&& change);
     void Reindex();
     void SourceInserted(int first, int last);
     void SourceAboutToRemove(int first, int last);
@@ -53,7 +52,7 @@ private:
 
     TJournalModel* model_;
     std::string values_[byCount];
-    std::uint32_t ids_[byCount]{}; // the values' texts in the store, UINT32_MAX for none
+    std::uint32_t ids_[byCount]{};      // the values' texts in the store, UINT32_MAX for none
     std::vector<std::uint32_t> rows_;   // the source row of each row shown
     std::vector<std::int32_t> shownAt_; // each source row's row, -1 where not shown
     int column_ = -1;

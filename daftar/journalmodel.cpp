@@ -59,8 +59,8 @@ TJournalModel::TTaken TJournalModel::Take(std::vector<TReadNews> news)
         for (const TStoredRow& r : change.Added)
             for (int field = 0; field < 4 && !taken.ValuesChanged; ++field) {
                 const std::uint32_t id = std::array{r.Day, r.Program, r.Machine, r.Pupil}[field];
-                taken.ValuesChanged |= id >= texts || store_.Uses(field).size() <= id
-                                       || store_.Uses(field)[id] == 0;
+                taken.ValuesChanged |=
+                    id >= texts || store_.Uses(field).size() <= id || store_.Uses(field)[id] == 0;
             }
         const int first = rowCount();
         beginInsertRows({}, first, first + static_cast<int>(change.Added.size()) - 1);

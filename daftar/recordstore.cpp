@@ -114,11 +114,10 @@ TRecordStore::TChange TRecordStore::Prepare(std::vector<TReadNews> news)
             file.Present = true;
             if (!f.Rows.empty()) touched.insert(index);
             // A torn last line told before is read again with the rest of it.
-            const auto again = std::remove_if(file.Skipped.begin(), file.Skipped.end(),
-                                              [&](const auto& s) {
-                                                  return s.first >= f.FromLine
-                                                         || (s.first == 0 && f.ReadTo);
-                                              });
+            const auto again =
+                std::remove_if(file.Skipped.begin(), file.Skipped.end(), [&](const auto& s) {
+                    return s.first >= f.FromLine || (s.first == 0 && f.ReadTo);
+                });
             change.SkippedChanged |= again != file.Skipped.end() || !f.Skipped.empty();
             file.Skipped.erase(again, file.Skipped.end());
             std::vector<std::uint32_t> texts(f.Texts.size(), UINT32_MAX);
@@ -182,10 +181,9 @@ std::optional<std::pair<std::uint32_t, std::uint32_t>> TRecordStore::ApplyFlags(
     std::optional<std::pair<std::uint32_t, std::uint32_t>> changed;
     for (auto& [index, flagged] : change.Flags) {
         const auto& rows = files_[index].Rows;
-        const auto it = std::lower_bound(rows.begin(), rows.end(), flagged.Offset,
-                                         [&](std::uint32_t row, std::uint64_t offset) {
-                                             return rows_[row].Offset < offset;
-                                         });
+        const auto it = std::lower_bound(
+            rows.begin(), rows.end(), flagged.Offset,
+            [&](std::uint32_t row, std::uint64_t offset) { return rows_[row].Offset < offset; });
         if (it == rows.end() || rows_[*it].Offset != flagged.Offset) continue;
         TStoredRow& row = rows_[*it];
         Count(row, -1);
@@ -289,8 +287,14 @@ std::vector<common::journal::TSkippedLine> TRecordStore::Skipped() const
 {
     std::vector<common::journal::TSkippedLine> lines;
     for (const auto& [folder, note] : folderNotes_) lines.push_back({folder, 0, note});
+    // In the files' order, as a reading goes, whichever thread read them first.
+    std::vector<const TStoredFile*> files;
     for (const TStoredFile& file : files_)
-        for (const auto& [line, note] : file.Skipped) lines.push_back({file.Path, line, note});
+        if (!file.Skipped.empty()) files.push_back(&file);
+    std::sort(files.begin(), files.end(),
+              [](const TStoredFile* a, const TStoredFile* b) { return a->Path < b->Path; });
+    for (const TStoredFile* file : files)
+        for (const auto& [line, note] : file->Skipped) lines.push_back({file->Path, line, note});
     return lines;
 }
 
@@ -298,7 +302,8 @@ std::vector<common::journal::TSkippedLine> TRecordStore::Noted() const
 {
     std::vector<common::journal::TSkippedLine> lines;
     for (const TStoredRow& row : rows_)
-        if (row.Note) lines.push_back({files_[row.File].Path, row.Line, std::string(Text(row.Note))});
+        if (row.Note)
+            lines.push_back({files_[row.File].Path, row.Line, std::string(Text(row.Note))});
     return lines;
 }
 
@@ -315,8 +320,10 @@ TRecordStore::Known(const std::filesystem::path& folder) const
     std::map<std::filesystem::path, TStoredFile> known;
     for (const TStoredFile& file : files_)
         if (file.Folder == folder && !file.Path.empty())
-            known.emplace(file.Path, TStoredFile{file.Path, file.Folder, file.Generation,
-                                                 file.Present, file.Mark, {}, {}});
+            known.emplace(
+                file.Path,
+                TStoredFile{
+                    file.Path, file.Folder, file.Generation, file.Present, file.Mark, {}, {}});
     return known;
 }
 

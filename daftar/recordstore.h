@@ -100,8 +100,8 @@ struct TReadNews {
     std::filesystem::path Folder;
     std::vector<TFileNews> Files;
     bool RowsDone = false; // every row of the folder's reading told, the flags to follow
-    bool Done = false;  // the folder's reading has ended
-    std::string Note;   // with Done: why it could not be read, if it could not
+    bool Done = false;     // the folder's reading has ended
+    std::string Note;      // with Done: why it could not be read, if it could not
     std::vector<std::filesystem::path> Watch; // with Done: its machine folders and files to watch
 };
 
@@ -124,8 +124,8 @@ class TRecordStore {
 public:
     // What taking news in changes, for the table to tell its views.
     struct TChange {
-        std::vector<std::uint32_t> Removed; // rows, ascending, as they were
-        std::vector<TStoredRow> Added;      // after the rest
+        std::vector<std::uint32_t> Removed;                    // rows, ascending, as they were
+        std::vector<TStoredRow> Added;                         // after the rest
         std::vector<std::pair<std::uint32_t, TFlagged>> Flags; // by file, once the rows are in
         bool SkippedChanged = false;
     };
@@ -134,8 +134,7 @@ public:
     TChange Prepare(std::vector<TReadNews> news);
     // The rows of a change taken out, from last to first, a run at a time:
     // `run(first, last, remove)` calls `remove` between the views' begin and end.
-    template <class TRun>
-    void Remove(const TChange& change, TRun&& run);
+    template <class TRun> void Remove(const TChange& change, TRun&& run);
     std::size_t AddRows(TChange& change);
     // The flags of a change applied: the first and last row changed.
     std::optional<std::pair<std::uint32_t, std::uint32_t>> ApplyFlags(TChange& change);
@@ -179,14 +178,14 @@ private:
     std::unordered_set<common::journal::TId, common::journal::TIdHash> ids_;
     std::unordered_map<common::journal::TId, std::uint32_t, common::journal::TIdHash> waiting_;
     std::map<std::filesystem::path, std::string> folderNotes_;
-    std::vector<common::journal::TLoadedRecord> held_; // the rows of the file with no path, by Offset
+    std::vector<common::journal::TLoadedRecord>
+        held_; // the rows of the file with no path, by Offset
     std::vector<std::uint32_t> uses_[4];
     int flagged_ = 0;
     std::size_t examined_ = 0;
 };
 
-template <class TRun>
-void TRecordStore::Remove(const TChange& change, TRun&& run)
+template <class TRun> void TRecordStore::Remove(const TChange& change, TRun&& run)
 {
     const auto& gone = change.Removed;
     for (std::size_t end = gone.size(); end > 0;) {
@@ -194,7 +193,7 @@ void TRecordStore::Remove(const TChange& change, TRun&& run)
         while (begin > 0 && gone[begin - 1] + 1 == gone[begin]) --begin;
         const std::uint32_t first = gone[begin], last = gone[end - 1];
         run(first, last, [&] {
-                for (std::uint32_t r = first; r <= last; ++r) Count(rows_[r], -1);
+            for (std::uint32_t r = first; r <= last; ++r) Count(rows_[r], -1);
             rows_.erase(rows_.begin() + first, rows_.begin() + last + 1);
         });
         end = begin;

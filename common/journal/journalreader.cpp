@@ -103,14 +103,15 @@ private:
 
     void ReadFile(const fs::path& file)
     {
-        const TLinesRead read = ReadLines(
-            file, 0, 1, [&](std::string_view text, std::size_t number, std::uint64_t, TLineEnd end) {
-                if (end == TLineEnd::TooLong)
-                    Skip(file, number, notes::TooLong);
-                else
-                    TakeLine(file, number, text, end == TLineEnd::Torn);
-                return true;
-            });
+        const TLinesRead read =
+            ReadLines(file, 0, 1,
+                      [&](std::string_view text, std::size_t number, std::uint64_t, TLineEnd end) {
+                          if (end == TLineEnd::TooLong)
+                              Skip(file, number, notes::TooLong);
+                          else
+                              TakeLine(file, number, text, end == TLineEnd::Torn);
+                          return true;
+                      });
         if (read.Error)
             Skip(file, read.Error == std::errc::io_error ? read.Line : 0,
                  notes::Unreadable(notes::SystemReason(read.Error)));

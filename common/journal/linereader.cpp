@@ -44,8 +44,8 @@ TLinesRead ReadLines(const std::filesystem::path& file, std::uint64_t offset, st
     }
     std::unique_ptr<char[]> chunk(new char[ChunkSize]);
     std::string pending;
-    bool overlong = false; // the line on hand passed the limit: drop it to its end
-    std::uint64_t at = offset; // the file's offset of chunk[0]
+    bool overlong = false;        // the line on hand passed the limit: drop it to its end
+    std::uint64_t at = offset;    // the file's offset of chunk[0]
     std::uint64_t start = offset; // where the line on hand began
     for (;;) {
         const std::size_t got = std::fread(chunk.get(), 1, ChunkSize, f.get());

@@ -108,39 +108,32 @@ void TestJournalReading::readsWhatChanged_data()
     QTest::addColumn<QStringList>("notes");
     QTest::newRow("nothing changed: nothing read")
         << TStep([](const TRoom&) {}) << IdsOf({1, 2, 3}) << 0 << QStringList{};
-    QTest::newRow("appended: the new lines alone")
-        << TStep([](const TRoom& r) { Write(r.Day(), Lines({4, 5}), std::ios::app); })
-        << IdsOf({1, 2, 3, 4, 5}) << 2 << QStringList{};
-    QTest::newRow("a torn line waits for its end")
-        << TStep([](const TRoom& r) {
-               const std::string line = Lines({4});
-               Write(r.Day(), line.substr(0, 40), std::ios::app);
-           })
-        << IdsOf({1, 2, 3}) << 0 << QStringList{"Сатри охир нопурра аст"};
+    QTest::newRow("appended: the new lines alone") << TStep([](const TRoom& r) {
+        Write(r.Day(), Lines({4, 5}), std::ios::app);
+    }) << IdsOf({1, 2, 3, 4, 5}) << 2 << QStringList{};
+    QTest::newRow("a torn line waits for its end") << TStep([](const TRoom& r) {
+        const std::string line = Lines({4});
+        Write(r.Day(), line.substr(0, 40), std::ios::app);
+    }) << IdsOf({1, 2, 3}) << 0 << QStringList{"Сатри охир нопурра аст"};
     QTest::newRow("shrunk: read again whole")
         << TStep([](const TRoom& r) { Write(r.Day(), Lines({7})); }) << IdsOf({7}) << 1
         << QStringList{};
-    QTest::newRow("replaced by a longer file: read again whole")
-        << TStep([](const TRoom& r) {
-               const fs::path other = r.Day().parent_path() / "new.tmp";
-               Write(other, Lines({7, 8, 9, 10}));
-               fs::rename(other, r.Day());
-           })
-        << IdsOf({7, 8, 9, 10}) << 4 << QStringList{};
-    QTest::newRow("gone: its rows go")
-        << TStep([](const TRoom& r) { fs::remove(r.Day()); }) << std::vector<std::string>{} << 0
-        << QStringList{};
-    QTest::newRow("another file: its rows come")
-        << TStep([](const TRoom& r) { Write(r.Shared() / "PC-02" / "2026-12-16.jsonl", Lines({4})); })
-        << IdsOf({1, 2, 3, 4}) << 1 << QStringList{};
+    QTest::newRow("replaced by a longer file: read again whole") << TStep([](const TRoom& r) {
+        const fs::path other = r.Day().parent_path() / "new.tmp";
+        Write(other, Lines({7, 8, 9, 10}));
+        fs::rename(other, r.Day());
+    }) << IdsOf({7, 8, 9, 10}) << 4 << QStringList{};
+    QTest::newRow("gone: its rows go") << TStep([](const TRoom& r) { fs::remove(r.Day()); })
+                                       << std::vector<std::string>{} << 0 << QStringList{};
+    QTest::newRow("another file: its rows come") << TStep([](const TRoom& r) {
+        Write(r.Shared() / "PC-02" / "2026-12-16.jsonl", Lines({4}));
+    }) << IdsOf({1, 2, 3, 4}) << 1 << QStringList{};
     QTest::newRow("a waiting record reaches the share: one row")
-        << TStep([](const TRoom& r) {
-               Write(r.Waiting() / "2026-12-15.jsonl", Lines({2}));
-           })
+        << TStep([](const TRoom& r) { Write(r.Waiting() / "2026-12-15.jsonl", Lines({2})); })
         << IdsOf({1, 2, 3}) << 1 << QStringList{};
-    QTest::newRow("the same id in another file: a damaged line")
-        << TStep([](const TRoom& r) { Write(r.Shared() / "PC-02" / "2026-12-16.jsonl", Lines({2})); })
-        << IdsOf({1, 2, 3}) << 1 << QStringList{"Ин сабт такрор шудааст"};
+    QTest::newRow("the same id in another file: a damaged line") << TStep([](const TRoom& r) {
+        Write(r.Shared() / "PC-02" / "2026-12-16.jsonl", Lines({2}));
+    }) << IdsOf({1, 2, 3}) << 1 << QStringList{"Ин сабт такрор шудааст"};
 }
 
 void TestJournalReading::readsWhatChanged()
