@@ -57,8 +57,20 @@ struct TJob {
     std::uint64_t From = 0;
     std::size_t Line = 1;
     std::uint64_t To = 0;
+    char LastByte = '\n';
     bool Whole = false;
 };
+
+// One file's news of a reading; the lines skipped before from `fromLine` on are read again.
+TFileNews FileNews(const TJob& job, bool waiting, std::size_t fromLine)
+{
+    TFileNews news;
+    news.File = job.File.Path;
+    news.Generation = job.Generation;
+    news.Waiting = waiting;
+    news.FromLine = fromLine;
+    return news;
+}
 
 template <class TWork>
 void OnThreads(std::size_t jobs, unsigned threads, const std::atomic<bool>& stop, TWork&& work)
@@ -161,25 +173,27 @@ void ReadFolder(const fs::path& folder, const std::map<fs::path, TStoredFile>& k
             } else {
                 job.From = mark.Offset;
                 job.Line = mark.Line;
-                job.To = mark.LastByte; // checked on the job's thread, where waiting is no harm
+                job.LastByte =
+                    mark.LastByte; // checked on the job's thread, where waiting is no harm
             }
         }
         jobs.push_back(job);
     }
 
+    const auto tellFile = [&](TFileNews news) {
+        TReadNews one = News(folder);
+        one.Files.push_back(std::move(news));
+        tell(std::move(one));
+    };
     OnThreads(jobs.size(), threads, stop, [&](std::size_t k) {
         TJob& job = jobs[k];
-        if (!job.Whole && !StillEndsWith(job.File.Path, job.From, static_cast<char>(job.To))) {
+        if (!job.Whole && !StillEndsWith(job.File.Path, job.From, job.LastByte)) {
             ++job.Generation;
             job.Whole = true;
             job.From = 0;
             job.Line = 1;
         }
-        TFileNews news;
-        news.File = job.File.Path;
-        news.Generation = job.Generation;
-        news.Waiting = waiting;
-        news.FromLine = job.Line;
+        TFileNews news = FileNews(job, waiting, job.Line);
         const auto read = common::journal::ReadLines(
             job.File.Path, job.From, job.Line,
             [&](std::string_view text, std::size_t line, std::uint64_t offset, TLineEnd end) {
@@ -217,9 +231,7 @@ void ReadFolder(const fs::path& folder, const std::map<fs::path, TStoredFile>& k
             news.ReadTo =
                 TFileMark{job.File.Size, job.File.Identity, read.Offset, read.Line, read.LastByte};
         job.To = news.Rows.empty() ? job.From : read.Offset;
-        TReadNews one = News(folder);
-        one.Files.push_back(std::move(news));
-        tell(std::move(one));
+        tellFile(std::move(news));
     });
 
     if (stop) return;
@@ -232,11 +244,7 @@ void ReadFolder(const fs::path& folder, const std::map<fs::path, TStoredFile>& k
     OnThreads(jobs.size(), threads, stop, [&](std::size_t k) {
         const TJob& job = jobs[k];
         if (job.To <= job.From) return;
-        TFileNews news;
-        news.File = job.File.Path;
-        news.Generation = job.Generation;
-        news.Waiting = waiting;
-        news.FromLine = SIZE_MAX;
+        TFileNews news = FileNews(job, waiting, SIZE_MAX);
         common::journal::ReadLines(
             job.File.Path, job.From, job.Line,
             [&](std::string_view text, std::size_t, std::uint64_t offset, TLineEnd end) {
@@ -251,9 +259,7 @@ void ReadFolder(const fs::path& folder, const std::map<fs::path, TStoredFile>& k
                 return true;
             },
             job.To);
-        TReadNews one = News(folder);
-        one.Files.push_back(std::move(news));
-        tell(std::move(one));
+        tellFile(std::move(news));
     });
     if (stop) return;
     TReadNews done = News(folder);

@@ -8,7 +8,8 @@ namespace daftar {
 
 namespace {
 
-std::uint32_t Field(const TStoredRow& row, TJournalFilter::TBy by)
+// A row's value for a filter: its text, or the store's number for it.
+template <class TRow> const auto& Field(const TRow& row, TJournalFilter::TBy by)
 {
     switch (by) {
     case TJournalFilter::byDay:
@@ -28,18 +29,7 @@ std::uint32_t Field(const TStoredRow& row, TJournalFilter::TBy by)
 
 const std::string& FilterValue(const TJournalRow& row, TJournalFilter::TBy by)
 {
-    switch (by) {
-    case TJournalFilter::byDay:
-        return row.Day;
-    case TJournalFilter::byProgram:
-        return row.Program;
-    case TJournalFilter::byMachine:
-        return row.Machine;
-    case TJournalFilter::byPupil:
-    case TJournalFilter::byCount:
-        break;
-    }
-    return row.Pupil;
+    return Field(row, by);
 }
 
 TJournalFilter::TJournalFilter(TJournalModel* model, QObject* parent)

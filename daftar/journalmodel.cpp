@@ -84,8 +84,7 @@ void TJournalModel::SetJournal(common::journal::TLoadedJournal journal)
     StopExamining();
     beginResetModel();
     store_.Hold(std::move(journal.Records));
-    for (auto& skipped : journal.Skipped)
-        if (!skipped.Line) store_.SetFolderNote(skipped.File, std::move(skipped.Note));
+    store_.HoldSkipped(std::move(journal.Skipped));
     endResetModel();
     if (store_.size() == 0) {
         emit Examined();

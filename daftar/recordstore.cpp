@@ -93,6 +93,10 @@ TRecordStore::TChange TRecordStore::Prepare(std::vector<TReadNews> news)
         ids_.erase(r.Id);
         waiting_.erase(r.Id);
     };
+    std::size_t coming = 0;
+    for (const TReadNews& folder : news)
+        for (const TFileNews& f : folder.Files) coming += f.Rows.size();
+    ids_.reserve(ids_.size() + coming);
     for (TReadNews& folder : news) {
         for (TFileNews& f : folder.Files) {
             const std::uint32_t index = FileOf(f.File, folder.Folder);
@@ -229,6 +233,12 @@ void TRecordStore::Hold(std::vector<common::journal::TLoadedRecord> records)
         Count(row, 1);
         rows_.push_back(row);
     }
+}
+
+void TRecordStore::HoldSkipped(std::vector<common::journal::TSkippedLine> lines)
+{
+    for (auto& line : lines)
+        files_[FileOf(line.File, {})].Skipped.emplace_back(line.Line, std::move(line.Note));
 }
 
 std::string_view TRecordStore::FlagWord(std::size_t row) const

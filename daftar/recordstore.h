@@ -141,6 +141,7 @@ public:
 
     // Records given whole, not read from a file: held whole.
     void Hold(std::vector<common::journal::TLoadedRecord> records);
+    void HoldSkipped(std::vector<common::journal::TSkippedLine> lines);
     const std::vector<common::journal::TLoadedRecord>& Held() const { return held_; }
     void Clear();
 
