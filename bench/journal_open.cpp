@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTableView>
+#include <QTimer>
 #include <chrono>
 #include <cstdio>
 #include <sys/resource.h>
@@ -69,6 +70,17 @@ int main(int argc, char** argv)
     timer.start();
     daftar::TDaftarForm form({std::filesystem::path(argv[1])});
     form.show();
+    // The window's longest pause while it reads: the gap between ticks of a timer.
+    QElapsedTimer ticks;
+    ticks.start();
+    qint64 lastTick = 0, longestPause = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 now = ticks.elapsed();
+        longestPause = std::max(longestPause, now - lastTick);
+        lastTick = now;
+    });
+    tick.start(5);
     const auto wait = [](const auto& done) {
         while (!done()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     };
@@ -79,6 +91,7 @@ int main(int argc, char** argv)
     const double all = Ms(timer);
     wait([&] { return form.Read() && form.Model().FlagsDone(); });
     const double flags = Ms(timer);
+    tick.stop();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     timer.restart();
@@ -87,8 +100,10 @@ int main(int argc, char** argv)
     const int rows = form.Model().rowCount();
     std::printf("journal open, %d checks: first rows shown after %.0f ms, every record read "
                 "after %.0f ms, every flag in after %.0f ms; peak RSS %ld MB (%.0f bytes a "
-                "record); the export button's CSV in %.0f ms\n",
+                "record); the window's longest pause %lld ms; the export button's CSV in %.0f "
+                "ms\n",
                 rows, first, all, flags, usage.ru_maxrss / 1024,
-                rows ? usage.ru_maxrss * 1024.0 / rows : 0.0, exported);
+                rows ? usage.ru_maxrss * 1024.0 / rows : 0.0, static_cast<long long>(longestPause),
+                exported);
     return 0;
 }

@@ -42,7 +42,7 @@ QString ShownPath(const fs::path& path)
 constexpr int kSettleMs = 500;
 constexpr int kPollMs = 30000;
 // Rows taken in at a time: the window stays quick to answer while a year comes in.
-constexpr std::size_t kTakeRows = 50000;
+constexpr std::size_t kTakeRows = 80000;
 
 } // namespace
 
@@ -183,8 +183,8 @@ void TDaftarForm::TakeNews()
     if (!watch.empty()) WatchFolders(watch);
     ShowStatus();
     // Each taking merges into every row shown: the window is left free
-    // at least as long as it took.
-    taking_.start(std::max<int>(static_cast<int>(took.elapsed()), 10));
+    // for at least half as long as it took.
+    taking_.start(std::max<int>(static_cast<int>(took.elapsed() / 2), 10));
 }
 
 void TDaftarForm::ShowDamaged()

@@ -124,12 +124,12 @@ bool TJournalFilter::Less(std::uint32_t a, std::uint32_t b) const
 
 bool TJournalFilter::Before(std::uint32_t a, std::uint32_t b) const
 {
+    if (column_ < 0) return a < b;
     return order_ == Qt::AscendingOrder ? Less(a, b) : Less(b, a);
 }
 
 void TJournalFilter::Order(std::vector<std::uint32_t>& rows) const
 {
-    if (column_ < 0) return std::sort(rows.begin(), rows.end());
     Ranks();
     std::stable_sort(rows.begin(), rows.end(),
                      [this](std::uint32_t a, std::uint32_t b) { return Before(a, b); });
@@ -162,9 +162,42 @@ void TJournalFilter::SetFilter(TBy by, const QString& value)
     const std::string v = value.toStdString();
     if (values_[by] == v) return;
     values_[by] = v;
-    beginResetModel();
-    Rebuild();
-    endResetModel();
+    // Rows out and rows in, not a reset: the chosen row stays chosen while shown.
+    Resolve();
+    Hide([this](std::uint32_t r) { return !Accepts(r); });
+    std::vector<std::uint32_t> added;
+    for (std::uint32_t r = 0; r < shownAt_.size(); ++r)
+        if (shownAt_[r] < 0 && Accepts(r)) added.push_back(r);
+    Show(std::move(added));
+}
+
+template <class TGone> void TJournalFilter::Hide(TGone&& gone)
+{
+    const auto count = static_cast<int>(std::count_if(rows_.begin(), rows_.end(), gone));
+    if (count == 0) return;
+    Relayout([&] { std::stable_partition(rows_.begin(), rows_.end(), std::not_fn(gone)); });
+    const int shown = static_cast<int>(rows_.size());
+    beginRemoveRows({}, shown - count, shown - 1);
+    rows_.resize(static_cast<std::size_t>(shown - count));
+    Reindex();
+    endRemoveRows();
+}
+
+void TJournalFilter::Show(std::vector<std::uint32_t> added)
+{
+    if (added.empty()) return Reindex();
+    Order(added);
+    const auto shown = static_cast<std::ptrdiff_t>(rows_.size());
+    beginInsertRows({}, static_cast<int>(shown), static_cast<int>(shown + added.size()) - 1);
+    rows_.insert(rows_.end(), added.begin(), added.end());
+    Reindex();
+    endInsertRows();
+    // Into their places among the rows shown, in one merge.
+    if (shown > 0)
+        Relayout([&] {
+            std::inplace_merge(rows_.begin(), rows_.begin() + shown, rows_.end(),
+                               [this](std::uint32_t a, std::uint32_t b) { return Before(a, b); });
+        });
 }
 
 void TJournalFilter::sort(int column, Qt::SortOrder order)
@@ -180,19 +213,7 @@ void TJournalFilter::SourceInserted(int first, int last)
     std::vector<std::uint32_t> added;
     for (auto r = static_cast<std::uint32_t>(first); r <= static_cast<std::uint32_t>(last); ++r)
         if (Accepts(r)) added.push_back(r);
-    if (added.empty()) return Reindex();
-    Order(added);
-    const auto shown = static_cast<std::ptrdiff_t>(rows_.size());
-    beginInsertRows({}, static_cast<int>(shown), static_cast<int>(shown + added.size()) - 1);
-    rows_.insert(rows_.end(), added.begin(), added.end());
-    Reindex();
-    endInsertRows();
-    // Into their places among the rows shown, in one merge.
-    if (column_ >= 0 && shown > 0)
-        Relayout([&] {
-            std::inplace_merge(rows_.begin(), rows_.begin() + shown, rows_.end(),
-                               [this](std::uint32_t a, std::uint32_t b) { return Before(a, b); });
-        });
+    Show(std::move(added));
 }
 
 void TJournalFilter::SourceAboutToRemove(int first, int last)

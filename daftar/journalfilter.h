@@ -46,6 +46,9 @@ private:
     // Changes the order of the rows shown, the persistent indexes following.
     template <class TChange> void Relayout(TChange&& change);
     void Reindex();
+    // Takes the rows `gone` picks out of those shown; shows the rows added in their places.
+    template <class TGone> void Hide(TGone&& gone);
+    void Show(std::vector<std::uint32_t> added);
     void SourceInserted(int first, int last);
     void SourceAboutToRemove(int first, int last);
     void SourceRemoved(int first, int last);

@@ -93,10 +93,6 @@ TRecordStore::TChange TRecordStore::Prepare(std::vector<TReadNews> news)
         ids_.erase(r.Id);
         waiting_.erase(r.Id);
     };
-    std::size_t coming = 0;
-    for (const TReadNews& folder : news)
-        for (const TFileNews& f : folder.Files) coming += f.Rows.size();
-    ids_.reserve(ids_.size() + coming);
     for (TReadNews& folder : news) {
         for (TFileNews& f : folder.Files) {
             const std::uint32_t index = FileOf(f.File, folder.Folder);

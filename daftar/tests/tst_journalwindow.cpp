@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The journal's window while it reads: a folder that hangs does not hold the
 // window up, and a reading again leaves the teacher's place in the table.
+#include <QComboBox>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTreeView>
@@ -66,6 +67,7 @@ private slots:
     void hungShareLeavesTheWindowFree();
     void readingAgainKeepsThePlace_data();
     void readingAgainKeepsThePlace();
+    void filteringKeepsTheChosenRow();
 };
 
 // While the share hangs the window's timers still fire; past the deadline
@@ -135,6 +137,30 @@ void TestJournalWindow::readingAgainKeepsThePlace()
     QCOMPARE(selected.size(), 1);
     QCOMPARE(RecordOn(form, selected.front().row()), chosen);
     QCOMPARE(RecordOn(form, checks->rowAt(0)), top);
+}
+
+// A row chosen stays chosen while a filter narrows the table to it and
+// widens it again.
+void TestJournalWindow::filteringKeepsTheChosenRow()
+{
+    QTemporaryDir dir;
+    const fs::path folder = dir.path().toStdString();
+    fixture::WriteSchoolDay(folder, "2026-12-15", 60, 3, 3);
+    TDaftarForm form({folder});
+    form.show();
+    QTRY_VERIFY(form.Read());
+    auto* checks = form.findChild<QTableView*>(QStringLiteral("Checks"));
+    checks->selectRow(40);
+    const std::string chosen = RecordOn(form, 40);
+    const QString machine = form.Filter().index(40, TJournalModel::colMachine).data().toString();
+    QComboBox* box = form.FilterBox(TJournalFilter::byMachine);
+    for (const QString& value : {machine, QStringLiteral("Ҳама")}) {
+        box->setCurrentIndex(box->findText(value));
+        QCOMPARE(form.Filter().rowCount(), value == machine ? 20 : 60);
+        const QModelIndexList selected = checks->selectionModel()->selectedRows();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(RecordOn(form, selected.front().row()), chosen);
+    }
 }
 
 QTEST_MAIN(TestJournalWindow)
