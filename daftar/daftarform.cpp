@@ -8,7 +8,9 @@
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QScrollBar>
+#include <future>
 #include <set>
+#include <thread>
 
 #include "csvexport.h"
 #include "damagedlines.h"
@@ -43,6 +45,8 @@ constexpr int kSettleMs = 500;
 constexpr int kPollMs = 30000;
 // Rows taken in at a time: the window stays quick to answer while a year comes in.
 constexpr std::size_t kTakeRows = 80000;
+// How long an opened record's line may take to read.
+constexpr std::chrono::seconds kOpenDeadline{3};
 
 } // namespace
 
@@ -291,7 +295,28 @@ void TDaftarForm::OpenRecord(int row)
 {
     const QModelIndex source = filter_.mapToSource(filter_.index(row, 0));
     if (!source.isValid()) return;
-    const auto record = model_.ReadRecord(source.row());
+    std::optional<common::journal::TLoadedRecord> record;
+    if (const auto place = model_.Store().Place(static_cast<std::size_t>(source.row()))) {
+        // Its line read off the window's thread: a share that hangs is given up.
+        auto reading =
+            std::make_shared<std::promise<std::optional<common::journal::TLoadedRecord>>>();
+        auto read = reading->get_future();
+        std::thread([reading, place = *place] {
+            reading->set_value(TRecordStore::ReadAt(place));
+        }).detach();
+        if (read.wait_for(kOpenDeadline) != std::future_status::ready) {
+            common::ErrorBox(
+                this, windowTitle(),
+                Q(common::journal::notes::Unreadable(
+                    common::journal::notes::SystemReason(make_error_code(std::errc::timed_out))))
+                    + u'\n' + ShownPath(place->File))
+                ->exec();
+            return;
+        }
+        record = read.get();
+    } else {
+        record = model_.ReadRecord(source.row());
+    }
     // Its file was written over since: read again, the row follows.
     if (!record) return Reload();
     TRecordView view(*record, this);

@@ -268,24 +268,35 @@ TJournalRow TRecordStore::Row(std::size_t index) const
     return row;
 }
 
-std::optional<common::journal::TLoadedRecord> TRecordStore::Record(std::size_t index) const
+std::optional<TRecordStore::TPlace> TRecordStore::Place(std::size_t index) const
 {
     const TStoredRow& s = rows_[index];
     const TStoredFile& file = files_[s.File];
-    if (file.Path.empty()) return held_[s.Offset];
-    common::journal::TLoadedRecord loaded{{}, file.Path, s.Line, {}};
+    if (file.Path.empty()) return std::nullopt;
+    return TPlace{file.Path, s.Offset, s.Line, s.Id};
+}
+
+std::optional<common::journal::TLoadedRecord> TRecordStore::Record(std::size_t index) const
+{
+    const auto place = Place(index);
+    return place ? ReadAt(*place) : held_[rows_[index].Offset];
+}
+
+std::optional<common::journal::TLoadedRecord> TRecordStore::ReadAt(const TPlace& place)
+{
+    common::journal::TLoadedRecord loaded{{}, place.File, place.Line, {}};
     bool read = false;
     common::journal::ReadLines(
-        file.Path, s.Offset, s.Line,
+        place.File, place.Offset, place.Line,
         [&](std::string_view text, std::size_t, std::uint64_t, common::journal::TLineEnd end) {
             read = common::journal::ReadRecordLine(text, end == common::journal::TLineEnd::Torn,
                                                    loaded.Record, loaded.Note)
                    == common::journal::TLineKind::Record;
             return true;
         },
-        s.Offset + 1);
+        place.Offset + 1);
     // The line must still be the record the table shows.
-    if (!read || common::journal::IdBits(loaded.Record.Id) != s.Id) return std::nullopt;
+    if (!read || common::journal::IdBits(loaded.Record.Id) != place.Id) return std::nullopt;
     return loaded;
 }
 

@@ -152,6 +152,15 @@ public:
     TJournalRow Row(std::size_t row) const;
     // The record read again from its line; nothing where its file no longer has it.
     std::optional<common::journal::TLoadedRecord> Record(std::size_t row) const;
+    // Where a row's line is, to be read on another thread; none for a record held whole.
+    struct TPlace {
+        std::filesystem::path File;
+        std::uint64_t Offset = 0;
+        std::size_t Line = 0;
+        common::journal::TId Id;
+    };
+    std::optional<TPlace> Place(std::size_t row) const;
+    static std::optional<common::journal::TLoadedRecord> ReadAt(const TPlace& place);
     std::string_view FlagWord(std::size_t row) const;
 
     std::vector<common::journal::TSkippedLine> Skipped() const;
