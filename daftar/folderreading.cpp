@@ -155,7 +155,6 @@ void ReadFolder(const fs::path& folder, const std::map<fs::path, TStoredFile>& k
             gone.Files.push_back(std::move(news));
         }
     }
-    if (!gone.Files.empty()) tell(std::move(gone));
     for (const TListedFile& file : listed) {
         const auto it = known.find(file.Path);
         TJob job{file};
@@ -185,6 +184,9 @@ void ReadFolder(const fs::path& folder, const std::map<fs::path, TStoredFile>& k
         one.Files.push_back(std::move(news));
         tell(std::move(one));
     };
+    // What goes, and how much comes, first.
+    for (const TJob& job : jobs) gone.Coming += job.File.Size - job.From;
+    tell(std::move(gone));
     OnThreads(jobs.size(), threads, stop, [&](std::size_t k) {
         TJob& job = jobs[k];
         if (!job.Whole && !StillEndsWith(job.File.Path, job.From, job.LastByte)) {

@@ -94,6 +94,10 @@ TRecordStore::TChange TRecordStore::Prepare(std::vector<TReadNews> news)
         waiting_.erase(r.Id);
     };
     for (TReadNews& folder : news) {
+        // Room for the ids to come at once, lines being some 600 bytes or
+        // more: a year's set grown a step at a time would stop the window.
+        const std::size_t room = ids_.size() + static_cast<std::size_t>(folder.Coming / 600);
+        if (room > ids_.bucket_count() * ids_.max_load_factor()) ids_.reserve(room);
         for (TFileNews& f : folder.Files) {
             const std::uint32_t index = FileOf(f.File, folder.Folder);
             TStoredFile& file = files_[index];

@@ -99,9 +99,10 @@ struct TFileNews {
 struct TReadNews {
     std::filesystem::path Folder;
     std::vector<TFileNews> Files;
-    bool RowsDone = false; // every row of the folder's reading told, the flags to follow
-    bool Done = false;     // the folder's reading has ended
-    std::string Note;      // with Done: why it could not be read, if it could not
+    std::uint64_t Coming = 0; // the bytes the reading will read, told first
+    bool RowsDone = false;    // every row of the folder's reading told, the flags to follow
+    bool Done = false;        // the folder's reading has ended
+    std::string Note;         // with Done: why it could not be read, if it could not
     std::vector<std::filesystem::path> Watch; // with Done: its machine folders and files to watch
 };
 
