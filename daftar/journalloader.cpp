@@ -70,7 +70,8 @@ std::vector<TReadNews> TJournalLoader::Take(std::size_t rows)
         auto& waiting = channel_->News;
         std::size_t taken = 0, count = 0;
         while (count < waiting.size() && taken < rows) {
-            for (const TFileNews& file : waiting[count].Files) taken += file.Rows.size();
+            for (const TFileNews& file : waiting[count].Files)
+                taken += file.Rows.size() + file.Flags.size();
             ++count;
         }
         news.assign(std::make_move_iterator(waiting.begin()),

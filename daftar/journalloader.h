@@ -30,7 +30,7 @@ public:
     // Reads what changed in each folder since the store's files were read.
     void Read(const std::vector<std::filesystem::path>& folders, const TRecordStore& store);
     // The news gathered since the last call, in the order they came: those
-    // of about `rows` rows at most, the rest told again.
+    // of about `rows` rows and flags at most, the rest told again.
     std::vector<TReadNews> Take(std::size_t rows = SIZE_MAX);
     // Some folder is still being read, or its news not yet taken.
     bool Busy() const;
