@@ -264,7 +264,7 @@ void TDaftarForm::ShowStatus()
             .arg(filter_.rowCount())
             .arg(model_.rowCount())
             .arg(flags)
-            .arg(model_.Skipped().size())
+            .arg(model_.Store().SkippedCount())
             .arg(shown.join(QStringLiteral("; "))));
     // Only this computer's waiting folder can be read: another machine's
     // records that wait are on its own disk.

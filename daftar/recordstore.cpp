@@ -319,6 +319,13 @@ std::vector<common::journal::TSkippedLine> TRecordStore::Skipped() const
     return lines;
 }
 
+std::size_t TRecordStore::SkippedCount() const
+{
+    std::size_t count = folderNotes_.size();
+    for (const TStoredFile& file : files_) count += file.Skipped.size();
+    return count;
+}
+
 std::vector<common::journal::TSkippedLine> TRecordStore::Noted() const
 {
     std::vector<common::journal::TSkippedLine> lines;

@@ -165,6 +165,7 @@ public:
     std::string_view FlagWord(std::size_t row) const;
 
     std::vector<common::journal::TSkippedLine> Skipped() const;
+    std::size_t SkippedCount() const;
     // The records kept with a remark (fields of a newer version), as lines.
     std::vector<common::journal::TSkippedLine> Noted() const;
     std::map<std::string, int> Waiting() const;
