@@ -7,6 +7,7 @@
 
 #include "checkrecord.h"
 #include "exercise.h"
+#include "journalfilter.h"
 #include "journalfixture.h"
 #include "journalloader.h"
 #include "journalmodel.h"
@@ -98,6 +99,8 @@ private slots:
     void readsWhatChanged();
     void examinesWhatItReads();
     void waitingRecordDelivered();
+    void orderFollowsTheReadings_data();
+    void orderFollowsTheReadings();
 };
 
 void TestJournalReading::readsWhatChanged_data()
@@ -192,6 +195,64 @@ void TestJournalReading::waitingRecordDelivered()
     QCOMPARE(room.Ids(), IdsOf({1, 2, 3, 4}));
     QVERIFY(room.Model.Store().Waiting().empty());
     QVERIFY(room.Model.Skipped().empty());
+}
+
+void TestJournalReading::orderFollowsTheReadings_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QString>("machine"); // the filter's, or none
+    QTest::newRow("by score, highest first")
+        << int(TJournalModel::colScore) << int(Qt::DescendingOrder) << QString();
+    QTest::newRow("by machine") << int(TJournalModel::colMachine) << int(Qt::AscendingOrder)
+                                << QString();
+    QTest::newRow("by time, one machine")
+        << int(TJournalModel::colWhen) << int(Qt::DescendingOrder) << QStringLiteral("PC-02");
+    QTest::newRow("as read") << -1 << int(Qt::AscendingOrder) << QString();
+}
+
+// The order shown, kept through rows merged in and taken out, is the one a
+// table sorted afresh shows.
+void TestJournalReading::orderFollowsTheReadings()
+{
+    QFETCH(int, column);
+    QFETCH(int, order);
+    QFETCH(QString, machine);
+    TRoom room;
+    TJournalFilter live(&room.Model);
+    live.sort(column, Qt::SortOrder(order));
+    live.SetFilter(TJournalFilter::byMachine, machine);
+    auto lines = [](int from, int to, const std::string& pc) {
+        std::string text;
+        for (int n = from; n <= to; ++n) {
+            TCheckRecord r = Made(n, pc);
+            r.Score = n * 7 % 5;
+            r.Checked = "2026-12-15T09:" + std::to_string(10 + n * 13 % 50) + ":00.000+05:00";
+            text += common::journal::RecordLine(r) + '\n';
+        }
+        return text;
+    };
+    const fs::path a = room.Shared() / "PC-01" / "a.jsonl", b = room.Shared() / "PC-02" / "b.jsonl";
+    const std::vector<std::function<void()>> steps{
+        [&] { Write(a, lines(1, 8, "PC-01")), Write(b, lines(9, 16, "PC-02")); },
+        [&] { Write(a, lines(17, 24, "PC-02"), std::ios::app); },
+        [&] { Write(b, lines(30, 33, "PC-02")); },
+        [&] { fs::remove(a); },
+        [&] { Write(a, lines(40, 47, "PC-01")); },
+    };
+    for (const auto& step : steps) {
+        step();
+        room.Read();
+        TJournalFilter fresh(&room.Model);
+        fresh.SetFilter(TJournalFilter::byMachine, machine);
+        fresh.sort(column, Qt::SortOrder(order));
+        QCOMPARE(live.rowCount(), fresh.rowCount());
+        for (int row = 0; row < live.rowCount(); ++row) {
+            const QModelIndex shown = live.mapToSource(live.index(row, 0));
+            QCOMPARE(shown, fresh.mapToSource(fresh.index(row, 0)));
+            QCOMPARE(live.mapFromSource(shown).row(), row);
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestJournalReading)
