@@ -127,6 +127,15 @@ common::journal::TLoadedRecord TJournalModel::Record(int row) const
     return ReadRecord(row).value_or(common::journal::TLoadedRecord{});
 }
 
+void TJournalModel::ForEachRecord(
+    const std::function<void(int, const common::journal::TLoadedRecord&, const TJournalRow&)>& take)
+    const
+{
+    store_.ForEachRecord([&](std::size_t row, const common::journal::TLoadedRecord& loaded) {
+        take(static_cast<int>(row), loaded, store_.Row(row));
+    });
+}
+
 int TJournalModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(store_.size());

@@ -59,6 +59,9 @@ public:
     // The same, an empty record where the file no longer holds it.
     common::journal::TLoadedRecord Record(int row) const;
     TJournalRow Row(int row) const { return store_.Row(static_cast<std::size_t>(row)); }
+    // Every row's record and row, its file read once: the way to go over them all.
+    void ForEachRecord(const std::function<void(int, const common::journal::TLoadedRecord&,
+                                                const TJournalRow&)>& take) const;
     std::vector<common::journal::TSkippedLine> Skipped() const { return store_.Skipped(); }
     const TRecordStore& Store() const { return store_; }
 

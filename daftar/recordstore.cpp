@@ -286,6 +286,37 @@ std::optional<common::journal::TLoadedRecord> TRecordStore::Record(std::size_t i
     return place ? ReadAt(*place) : held_[rows_[index].Offset];
 }
 
+void TRecordStore::ForEachRecord(
+    const std::function<void(std::size_t, const common::journal::TLoadedRecord&)>& take) const
+{
+    for (const TStoredFile& file : files_) {
+        if (file.Rows.empty()) continue;
+        if (file.Path.empty()) {
+            for (std::uint32_t row : file.Rows) take(row, held_[rows_[row].Offset]);
+            continue;
+        }
+        auto next = file.Rows.begin();
+        const TStoredRow& first = rows_[*next];
+        common::journal::TLoadedRecord loaded{{}, file.Path, 0, {}};
+        common::journal::ReadLines(
+            file.Path, first.Offset, first.Line,
+            [&](std::string_view text, std::size_t line, std::uint64_t offset,
+                common::journal::TLineEnd end) {
+                while (next != file.Rows.end() && rows_[*next].Offset < offset) ++next;
+                if (next == file.Rows.end() || rows_[*next].Offset != offset) return true;
+                loaded.Record = {};
+                loaded.Line = line;
+                if (common::journal::ReadRecordLine(text, end == common::journal::TLineEnd::Torn,
+                                                    loaded.Record, loaded.Note)
+                        == common::journal::TLineKind::Record
+                    && common::journal::IdBits(loaded.Record.Id) == rows_[*next].Id)
+                    take(*next, loaded);
+                return true;
+            },
+            file.Mark.Offset ? file.Mark.Offset : UINT64_MAX);
+    }
+}
+
 std::optional<common::journal::TLoadedRecord> TRecordStore::ReadAt(const TPlace& place)
 {
     common::journal::TLoadedRecord loaded{{}, place.File, place.Line, {}};

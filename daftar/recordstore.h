@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -153,6 +154,11 @@ public:
     TJournalRow Row(std::size_t row) const;
     // The record read again from its line; nothing where its file no longer has it.
     std::optional<common::journal::TLoadedRecord> Record(std::size_t row) const;
+    // Every row's record read again, a file at a time in one pass each
+    // (far quicker than a row at a time); `take(row, record)` is not given a
+    // row whose line its file no longer holds.
+    void ForEachRecord(
+        const std::function<void(std::size_t, const common::journal::TLoadedRecord&)>& take) const;
     // Where a row's line is, to be read on another thread; none for a record held whole.
     struct TPlace {
         std::filesystem::path File;

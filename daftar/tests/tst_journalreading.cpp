@@ -67,12 +67,18 @@ struct TRoom {
             for (const TFileNews& f : n.Files) LastRows += f.Rows.size();
         Model.Take(std::move(news));
     }
+    // The records on the rows, each read again from its line, by row and all at once alike.
     std::vector<std::string> Ids() const
     {
-        std::vector<std::string> ids;
+        std::vector<std::string> ids, once;
         for (int row = 0; row < Model.rowCount(); ++row) ids.push_back(Model.Record(row).Record.Id);
+        Model.ForEachRecord([&](int row, const auto& loaded, const TJournalRow&) {
+            if (ids[std::size_t(row)] == loaded.Record.Id) once.push_back(loaded.Record.Id);
+        });
         std::sort(ids.begin(), ids.end());
-        return ids;
+        std::sort(once.begin(), once.end());
+        if (once != ids) once.insert(once.begin(), "read all at once, not by row:");
+        return once;
     }
 };
 
