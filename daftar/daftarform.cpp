@@ -123,6 +123,7 @@ TDaftarForm::TDaftarForm(std::vector<fs::path> folders, QWidget* parent,
             folder, common::journal::notes::UnreadableFolder(common::journal::notes::SystemReason(
                         make_error_code(std::errc::timed_out))));
         ShowDamaged();
+        if (!loader_.Busy()) model_.SetReading(false);
         ShowStatus();
     });
 
@@ -161,6 +162,7 @@ QComboBox* TDaftarForm::FilterBox(TJournalFilter::TBy by) const
 void TDaftarForm::Reload()
 {
     loader_.Read(folders_, model_.Store());
+    model_.SetReading(loader_.Busy());
     ShowStatus();
 }
 
@@ -185,6 +187,7 @@ void TDaftarForm::TakeNews()
     if (taken.ValuesChanged) FillFilterBoxes();
     if (taken.SkippedChanged) ShowDamaged();
     if (!watch.empty()) WatchFolders(watch);
+    if (!loader_.Busy()) model_.SetReading(false);
     ShowStatus();
     // Each taking merges into every row shown: the window is left free
     // for at least half as long as it took.

@@ -74,6 +74,13 @@ TJournalModel::TTaken TJournalModel::Take(std::vector<TReadNews> news)
     return taken;
 }
 
+void TJournalModel::SetReading(bool reading)
+{
+    const bool wasDone = FlagsDone();
+    reading_ = reading;
+    if (FlagsDone() && !wasDone) emit Examined();
+}
+
 void TJournalModel::SetFolderNote(const std::filesystem::path& folder, std::string note)
 {
     store_.SetFolderNote(folder, std::move(note));

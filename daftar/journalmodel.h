@@ -51,7 +51,10 @@ public:
     // follow (FlagsDone, then Examined).
     void SetJournal(common::journal::TLoadedJournal journal);
     void SetFolderNote(const std::filesystem::path& folder, std::string note);
-    bool FlagsDone() const { return store_.Examined() == store_.size(); }
+    // Every record read and examined: not while a reading is still on its way.
+    bool FlagsDone() const { return !reading_ && store_.Examined() == store_.size(); }
+    // A reading of the folders is on its way (TJournalLoader), or has ended.
+    void SetReading(bool reading);
 
     // The record on a row, read again from its file; none where the file no
     // longer holds it.
@@ -78,6 +81,7 @@ private:
     void StopExamining();
 
     TRecordStore store_;
+    bool reading_ = false;
     std::shared_ptr<std::atomic<bool>> stop_;
     std::thread examiner_;
 };

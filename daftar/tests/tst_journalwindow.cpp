@@ -86,12 +86,15 @@ void TestJournalWindow::hungShareLeavesTheWindowFree()
     QTimer::singleShot(50, &form, [&] { fired = true; });
     QTRY_VERIFY_WITH_TIMEOUT(fired, 2000);
     QCOMPARE(form.Model().rowCount(), 0);
+    // Whoever waits for the records examined waits for the reading too.
+    QVERIFY(!form.Model().FlagsDone());
     QTRY_VERIFY_WITH_TIMEOUT(DamagedNotes(form).contains(QStringLiteral("шабака ҷавоб намедиҳад")),
                              5000);
     QVERIFY(DamagedNotes(form).startsWith(QStringLiteral("Хондани ҷузвдон имкон надорад")));
     share->LetGo();
     QTRY_COMPARE(form.Model().rowCount(), 20);
     QTRY_VERIFY(form.Read());
+    QTRY_VERIFY(form.Model().FlagsDone());
     QCOMPARE(DamagedNotes(form), QString());
 }
 
