@@ -1,60 +1,109 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How long the journal takes to open a results folder of many checks: the
-// folder read (ReadResultsFolders), then the table's model (each record
-// examined against its program's logic) sorted by time as the window opens
-// it; then until every record's flag is in, which the table does not wait
-// for. Prints the median of the rounds, in milliseconds.
+// How long the teacher's journal takes to open a school year of checks, and
+// how much memory it takes: the window opened on the folder, the time until
+// its first rows are on show, until every record is read, until every
+// record's flag is in (which the table does not wait for), the peak RSS of
+// the process, and the export button's CSV file of every row.
 //
-//   journal_open [COUNT [ROUNDS]]      (default 100000 checks, 5 rounds)
-#include <QCoreApplication>
+//   journal_open --make FOLDER [COUNT [MACHINES]]  writes a year of checks
+//                                                  (1,000,000 over 15 machines)
+//   journal_open FOLDER CSV                         opens it and exports CSV
+#include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
-#include <algorithm>
+#include <QTableView>
+#include <QTimer>
+#include <chrono>
 #include <cstdio>
+#include <sys/resource.h>
+#include <thread>
 #include <vector>
 
-#include "journalfilter.h"
+#include "app.h"
+#include "daftarform.h"
 #include "journalfixture.h"
-#include "journalmodel.h"
+
+namespace {
+
+// A school year: days from the first of September, the checks spread over
+// them, each day's files written on a thread of its own.
+int MakeYear(const std::filesystem::path& folder, int count, int machines)
+{
+    constexpr int kDays = 170;
+    using namespace std::chrono;
+    std::atomic<int> next{0};
+    auto work = [&] {
+        for (int d; (d = next++) < kDays;) {
+            const year_month_day day{sys_days(2026y / September / 1) + days(d)};
+            char text[16];
+            std::snprintf(text, sizeof text, "%04d-%02u-%02u", int(day.year()),
+                          unsigned(day.month()), unsigned(day.day()));
+            const int share = count / kDays + (d < count % kDays ? 1 : 0);
+            daftar::fixture::WriteSchoolDay(folder, text, share, machines,
+                                            static_cast<std::uint32_t>(d + 1));
+        }
+    };
+    std::vector<std::jthread> threads;
+    for (unsigned t = 0; t < std::max(1u, std::thread::hardware_concurrency()); ++t)
+        threads.emplace_back(work);
+    return 0;
+}
+
+double Ms(const QElapsedTimer& timer)
+{
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    const int count = argc > 1 ? std::atoi(argv[1]) : 100000;
-    const int rounds = argc > 2 ? std::atoi(argv[2]) : 5;
-    QTemporaryDir dir;
-    const std::filesystem::path folder = dir.path().toStdString();
-    // A room of 30 machines over one day, as a school would gather it.
-    daftar::fixture::WriteSchoolDay(folder, "2026-12-15", count, 30, 1);
-
-    std::vector<double> read, model, total, flags;
-    for (int r = 0; r < rounds; ++r) {
-        QElapsedTimer timer;
-        timer.start();
-        auto journal = common::journal::ReadResultsFolders({folder});
-        const double readMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-        if (static_cast<int>(journal.Records.size()) != count) {
-            std::fprintf(stderr, "read %zu records of %d\n", journal.Records.size(), count);
-            return 1;
-        }
-        daftar::TJournalModel table;
-        table.SetJournal(std::move(journal));
-        daftar::TJournalFilter filter(&table);
-        filter.sort(daftar::TJournalModel::colWhen, Qt::DescendingOrder);
-        const double allMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-        // The flags follow on a thread of their own while the table shows.
-        while (!table.FlagsDone()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        flags.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-        read.push_back(readMs);
-        model.push_back(allMs - readMs);
-        total.push_back(allMs);
+    if (argc > 2 && std::string_view(argv[1]) == "--make")
+        return MakeYear(argv[2], argc > 3 ? std::atoi(argv[3]) : 1000000,
+                        argc > 4 ? std::atoi(argv[4]) : 15);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: journal_open --make FOLDER [COUNT [MACHINES]] | FOLDER CSV\n");
+        return 2;
     }
-    auto median = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
+    QApplication app(argc, argv);
+    common::InitApplication(daftar::TDaftarForm::Faces);
+    QElapsedTimer timer;
+    timer.start();
+    daftar::TDaftarForm form({std::filesystem::path(argv[1])});
+    form.show();
+    // The window's longest pause while it reads: the gap between ticks of a timer.
+    QElapsedTimer ticks;
+    ticks.start();
+    qint64 lastTick = 0, longestPause = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 now = ticks.elapsed();
+        longestPause = std::max(longestPause, now - lastTick);
+        lastTick = now;
+    });
+    tick.start(5);
+    const auto wait = [](const auto& done) {
+        while (!done()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     };
-    std::printf("journal open, %d checks: read %.0f ms, model %.0f ms, total %.0f ms; every "
-                "record examined and flagged after %.0f ms (median of %d)\n",
-                count, median(read), median(model), median(total), median(flags), rounds);
+    wait([&] { return form.Model().rowCount() > 0; });
+    form.findChild<QTableView*>(QStringLiteral("Checks"))->viewport()->repaint();
+    const double first = Ms(timer);
+    wait([&] { return form.RowsRead(); });
+    const double all = Ms(timer);
+    wait([&] { return form.Read() && form.Model().FlagsDone(); });
+    const double flags = Ms(timer);
+    tick.stop();
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    timer.restart();
+    if (!form.ExportCsv(QString::fromLocal8Bit(argv[2]))) return 1;
+    const double exported = Ms(timer);
+    const int rows = form.Model().rowCount();
+    std::printf("journal open, %d checks: first rows shown after %.0f ms, every record read "
+                "after %.0f ms, every flag in after %.0f ms; peak RSS %ld MB (%.0f bytes a "
+                "record); the window's longest pause %lld ms; the export button's CSV in %.0f "
+                "ms\n",
+                rows, first, all, flags, usage.ru_maxrss / 1024,
+                rows ? usage.ru_maxrss * 1024.0 / rows : 0.0, static_cast<long long>(longestPause),
+                exported);
     return 0;
 }

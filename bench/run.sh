@@ -10,30 +10,40 @@
 #              median and p95, wall and CPU (bench/press.cpp)
 #   journal    the time to read a results folder of 100,000 check records
 #              (bench/journalread.cpp), median wall and CPU
-#   daftar     the teacher's journal opening 100,000 checks: the folder read,
-#              the table's model, in milliseconds (bench/journal_open.cpp)
+#   daftar     the teacher's journal opening a school year of 1,000,000 checks
+#              over 15 machines' folders (bench/journal_open.cpp): the time to
+#              its first rows on show, to every record read, to every flag in,
+#              its peak RSS, the export button's CSV file, `daftar --export-csv`
+#              of the folder, and LibreOffice converting that CSV file to ODS,
+#              side by side
 # The project's own start with one label as the window (start_bare) is shown
 # as a second yardstick. Installs the Debian packages it needs first.
 #
 #   bench/run.sh [rounds]      (default 10 rounds; more is steadier)
+#   bench/run.sh daftar        the journal alone (JOURNAL_COUNT checks, 1000000)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+only_daftar=false
+if [[ ${1:-} == daftar ]]; then only_daftar=true; shift; fi
 rounds=${1:-10}
-[[ $rounds =~ ^[1-9][0-9]*$ ]] || { echo "usage: bench/run.sh [rounds]" >&2; exit 2; }
+[[ $rounds =~ ^[1-9][0-9]*$ ]] || { echo "usage: bench/run.sh [rounds] | bench/run.sh daftar" >&2; exit 2; }
 presses=${PRESSES:-200}
+journal_count=${JOURNAL_COUNT:-1000000}
 
 tools/need-packages cmake make g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools libfontconfig-dev fonts-liberation2 fonttools \
   libboost-dev nlohmann-json3-dev \
-  libbenchmark-dev hyperfine time
+  libbenchmark-dev hyperfine time libreoffice-calc-nogui
 
 # The programs' own build type, in a folder of its own.
 build=${BENCH_BUILD:-build-bench}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBENCH=ON >/dev/null
 mapfile -t programs < programs
-targets=(start_plain start_bare journalread)
-for p in "${programs[@]}"; do targets+=("start_$p" "press_$p" "compose_$p"); done
-targets+=(journal_open)
+targets=(journal_open daftar)
+if ! $only_daftar; then
+  targets+=(start_plain start_bare journalread)
+  for p in "${programs[@]}"; do targets+=("start_$p" "press_$p" "compose_$p"); done
+fi
 cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}" >/dev/null
 bin="$PWD/$build/bench"
 
@@ -41,6 +51,34 @@ work=$(mktemp -d)
 runtime=$(mktemp -d); chmod 0700 "$runtime"
 trap 'rm -rf "$work" "$runtime"' EXIT
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime" LANG=C.UTF-8 LC_ALL=C.UTF-8 TZ=UTC
+
+# The journal over a school year, each step a process of its own, so the
+# peak RSS is the journal's alone; LibreOffice converts the very CSV file the
+# export wrote, with the same separator and encoding.
+journal_year() {
+  local year="$work/year" seconds
+  echo "Journal: writing $journal_count checks ..." >&2
+  "$bin/journal_open" --make "$year" "$journal_count" 15
+  echo "Journal: opening them ..." >&2
+  "$bin/journal_open" "$year" "$work/button.csv"
+  /usr/bin/time -f '%e %M' -o "$work/export.time" "$PWD/$build/daftar/daftar" --export-csv "$work/journal.csv" "$year" \
+    2>"$work/export.log" || { cat "$work/export.log" >&2; exit 1; }
+  read -r seconds rss <"$work/export.time"
+  printf 'daftar --export-csv: %d rows in %.2f s, %d MB peak RSS\n' \
+    "$(($(wc -l <"$work/journal.csv") - 1))" "$seconds" "$((rss / 1024))"
+  echo "Journal: LibreOffice converting the CSV file ..." >&2
+  /usr/bin/time -f '%e' -o "$work/soffice.time" soffice -env:UserInstallation="file://$work/lo" --headless \
+    --infilter="CSV:59,34,76,1" --convert-to ods --outdir "$work" "$work/journal.csv" >"$work/soffice.log" 2>&1 \
+    || { cat "$work/soffice.log" >&2; exit 1; }
+  [[ -s $work/journal.ods ]] || { echo "LibreOffice wrote no journal.ods" >&2; cat "$work/soffice.log" >&2; exit 1; }
+  printf 'LibreOffice, the same CSV file to ODS: %.2f s\n' "$(cat "$work/soffice.time")"
+  echo "targets: every record read < 2000 ms, peak RSS < 1 GB; the export faster than LibreOffice's conversion"
+}
+
+if $only_daftar; then
+  journal_year
+  exit 0
+fi
 
 harnesses=(plain bare "${programs[@]}")
 for h in "${harnesses[@]}"; do
@@ -123,5 +161,4 @@ awk -F, '$1 == "\"ReadRoom/real_time_median\"" { printf "journal: 100,000 record
   "$work/journal.csv"
 echo "target: under 500 ms"
 echo
-"$bin/journal_open"
-echo "target: total < 1000 ms"
+journal_year

@@ -16,31 +16,46 @@ std::string CsvField(std::string_view text)
     return out + '"';
 }
 
-std::string JournalCsv(const std::vector<TJournalRow>& rows)
+namespace {
+
+template <class TFields> void AppendLine(std::string& out, const TFields& fields)
+{
+    bool first = true;
+    for (std::string_view f : fields) {
+        if (!first) out += ';';
+        out += CsvField(f);
+        first = false;
+    }
+    out += "\r\n";
+}
+
+} // namespace
+
+std::string CsvHeading()
 {
     std::string out = "\xEF\xBB\xBF";
-    auto line = [&out](const auto& fields) {
-        bool first = true;
-        for (std::string_view f : fields) {
-            if (!first) out += ';';
-            out += CsvField(f);
-            first = false;
-        }
-        out += "\r\n";
-    };
     // Today's columns first, where a spreadsheet made of an earlier file finds them.
     std::vector<std::string_view> titles(kColumnTitles.begin(), kColumnTitles.end());
     titles.insert(titles.end(), kCsvNumberTitles.begin(), kCsvNumberTitles.end());
-    line(titles);
+    AppendLine(out, titles);
+    return out;
+}
+
+void AppendCsvLine(std::string& out, const TJournalRow& r)
+{
     const auto number = [](const std::optional<int>& n) {
         return n ? std::to_string(*n) : std::string();
     };
-    for (const TJournalRow& r : rows) {
-        const std::string score = std::to_string(r.Score), mark = number(r.MarkNumber),
-                          most = number(r.MostPoints);
-        line(std::array<std::string_view, kColumnTitles.size() + kCsvNumberTitles.size()>{
-            r.When, r.Machine, r.Pupil, r.Program, score, r.Mark, r.Flag, mark, most});
-    }
+    const std::string score = std::to_string(r.Score), mark = number(r.MarkNumber),
+                      most = number(r.MostPoints);
+    AppendLine(out, std::array<std::string_view, kColumnTitles.size() + kCsvNumberTitles.size()>{
+                        r.When, r.Machine, r.Pupil, r.Program, score, r.Mark, r.Flag, mark, most});
+}
+
+std::string JournalCsv(const std::vector<TJournalRow>& rows)
+{
+    std::string out = CsvHeading();
+    for (const TJournalRow& r : rows) AppendCsvLine(out, r);
     return out;
 }
 

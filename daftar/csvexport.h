@@ -16,6 +16,9 @@ namespace daftar {
 // empty where the record cannot be checked) and the time of the check in ISO 8601 with its "T",
 // the form spreadsheets take as a date and time whatever the locale.
 std::string JournalCsv(const std::vector<TJournalRow>& rows);
+// The same, a line at a time: the byte-order mark and the heading, then each row's line.
+std::string CsvHeading();
+void AppendCsvLine(std::string& out, const TJournalRow& row);
 
 // A field quoted where it holds a separator a spreadsheet may split at (';'
 // or ','), a quote or a line break, or blanks at its ends.

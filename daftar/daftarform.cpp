@@ -2,12 +2,16 @@
 #include "daftarform.h"
 #include "ui_daftarform.h"
 
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QShortcut>
+#include <QScrollBar>
+#include <future>
 #include <set>
+#include <thread>
 
 #include "classbook.h"
 #include "csvexport.h"
@@ -15,6 +19,7 @@
 #include "errorbox.h"
 #include "exercisewindows.h"
 #include "guide.h"
+#include "journalnotes.h"
 #include "openingsize.h"
 #include "paperentrydialog.h"
 #include "pngicon.h"
@@ -43,11 +48,17 @@ QString ShownPath(const fs::path& path)
 // A change in the folders is read once the writing has settled.
 constexpr int kSettleMs = 500;
 constexpr int kPollMs = 30000;
+// Rows taken in at a time: the window stays quick to answer while a year comes in.
+constexpr std::size_t kTakeRows = 80000;
+// How long an opened record's line may take to read.
+constexpr std::chrono::seconds kOpenDeadline{3};
 
 } // namespace
 
-TDaftarForm::TDaftarForm(std::vector<fs::path> folders, QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::DaftarForm>()), folders_(std::move(folders))
+TDaftarForm::TDaftarForm(std::vector<fs::path> folders, QWidget* parent,
+                         std::shared_ptr<TFolderSource> source)
+    : QWidget(parent), ui(std::make_unique<Ui::DaftarForm>()), folders_(std::move(folders)),
+      loader_(std::move(source))
 {
     ui->setupUi(this);
     // The table wants the room: most of the screen, as much as the design on a small one.
@@ -132,6 +143,26 @@ TDaftarForm::TDaftarForm(std::vector<fs::path> folders, QWidget* parent)
     ui->Buttons->insertWidget(ui->Buttons->count() - 1, classes); // before the spacer
     ui->Buttons->addWidget(help);
 
+    taking_.setSingleShot(true);
+    connect(&loader_, &TJournalLoader::NewsCame, this, [this] {
+        if (taking_.isActive()) {
+            newsWaiting_ = true;
+            return;
+        }
+        TakeNews();
+    });
+    connect(&taking_, &QTimer::timeout, this, [this] {
+        if (std::exchange(newsWaiting_, false)) TakeNews();
+    });
+    connect(&loader_, &TJournalLoader::Unreachable, this, [this](const fs::path& folder) {
+        model_.SetFolderNote(
+            folder, common::journal::notes::UnreadableFolder(common::journal::notes::SystemReason(
+                        make_error_code(std::errc::timed_out))));
+        ShowDamaged();
+        if (!loader_.Busy()) model_.SetReading(false);
+        ShowStatus();
+    });
+
     changed_.setSingleShot(true);
     changed_.setInterval(kSettleMs);
     connect(&changed_, &QTimer::timeout, this, &TDaftarForm::Reload);
@@ -166,11 +197,41 @@ QComboBox* TDaftarForm::FilterBox(TJournalFilter::TBy by) const
 
 void TDaftarForm::Reload()
 {
-    common::journal::TLoadedJournal journal = common::journal::ReadResultsFolders(folders_);
-    waiting_ = journal.Waiting;
-    model_.SetJournal(std::move(journal));
-    FillFilterBoxes();
+    loader_.Read(folders_, model_.Store());
+    model_.SetReading(loader_.Busy());
+    ShowStatus();
+}
 
+void TDaftarForm::TakeNews()
+{
+    std::vector<TReadNews> news = loader_.Take(kTakeRows);
+    if (news.empty()) return;
+    QElapsedTimer took;
+    took.start();
+    std::vector<fs::path> watch;
+    for (const TReadNews& n : news) watch.insert(watch.end(), n.Watch.begin(), n.Watch.end());
+    // The row at the top stays there, once the teacher has scrolled or chosen
+    // one; else the table shows its first rows as they come.
+    QTableView* checks = ui->Checks;
+    const bool keep =
+        checks->selectionModel()->hasSelection() || checks->verticalScrollBar()->value() > 0;
+    const QPersistentModelIndex top = keep ? checks->indexAt({0, 0}) : QModelIndex();
+    const bool first = model_.rowCount() == 0;
+    const TJournalModel::TTaken taken = model_.Take(std::move(news));
+    if (top.isValid()) checks->scrollTo(top, QAbstractItemView::PositionAtTop);
+    if (first && model_.rowCount() > 0) checks->resizeColumnsToContents();
+    if (taken.ValuesChanged) FillFilterBoxes();
+    if (taken.SkippedChanged) ShowDamaged();
+    if (!watch.empty()) WatchFolders(watch);
+    if (!loader_.Busy()) model_.SetReading(false);
+    ShowStatus();
+    // Each taking merges into every row shown: the window is left free
+    // for at least half as long as it took.
+    taking_.start(std::max<int>(static_cast<int>(took.elapsed() / 2), 10));
+}
+
+void TDaftarForm::ShowDamaged()
+{
     // The files opened stay open over a new reading.
     QStringList open;
     for (int row = 0; row < damaged_.rowCount(); ++row)
@@ -179,10 +240,8 @@ void TDaftarForm::Reload()
     damaged_.setHorizontalHeaderLabels(
         {QStringLiteral("Файл"), QStringLiteral("Сатрҳо"), QStringLiteral("Эзоҳ")});
     std::vector<common::journal::TSkippedLine> lines = model_.Skipped();
-    for (int row = 0; row < model_.rowCount(); ++row) {
-        const auto& loaded = model_.Record(row);
-        if (!loaded.Note.empty()) lines.push_back({loaded.File, loaded.Line, loaded.Note});
-    }
+    const auto noted = model_.Store().Noted();
+    lines.insert(lines.end(), noted.begin(), noted.end());
     for (const TDamagedFile& file : DamagedFiles(lines)) {
         auto* top = new QStandardItem(ShownPath(file.File));
         for (const auto& line : file.Lines) {
@@ -197,46 +256,39 @@ void TDaftarForm::Reload()
     }
     for (int column = 0; column < damaged_.columnCount(); ++column)
         ui->Damaged->resizeColumnToContents(column);
-    WatchFolders();
-    ShowStatus();
 }
 
 void TDaftarForm::FillFilterBoxes()
 {
+    const TRecordStore& store = model_.Store();
     for (int by = 0; by < TJournalFilter::byCount; ++by) {
-        std::set<std::string> values;
-        for (int row = 0; row < model_.rowCount(); ++row)
-            values.insert(FilterValue(model_.Row(row), TJournalFilter::TBy(by)));
+        std::vector<std::string_view> values;
+        const auto& uses = store.Uses(by);
+        for (std::uint32_t id = 0; id < uses.size(); ++id)
+            if (uses[id]) values.push_back(store.Text(id));
+        std::sort(values.begin(), values.end());
         QComboBox* box = FilterBox(TJournalFilter::TBy(by));
         const QString chosen = box->currentIndex() > 0 ? box->currentText() : QString();
         const QSignalBlocker quiet(box);
         box->clear();
         box->addItem(QStringLiteral("Ҳама"));
         // The latest day first; the rest in order.
-        if (by == TJournalFilter::byDay)
-            for (auto it = values.rbegin(); it != values.rend(); ++it) box->addItem(Q(*it));
-        else
-            for (const std::string& v : values) box->addItem(Q(v));
+        if (by == TJournalFilter::byDay) std::reverse(values.begin(), values.end());
+        for (std::string_view v : values) box->addItem(Q(std::string(v)));
         // A value chosen stays chosen while it has rows.
         box->setCurrentIndex(std::max(0, box->findText(chosen)));
         filter_.SetFilter(TJournalFilter::TBy(by), box->currentIndex() > 0 ? chosen : QString());
     }
 }
 
-void TDaftarForm::WatchFolders()
+void TDaftarForm::WatchFolders(const std::vector<fs::path>& places)
 {
     QStringList paths;
-    for (const fs::path& folder : folders_) {
-        std::error_code error;
-        paths << ShownPath(folder);
-        for (const auto& entry : fs::directory_iterator(folder, error))
-            if (entry.is_directory(error) || entry.path().extension() == ".jsonl")
-                paths << ShownPath(entry.path());
-    }
+    for (const fs::path& place : places) paths << ShownPath(place);
     const QStringList watched = watcher_.directories() + watcher_.files();
     QStringList added;
     for (const QString& path : paths)
-        if (!watched.contains(path)) added << path;
+        if (!watched.contains(path) && !added.contains(path)) added << path;
     if (!added.isEmpty()) watcher_.addPaths(added);
 }
 
@@ -244,20 +296,19 @@ void TDaftarForm::ShowStatus()
 {
     QStringList shown;
     for (const fs::path& folder : folders_) shown << ShownPath(folder);
-    int flagged = 0;
-    for (int row = 0; row < model_.rowCount(); ++row) flagged += model_.Row(row).Flag == kFlagWord;
-    const QString flags = model_.FlagsDone() ? QString::number(flagged) : QStringLiteral("…");
+    const QString flags =
+        model_.FlagsDone() ? QString::number(model_.Store().Flagged()) : QStringLiteral("…");
     ui->Status->setText(
         QStringLiteral("Санҷишҳо: %1 аз %2. Фарқҳо: %3. Сатрҳои вайрон: %4. Ҷузвдонҳо: %5")
             .arg(filter_.rowCount())
             .arg(model_.rowCount())
             .arg(flags)
-            .arg(model_.Skipped().size())
+            .arg(model_.Store().SkippedCount())
             .arg(shown.join(QStringLiteral("; "))));
     // Only this computer's waiting folder can be read: another machine's
     // records that wait are on its own disk.
     QStringList waits;
-    for (const auto& [machine, count] : waiting_)
+    for (const auto& [machine, count] : model_.Store().Waiting())
         waits << Q(machine) + QStringLiteral(" — ") + QString::number(count);
     if (!waits.isEmpty())
         ui->Status->setText(ui->Status->text() + QStringLiteral(". Дар интизори ҷузвдони умумӣ: ")
@@ -283,17 +334,39 @@ void TDaftarForm::OpenRecord(int row)
 {
     const QModelIndex source = filter_.mapToSource(filter_.index(row, 0));
     if (!source.isValid()) return;
-    TRecordView view(model_.Record(source.row()), this);
+    std::optional<common::journal::TLoadedRecord> record;
+    if (const auto place = model_.Store().Place(static_cast<std::size_t>(source.row()))) {
+        // Its line read off the window's thread: a share that hangs is given up.
+        auto reading =
+            std::make_shared<std::promise<std::optional<common::journal::TLoadedRecord>>>();
+        auto read = reading->get_future();
+        std::thread([reading, place = *place] {
+            reading->set_value(TRecordStore::ReadAt(place));
+        }).detach();
+        if (read.wait_for(kOpenDeadline) != std::future_status::ready) {
+            common::ErrorBox(
+                this, windowTitle(),
+                Q(common::journal::notes::Unreadable(
+                    common::journal::notes::SystemReason(make_error_code(std::errc::timed_out))))
+                    + u'\n' + ShownPath(place->File))
+                ->exec();
+            return;
+        }
+        record = read.get();
+    } else {
+        record = model_.ReadRecord(source.row());
+    }
+    // Its file was written over since: read again, the row follows.
+    if (!record) return Reload();
+    TRecordView view(*record, this);
     view.exec();
 }
 
 bool TDaftarForm::ExportCsv(const QString& file)
 {
-    std::vector<TJournalRow> rows;
-    rows.reserve(static_cast<std::size_t>(filter_.rowCount()));
+    std::string text = CsvHeading();
     for (int row = 0; row < filter_.rowCount(); ++row)
-        rows.push_back(model_.Row(filter_.mapToSource(filter_.index(row, 0)).row()));
-    const std::string text = JournalCsv(rows);
+        AppendCsvLine(text, model_.Row(filter_.mapToSource(filter_.index(row, 0)).row()));
     QSaveFile out(file);
     if (out.open(QIODevice::WriteOnly)
         && out.write(text.data(), static_cast<qint64>(text.size())) == qint64(text.size())

@@ -13,6 +13,7 @@
 
 #include "faces.h"
 #include "journalfilter.h"
+#include "journalloader.h"
 #include "journalmodel.h"
 
 namespace Ui {
@@ -32,11 +33,19 @@ public:
     static inline const QString ProgramName = QStringLiteral("Daftar");
     static constexpr auto Faces = std::array{common::face::SansRegular, common::face::SansBold};
 
-    explicit TDaftarForm(std::vector<std::filesystem::path> folders, QWidget* parent = nullptr);
+    // The folders are read through `source`, the disk's where none is given.
+    explicit TDaftarForm(std::vector<std::filesystem::path> folders, QWidget* parent = nullptr,
+                         std::shared_ptr<TFolderSource> source = {});
     ~TDaftarForm() override;
 
-    // Reads the folders again, keeping the filters and the order.
+    // Reads what changed in the folders, off the window's thread, keeping
+    // the filters, the order, the selection and the row at the top.
     void Reload();
+    // Every folder read (or given up as unreachable) and taken into the table.
+    bool Read() const { return !loader_.Busy(); }
+    // Every row read and on show, their flags perhaps still to come.
+    bool RowsRead() const { return loader_.RowsRead(); }
+    TJournalLoader& Loader() { return loader_; }
     void AddFolder(const std::filesystem::path& folder);
     // Opens the check on the given row of the table as it is filtered.
     void OpenRecord(int row);
@@ -48,8 +57,10 @@ public:
     QComboBox* FilterBox(TJournalFilter::TBy by) const;
 
 private:
+    void TakeNews();
+    void ShowDamaged();
     void FillFilterBoxes();
-    void WatchFolders();
+    void WatchFolders(const std::vector<std::filesystem::path>& paths);
     void ShowStatus();
     void AskForFolder();
     void AskForCsvFile();
@@ -59,10 +70,13 @@ private:
     TJournalModel model_;
     TJournalFilter filter_{&model_};
     QStandardItemModel damaged_;
-    std::map<std::string, int> waiting_; // per machine, the records this computer holds back
+    TJournalLoader loader_;
     QFileSystemWatcher watcher_;
     // Folders on a network share tell of no change: they are read again now and then.
     QTimer changed_, poll_;
+    // News are taken in at most this often, so the table is merged into, not re-sorted, per file.
+    QTimer taking_;
+    bool newsWaiting_ = false;
 };
 
 } // namespace daftar

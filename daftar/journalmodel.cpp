@@ -9,9 +9,9 @@ namespace daftar {
 
 namespace {
 
-QString Q(const std::string& text)
+QString Q(std::string_view text)
 {
-    return QString::fromStdString(text);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace
@@ -36,17 +36,64 @@ void TJournalModel::StopExamining()
     stop_.reset();
 }
 
+TJournalModel::TTaken TJournalModel::Take(std::vector<TReadNews> news)
+{
+    const bool wasDone = FlagsDone();
+    const std::size_t texts = store_.Texts().size();
+    std::vector<std::uint32_t> uses[4];
+    TRecordStore::TChange change = store_.Prepare(std::move(news));
+    TTaken taken{false, change.SkippedChanged};
+    // A value's last row gone takes it out of its filter box.
+    for (std::uint32_t row : change.Removed)
+        for (int field = 0; field < 4 && !taken.ValuesChanged; ++field) {
+            const TStoredRow& r = store_.Stored(row);
+            const std::uint32_t id = std::array{r.Day, r.Program, r.Machine, r.Pupil}[field];
+            taken.ValuesChanged |= store_.Uses(field)[id] == 1;
+        }
+    store_.Remove(change, [this](std::uint32_t first, std::uint32_t last, const auto& remove) {
+        beginRemoveRows({}, static_cast<int>(first), static_cast<int>(last));
+        remove();
+        endRemoveRows();
+    });
+    if (!change.Added.empty()) {
+        for (const TStoredRow& r : change.Added)
+            for (int field = 0; field < 4 && !taken.ValuesChanged; ++field) {
+                const std::uint32_t id = std::array{r.Day, r.Program, r.Machine, r.Pupil}[field];
+                taken.ValuesChanged |=
+                    id >= texts || store_.Uses(field).size() <= id || store_.Uses(field)[id] == 0;
+            }
+        const int first = rowCount();
+        beginInsertRows({}, first, first + static_cast<int>(change.Added.size()) - 1);
+        store_.AddRows(change);
+        endInsertRows();
+    }
+    if (const auto flagged = store_.ApplyFlags(change))
+        emit dataChanged(index(static_cast<int>(flagged->first), colFlag),
+                         index(static_cast<int>(flagged->second), colReason));
+    if (FlagsDone() && (!wasDone || !store_.size())) emit Examined();
+    return taken;
+}
+
+void TJournalModel::SetReading(bool reading)
+{
+    const bool wasDone = FlagsDone();
+    reading_ = reading;
+    if (FlagsDone() && !wasDone) emit Examined();
+}
+
+void TJournalModel::SetFolderNote(const std::filesystem::path& folder, std::string note)
+{
+    store_.SetFolderNote(folder, std::move(note));
+}
+
 void TJournalModel::SetJournal(common::journal::TLoadedJournal journal)
 {
     StopExamining();
     beginResetModel();
-    journal_ = std::move(journal);
-    rows_.clear();
-    rows_.reserve(journal_.Records.size());
-    for (const auto& loaded : journal_.Records) rows_.push_back(RowOf(loaded.Record, {}));
-    examined_ = 0;
+    store_.Hold(std::move(journal.Records));
+    store_.HoldSkipped(std::move(journal.Skipped));
     endResetModel();
-    if (rows_.empty()) {
+    if (store_.size() == 0) {
         emit Examined();
         return;
     }
@@ -55,36 +102,50 @@ void TJournalModel::SetJournal(common::journal::TLoadedJournal journal)
     stop_ = std::make_shared<std::atomic<bool>>(false);
     examiner_ = std::thread([this, stop = stop_] {
         constexpr std::size_t kBatch = 2000;
-        const auto& records = journal_.Records;
-        for (std::size_t first = 0; first < records.size() && !*stop; first += kBatch) {
-            std::vector<TJournalRow> batch;
-            for (std::size_t i = first; i < std::min(records.size(), first + kBatch); ++i)
-                batch.push_back(RowOf(records[i].Record, Examine(records[i].Record)));
+        const std::size_t count = store_.size();
+        for (std::size_t first = 0; first < count && !*stop; first += kBatch) {
+            TReadNews news;
+            TFileNews& file = news.Files.emplace_back();
+            file.FromLine = SIZE_MAX;
+            for (std::size_t i = first; i < std::min(count, first + kBatch); ++i) {
+                const common::journal::TCheckRecord& record = store_.Held()[i].Record;
+                const TJournalRow row = RowOf(record, Examine(record));
+                file.Flags.push_back({i, FlagOf(row), row.FlagNote});
+            }
             QMetaObject::invokeMethod(
                 this,
-                [this, stop, first, batch = std::move(batch)]() mutable {
-                    if (!*stop) TakeFlags(first, std::move(batch));
+                [this, stop, news = std::move(news)]() mutable {
+                    std::vector<TReadNews> one;
+                    one.push_back(std::move(news));
+                    if (!*stop) Take(std::move(one));
                 },
                 Qt::QueuedConnection);
         }
     });
 }
 
-void TJournalModel::TakeFlags(std::size_t first, std::vector<TJournalRow> flagged)
+std::optional<common::journal::TLoadedRecord> TJournalModel::ReadRecord(int row) const
 {
-    for (std::size_t i = 0; i < flagged.size(); ++i) {
-        rows_[first + i].Flag = std::move(flagged[i].Flag);
-        rows_[first + i].FlagNote = std::move(flagged[i].FlagNote);
-    }
-    examined_ += flagged.size();
-    const int last = static_cast<int>(first + flagged.size()) - 1;
-    emit dataChanged(index(static_cast<int>(first), colFlag), index(last, colReason));
-    if (FlagsDone()) emit Examined();
+    return store_.Record(static_cast<std::size_t>(row));
+}
+
+common::journal::TLoadedRecord TJournalModel::Record(int row) const
+{
+    return ReadRecord(row).value_or(common::journal::TLoadedRecord{});
+}
+
+void TJournalModel::ForEachRecord(
+    const std::function<void(int, const common::journal::TLoadedRecord&, const TJournalRow&)>& take)
+    const
+{
+    store_.ForEachRecord([&](std::size_t row, const common::journal::TLoadedRecord& loaded) {
+        take(static_cast<int>(row), loaded, store_.Row(row));
+    });
 }
 
 int TJournalModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    return parent.isValid() ? 0 : static_cast<int>(store_.size());
 }
 
 int TJournalModel::columnCount(const QModelIndex& parent) const
@@ -95,35 +156,38 @@ int TJournalModel::columnCount(const QModelIndex& parent) const
 QVariant TJournalModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid()) return {};
-    const TJournalRow& r = rows_[index.row()];
+    const auto at = static_cast<std::size_t>(index.row());
+    const TStoredRow& r = store_.Stored(at);
     const int column = index.column();
     if (role == Qt::DisplayRole || role == kSortRole) {
         switch (column) {
         case colWhen:
-            return role == kSortRole ? Q(r.When) : Q(r.When).replace(u'T', u' ');
+            return role == kSortRole ? Q(r.WhenText()) : Q(r.WhenText()).replace(u'T', u' ');
         case colMachine:
-            return Q(r.Machine);
+            return Q(store_.Text(r.Machine));
         case colPupil:
-            return Q(r.Pupil);
+            return Q(store_.Text(r.Pupil));
         case colProgram:
-            return Q(r.Program);
+            return Q(store_.Text(r.Program));
         case colScore:
             return r.Score;
         case colMark:
-            return Q(r.Mark);
+            return Q(store_.Text(r.Mark));
         case colFlag:
-            return Q(r.Flag);
-        case colReason:
-            return Q(ReasonLine(r));
+            return Q(store_.FlagWord(at));
+        case colReason: {
+            TJournalRow row;
+            row.FlagNote = store_.Text(r.FlagNote);
+            return Q(ReasonLine(row));
+        }
         default:
             return {};
         }
     }
-    if (role == Qt::ToolTipRole && (column == colFlag || column == colReason)
-        && !r.FlagNote.empty())
-        return Q(r.FlagNote);
+    if (role == Qt::ToolTipRole && (column == colFlag || column == colReason) && r.FlagNote)
+        return Q(store_.Text(r.FlagNote));
     if (role == Qt::ForegroundRole && (column == colFlag || column == colReason)
-        && r.Flag == kFlagWord)
+        && r.Flag == TFlag::Differs)
         return QColor(common::clRed.R, common::clRed.G, common::clRed.B);
     if (role == Qt::TextAlignmentRole && column == colScore)
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
@@ -136,7 +200,7 @@ QVariant TJournalModel::headerData(int section, Qt::Orientation orientation, int
     if (section < 0 || section >= colCount) return {};
     const std::string_view title =
         section == colReason ? kReasonTitle : kColumnTitles[static_cast<std::size_t>(section)];
-    return QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
+    return Q(title);
 }
 
 } // namespace daftar

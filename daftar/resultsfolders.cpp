@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 
 #include "platform.h"
 #include "suitesettings.h"
@@ -24,18 +25,20 @@ std::vector<std::filesystem::path> DefaultResultsFolders()
 void MarkRoomFolders(const std::vector<std::filesystem::path>& folders)
 {
     const auto places = common::TSystemPlatform::ResultsPlaces(common::MachineName());
-    for (const std::filesystem::path& folder : folders) {
-        std::error_code error;
-        if (folder.filename() == "waiting"
-            || std::filesystem::equivalent(folder, places.Local, error)
-            || !std::filesystem::is_directory(folder, error))
-            continue;
-        try {
-            common::journal::MarkRoomFolder(folder);
-        } catch (const std::runtime_error&) {
-            // A folder the teacher may read but not write: read all the same.
+    // On a thread of its own: a hung share must not keep the window waiting.
+    std::thread([folders, local = places.Local] {
+        for (const std::filesystem::path& folder : folders) {
+            std::error_code error;
+            if (folder.filename() == "waiting" || std::filesystem::equivalent(folder, local, error)
+                || !std::filesystem::is_directory(folder, error))
+                continue;
+            try {
+                common::journal::MarkRoomFolder(folder);
+            } catch (const std::runtime_error&) {
+                // A folder the teacher may read but not write: read all the same.
+            }
         }
-    }
+    }).detach();
 }
 
 } // namespace daftar

@@ -16,7 +16,7 @@ std::vector<std::filesystem::path> DefaultResultsFolders();
 // Leaves the room's mark (common::journal::kRoomMark) in each results
 // folder the journal opens, quietly where it cannot: the exercises write
 // only into a marked folder. Not in a local folder of this user's nor a
-// waiting one.
+// waiting one. Written on a thread of its own, not waited for.
 void MarkRoomFolders(const std::vector<std::filesystem::path>& folders);
 
 } // namespace daftar

@@ -11,6 +11,8 @@
 
 #include "durablefile.h"
 #include "journalnotes.h"
+#include "linereader.h"
+#include "recordid.h"
 #include "recordparser.h"
 #include "utf8.h"
 
@@ -20,50 +22,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t LongestLine = 1 << 20;
-constexpr std::size_t ChunkSize = 1 << 16;
-
 bool IsBlank(std::string_view text)
 {
     return text.find_first_not_of(" \t\r") == std::string_view::npos;
-}
-
-// A record's id, 32 hex digits, as its 128 bits: quick to hash and compare.
-struct TId {
-    std::uint64_t High = 0, Low = 0;
-    bool operator==(const TId&) const = default;
-};
-
-struct TIdHash {
-    std::size_t operator()(const TId& id) const
-    {
-        return static_cast<std::size_t>(id.High ^ (id.Low * 0x9e3779b97f4a7c15ull));
-    }
-};
-
-TId IdBits(const std::string& hex)
-{
-    TId id;
-    for (std::size_t k = 0; k < hex.size(); ++k) {
-        const char c = hex[k];
-        const std::uint64_t digit = c <= '9' ? c - '0' : c - 'a' + 10;
-        std::uint64_t& half = k < 16 ? id.High : id.Low;
-        half = half << 4 | digit;
-    }
-    return id;
-}
-
-struct TFileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
-std::unique_ptr<std::FILE, TFileCloser> OpenToRead(const fs::path& file)
-{
-#ifdef _WIN32
-    return std::unique_ptr<std::FILE, TFileCloser>(_wfopen(file.c_str(), L"rb"));
-#else
-    return std::unique_ptr<std::FILE, TFileCloser>(std::fopen(file.c_str(), "rb"));
-#endif
 }
 
 class TJournalReader {
@@ -107,7 +68,6 @@ private:
     std::unordered_set<TId, TIdHash> Ids;
     bool Waiting = false;
     std::string Note;
-    std::string Pending;
 
     static bool IsJournalFile(const fs::directory_entry& entry)
     {
@@ -122,25 +82,18 @@ private:
 
     void TakeLine(const fs::path& file, std::size_t number, std::string_view text, bool torn)
     {
-        if (IsBlank(text)) return;
         // Read in place: a term of records is moved about no more than needed.
         TLoadedRecord& loaded = Journal.Records.emplace_back();
-        bool kept = false;
-        if (!IsUtf8(text))
-            Note = notes::NotUtf8;
-        else
-            kept = ParseRecordJson(text, loaded.Record, Note);
-        if (kept && !Ids.insert(IdBits(loaded.Record.Id)).second) {
+        TLineKind kind = ReadRecordLine(text, torn, loaded.Record, Note);
+        if (kind == TLineKind::Record && !Ids.insert(IdBits(loaded.Record.Id)).second) {
             if (Waiting) return Journal.Records.pop_back();
-            kept = false;
+            kind = TLineKind::Skipped;
             Note = notes::SameId;
         }
-        if (!kept) {
+        if (kind != TLineKind::Record) {
             Journal.Records.pop_back();
-            // A line cut short by a power cut or a writer still at it: its
-            // JSON ends early, or in the middle of a letter.
-            if (torn && (Note == notes::Garbled || Note == notes::NotUtf8)) Note = notes::TornLine;
-            return Skip(file, number, std::move(Note));
+            if (kind == TLineKind::Skipped) Skip(file, number, std::move(Note));
+            return;
         }
         if (Waiting) ++Journal.Waiting[loaded.Record.Machine];
         loaded.File = file;
@@ -150,56 +103,36 @@ private:
 
     void ReadFile(const fs::path& file)
     {
-        auto f = OpenToRead(file);
-        if (!f)
-            return Skip(file, 0,
-                        notes::Unreadable(notes::SystemReason({errno, std::generic_category()})));
-        std::unique_ptr<char[]> chunk(new char[ChunkSize]);
-        std::size_t number = 1;
-        bool overlong = false; // the line on hand passed the limit: drop it to its end
-        Pending.clear();
-        for (;;) {
-            const std::size_t got = std::fread(chunk.get(), 1, ChunkSize, f.get());
-            if (got == 0) break;
-            const char* at = chunk.get();
-            const char* const stop = at + got;
-            while (at < stop) {
-                const char* eol = static_cast<const char*>(std::memchr(at, '\n', stop - at));
-                const char* piece = eol ? eol : stop;
-                if (!overlong && Pending.size() + (piece - at) > LongestLine) {
-                    overlong = true;
-                    Pending.clear();
-                }
-                if (!eol) {
-                    if (!overlong) Pending.append(at, stop);
-                    break;
-                }
-                if (overlong) {
-                    Skip(file, number, notes::TooLong);
-                    overlong = false;
-                } else if (Pending.empty()) {
-                    TakeLine(file, number, std::string_view(at, eol - at), false);
-                } else {
-                    Pending.append(at, eol);
-                    TakeLine(file, number, Pending, false);
-                    Pending.clear();
-                }
-                ++number;
-                at = eol + 1;
-            }
-        }
-        if (std::ferror(f.get()))
-            return Skip(
-                file, number,
-                notes::Unreadable(notes::SystemReason(make_error_code(std::errc::io_error))));
-        if (overlong)
-            Skip(file, number, notes::TooLong);
-        else if (!Pending.empty())
-            TakeLine(file, number, Pending, true);
+        const TLinesRead read =
+            ReadLines(file, 0, 1,
+                      [&](std::string_view text, std::size_t number, std::uint64_t, TLineEnd end) {
+                          if (end == TLineEnd::TooLong)
+                              Skip(file, number, notes::TooLong);
+                          else
+                              TakeLine(file, number, text, end == TLineEnd::Torn);
+                          return true;
+                      });
+        if (read.Error)
+            Skip(file, read.Error == std::errc::io_error ? read.Line : 0,
+                 notes::Unreadable(notes::SystemReason(read.Error)));
     }
 };
 
 } // namespace
+
+TLineKind ReadRecordLine(std::string_view text, bool torn, TCheckRecord& into, std::string& note)
+{
+    note.clear();
+    if (IsBlank(text)) return TLineKind::Blank;
+    if (!IsUtf8(text))
+        note = notes::NotUtf8;
+    else if (ParseRecordJson(text, into, note))
+        return TLineKind::Record;
+    // A line cut short by a power cut or a writer still at it: its JSON ends
+    // early, or in the middle of a letter.
+    if (torn && (note == notes::Garbled || note == notes::NotUtf8)) note = notes::TornLine;
+    return TLineKind::Skipped;
+}
 
 TLoadedJournal ReadResultsFolders(const std::vector<fs::path>& folders)
 {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "checkrecord.h"
@@ -31,6 +32,14 @@ struct TLoadedJournal {
     // holds: those still to go to the shared folder.
     std::map<std::string, int> Waiting;
 };
+
+// What one line of a journal file is.
+enum class TLineKind { Blank, Record, Skipped };
+
+// Reads one line: a record into `into` (`note` what is remarkable about it,
+// or empty), or why the line is skipped in `note`; a torn line (the last, no
+// '\n' yet) that is no whole JSON is told as torn.
+TLineKind ReadRecordLine(std::string_view text, bool torn, TCheckRecord& into, std::string& note);
 
 // Every `*.jsonl` under each folder (one level of machine folders, and the
 // files directly in it), read while other machines write: a last line without

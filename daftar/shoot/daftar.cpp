@@ -107,6 +107,8 @@ int main(int argc, char** argv)
         << R"({"format":1,"id":"77)";
 
     daftar::TDaftarForm form({folder});
+    while (!form.Read() || !form.Model().FlagsDone())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     form.resize(1000, 620);
     form.show();
     form.findChild<QTableView*>(QStringLiteral("Checks"))->selectRow(2);

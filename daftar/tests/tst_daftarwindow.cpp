@@ -78,6 +78,7 @@ void TestDaftarWindow::opensAtAShareOfTheScreen()
 {
     const TFolder folder;
     TDaftarForm form({folder.Path()});
+    QTRY_VERIFY(form.Read());
     OpensAtShare(form, {960, 600});
     TRecordView view(form.Model().Record(0), &form);
     OpensAtShare(view, {760, 640});
@@ -87,6 +88,7 @@ void TestDaftarWindow::tabLeavesTheTables()
 {
     const TFolder folder;
     TDaftarForm form({folder.Path()});
+    QTRY_VERIFY(form.Read());
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     TabLeaves(form.findChild<QAbstractItemView*>(QStringLiteral("Checks")));
@@ -104,6 +106,7 @@ void TestDaftarWindow::damagedLinesByFile()
 {
     const TFolder folder;
     TDaftarForm form({folder.Path()});
+    QTRY_VERIFY(form.Read());
     const auto* damaged = form.findChild<QTreeView*>(QStringLiteral("Damaged"));
     const QAbstractItemModel* model = damaged->model();
     QCOMPARE(model->rowCount(), 2);
