@@ -217,8 +217,9 @@ void TPaperEntryDialogTest::kept()
     QVERIFY(pupils->currentText().isEmpty());
 
     daftar::TDaftarForm journal({room});
+    QTRY_VERIFY(journal.Read());
     QCOMPARE(journal.Model().rowCount(), 1);
-    const auto& loaded = journal.Model().Record(0);
+    const auto loaded = journal.Model().Record(0);
     const TCheckRecord& r = loaded.Record;
     QCOMPARE(r.Source, std::string(common::journal::kFromPaper));
     QCOMPARE(r.Pupil, pupil);
