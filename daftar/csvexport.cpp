@@ -37,6 +37,7 @@ std::string CsvHeading()
     // Today's columns first, where a spreadsheet made of an earlier file finds them.
     std::vector<std::string_view> titles(kColumnTitles.begin(), kColumnTitles.end());
     titles.insert(titles.end(), kCsvNumberTitles.begin(), kCsvNumberTitles.end());
+    titles.insert(titles.end(), kCsvClassTitles.begin(), kCsvClassTitles.end());
     AppendLine(out, titles);
     return out;
 }
@@ -48,8 +49,10 @@ void AppendCsvLine(std::string& out, const TJournalRow& r)
     };
     const std::string score = std::to_string(r.Score), mark = number(r.MarkNumber),
                       most = number(r.MostPoints);
-    AppendLine(out, std::array<std::string_view, kColumnTitles.size() + kCsvNumberTitles.size()>{
-                        r.When, r.Machine, r.Pupil, r.Program, score, r.Mark, r.Flag, mark, most});
+    AppendLine(out, std::array<std::string_view, kColumnTitles.size() + kCsvNumberTitles.size()
+                                                     + kCsvClassTitles.size()>{
+                        r.When, r.Machine, r.Pupil, r.Program, score, r.Mark, r.Flag, mark, most,
+                        r.Class, r.Paper ? kFromPaperWord : kFromWindowWord});
 }
 
 std::string JournalCsv(const std::vector<TJournalRow>& rows)

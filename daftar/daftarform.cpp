@@ -7,8 +7,8 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QSaveFile>
-#include <QShortcut>
 #include <QScrollBar>
+#include <QShortcut>
 #include <future>
 #include <set>
 #include <thread>
@@ -188,6 +188,8 @@ QComboBox* TDaftarForm::FilterBox(TJournalFilter::TBy by) const
         return ui->Program;
     case TJournalFilter::byMachine:
         return ui->Machine;
+    case TJournalFilter::byClass:
+        return ui->Class;
     case TJournalFilter::byPupil:
     case TJournalFilter::byCount:
         break;

@@ -18,6 +18,8 @@ template <class TRow> const auto& Field(const TRow& row, TJournalFilter::TBy by)
         return row.Program;
     case TJournalFilter::byMachine:
         return row.Machine;
+    case TJournalFilter::byClass:
+        return row.Class;
     case TJournalFilter::byPupil:
     case TJournalFilter::byCount:
         break;
@@ -106,6 +108,8 @@ bool TJournalFilter::Less(std::uint32_t a, std::uint32_t b) const
         return rank_[x.Machine] < rank_[y.Machine];
     case TJournalModel::colPupil:
         return rank_[x.Pupil] < rank_[y.Pupil];
+    case TJournalModel::colClass:
+        return rank_[x.Class] < rank_[y.Class];
     case TJournalModel::colProgram:
         return rank_[x.Program] < rank_[y.Program];
     case TJournalModel::colScore:

@@ -18,8 +18,9 @@ class TJournalFilter final : public QAbstractProxyModel {
     Q_OBJECT
 
 public:
-    // What a filter picks by: the row's day, its program's name, machine and pupil.
-    enum TBy { byDay, byProgram, byMachine, byPupil, byCount };
+    // What a filter picks by: the row's day, its program's name, machine,
+    // pupil and class (the store's FilterTexts, in this order).
+    enum TBy { byDay, byProgram, byMachine, byPupil, byClass, byCount };
 
     explicit TJournalFilter(TJournalModel* model, QObject* parent = nullptr);
     // An empty value shows every row.

@@ -40,14 +40,12 @@ TJournalModel::TTaken TJournalModel::Take(std::vector<TReadNews> news)
 {
     const bool wasDone = FlagsDone();
     const std::size_t texts = store_.Texts().size();
-    std::vector<std::uint32_t> uses[4];
     TRecordStore::TChange change = store_.Prepare(std::move(news));
     TTaken taken{false, change.SkippedChanged};
     // A value's last row gone takes it out of its filter box.
     for (std::uint32_t row : change.Removed)
-        for (int field = 0; field < 4 && !taken.ValuesChanged; ++field) {
-            const TStoredRow& r = store_.Stored(row);
-            const std::uint32_t id = std::array{r.Day, r.Program, r.Machine, r.Pupil}[field];
+        for (int field = 0; field < kFilterFields && !taken.ValuesChanged; ++field) {
+            const std::uint32_t id = FilterTexts(store_.Stored(row))[std::size_t(field)];
             taken.ValuesChanged |= store_.Uses(field)[id] == 1;
         }
     store_.Remove(change, [this](std::uint32_t first, std::uint32_t last, const auto& remove) {
@@ -57,8 +55,8 @@ TJournalModel::TTaken TJournalModel::Take(std::vector<TReadNews> news)
     });
     if (!change.Added.empty()) {
         for (const TStoredRow& r : change.Added)
-            for (int field = 0; field < 4 && !taken.ValuesChanged; ++field) {
-                const std::uint32_t id = std::array{r.Day, r.Program, r.Machine, r.Pupil}[field];
+            for (int field = 0; field < kFilterFields && !taken.ValuesChanged; ++field) {
+                const std::uint32_t id = FilterTexts(r)[std::size_t(field)];
                 taken.ValuesChanged |=
                     id >= texts || store_.Uses(field).size() <= id || store_.Uses(field)[id] == 0;
             }
@@ -167,6 +165,8 @@ QVariant TJournalModel::data(const QModelIndex& index, int role) const
             return Q(store_.Text(r.Machine));
         case colPupil:
             return Q(store_.Text(r.Pupil));
+        case colClass:
+            return Q(store_.Text(r.Class));
         case colProgram:
             return Q(store_.Text(r.Program));
         case colScore:
@@ -198,9 +198,12 @@ QVariant TJournalModel::headerData(int section, Qt::Orientation orientation, int
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     if (section < 0 || section >= colCount) return {};
-    const std::string_view title =
-        section == colReason ? kReasonTitle : kColumnTitles[static_cast<std::size_t>(section)];
-    return Q(title);
+    // The CSV file's first columns in their order, the class beside the
+    // pupil, the reason after the flag.
+    static constexpr std::array<std::string_view, colCount> titles{
+        kColumnTitles[0], kColumnTitles[1], kColumnTitles[2], kClassTitle, kColumnTitles[3],
+        kColumnTitles[4], kColumnTitles[5], kColumnTitles[6], kReasonTitle};
+    return Q(titles[static_cast<std::size_t>(section)]);
 }
 
 } // namespace daftar

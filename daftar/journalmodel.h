@@ -25,6 +25,7 @@ public:
         colWhen,
         colMachine,
         colPupil,
+        colClass,
         colProgram,
         colScore,
         colMark,

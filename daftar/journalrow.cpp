@@ -14,6 +14,8 @@ TJournalRow RowOf(const common::journal::TCheckRecord& record, const TExamined& 
     row.Day = record.Checked.substr(0, 10);
     row.Machine = record.Machine;
     row.Pupil = record.Pupil.empty() ? record.Login : record.Pupil;
+    row.Class = record.Class;
+    row.Paper = record.Source == common::journal::kFromPaper;
     row.Program = ProgramTitle(record.Program);
     row.Score = record.Score;
     row.Mark = record.Mark;

@@ -17,6 +17,8 @@ struct TJournalRow {
     std::string Day;  // its date, "2026-12-15"
     std::string Machine;
     std::string Pupil;   // the name typed, else the login
+    std::string Class;   // as its class list names it, "" where none
+    bool Paper = false;  // answers from a worksheet, typed in by the teacher
     std::string Program; // the program's Tajik name, else its id
     int Score = 0;
     std::string Mark;
@@ -39,6 +41,15 @@ inline constexpr std::array<std::string_view, 2> kCsvNumberTitles{"Баҳо (р�
 
 // The table's column after the flag: why, in words.
 inline constexpr std::string_view kReasonTitle = "Сабаб";
+
+// The pupil's class: in the table beside the pupil; in the CSV file after
+// the numbers, with where the answers came from, so that a spreadsheet made
+// of an earlier file finds its columns where they were.
+inline constexpr std::string_view kClassTitle = "Синф";
+inline constexpr std::array<std::string_view, 2> kCsvClassTitles{kClassTitle, "Манбаъ"};
+// The source column's words: the program's window, or a worksheet.
+inline constexpr std::string_view kFromWindowWord = "барнома";
+inline constexpr std::string_view kFromPaperWord = "варақа";
 
 // The word the flag column shows.
 inline constexpr std::string_view kFlagWord = "Фарқ";

@@ -48,6 +48,8 @@ TStoredRow StoredRow(const TJournalRow& row, TStrings& texts)
     s.Day = texts.Id(row.Day);
     s.Machine = texts.Id(row.Machine);
     s.Pupil = texts.Id(row.Pupil);
+    s.Class = texts.Id(row.Class);
+    s.Paper = row.Paper;
     s.Program = texts.Id(row.Program);
     s.Mark = texts.Id(row.Mark);
     s.Score = row.Score;
@@ -66,8 +68,9 @@ std::uint32_t TRecordStore::FileOf(const std::filesystem::path& file,
 
 void TRecordStore::Count(const TStoredRow& row, int by)
 {
-    for (const auto& [field, id] : {std::pair{0, row.Day}, std::pair{1, row.Program},
-                                    std::pair{2, row.Machine}, std::pair{3, row.Pupil}}) {
+    const auto ids = FilterTexts(row);
+    for (int field = 0; field < kFilterFields; ++field) {
+        const std::uint32_t id = ids[static_cast<std::size_t>(field)];
         auto& uses = uses_[field];
         if (uses.size() <= id) uses.resize(texts_.size());
         uses[id] += by;
@@ -131,7 +134,7 @@ TRecordStore::TChange TRecordStore::Prepare(std::vector<TReadNews> news)
             };
             for (TStoredRow& row : f.Rows) {
                 for (std::uint32_t* id : {&row.Day, &row.Machine, &row.Pupil, &row.Program,
-                                          &row.Mark, &row.FlagNote, &row.Note})
+                                          &row.Mark, &row.FlagNote, &row.Note, &row.Class})
                     *id = global(*id);
                 row.File = index;
                 row.Waiting = f.Waiting;
@@ -262,6 +265,8 @@ TJournalRow TRecordStore::Row(std::size_t index) const
     row.Day = Text(s.Day);
     row.Machine = Text(s.Machine);
     row.Pupil = Text(s.Pupil);
+    row.Class = Text(s.Class);
+    row.Paper = s.Paper;
     row.Program = Text(s.Program);
     row.Score = s.Score;
     row.Mark = Text(s.Mark);

@@ -54,10 +54,20 @@ struct TStoredRow {
     std::int16_t MostPoints = -1;
     std::int32_t Score = 0;
     std::uint32_t Day = 0, Machine = 0, Pupil = 0, Program = 0, Mark = 0, FlagNote = 0, Note = 0;
+    std::uint32_t Class = 0;
+    bool Paper = false;
     common::journal::TId Id;
 
     std::string_view WhenText() const { return {When.data(), WhenSize}; }
 };
+
+// The texts a filter picks rows by, in the order of TJournalFilter::TBy:
+// day, program, machine, pupil, class.
+inline constexpr int kFilterFields = 5;
+inline std::array<std::uint32_t, kFilterFields> FilterTexts(const TStoredRow& row)
+{
+    return {row.Day, row.Program, row.Machine, row.Pupil, row.Class};
+}
 
 // A row's flag as the store keeps it.
 TFlag FlagOf(const TJournalRow& row);
@@ -198,7 +208,7 @@ private:
     std::map<std::filesystem::path, std::string> folderNotes_;
     std::vector<common::journal::TLoadedRecord>
         held_; // the rows of the file with no path, by Offset
-    std::vector<std::uint32_t> uses_[4];
+    std::vector<std::uint32_t> uses_[kFilterFields];
     int flagged_ = 0;
     std::size_t examined_ = 0;
 };

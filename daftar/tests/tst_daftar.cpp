@@ -361,13 +361,16 @@ void TestDaftar::csvFields()
 }
 
 // Today's columns, then the mark's number and the most points, left empty
-// for a record that cannot be checked.
+// for a record that cannot be checked, then the class and where the answers
+// came from.
 void TestDaftar::csvFile()
 {
     const TJournalRow row{.When = "2026-12-15T10:44:03",
                           .Day = "2026-12-15",
                           .Machine = "PC-07",
                           .Pupil = "Суҳроб",
+                          .Class = "4 «Б»",
+                          .Paper = false,
                           .Program = "Машқ, синфи 4",
                           .Score = 4,
                           .Mark = "3 (Миёна)",
@@ -381,12 +384,16 @@ void TestDaftar::csvFile()
     unknown.Mark = "10 (Аъло)";
     unknown.Flag = "Санҷида намешавад";
     unknown.MarkNumber = unknown.MostPoints = std::nullopt;
+    unknown.Class.clear();
+    unknown.Paper = true;
     QCOMPARE(QByteArray::fromStdString(JournalCsv({row, unknown})),
              QStringLiteral(
                  "\uFEFFСана ва вақт;Компютер;Хонанда;Барнома;Хол;Баҳо;Фарқ;"
-                 "Баҳо (рақам);Ҳадди аксари хол\r\n"
-                 "2026-12-15T10:44:03;PC-07;Суҳроб;\"Машқ, синфи 4\";4;3 (Миёна);Фарқ;3;8\r\n"
-                 "2026-12-15T10:44:03;PC-07;Суҳроб;zarbak;10;10 (Аъло);Санҷида намешавад;;\r\n")
+                 "Баҳо (рақам);Ҳадди аксари хол;Синф;Манбаъ\r\n"
+                 "2026-12-15T10:44:03;PC-07;Суҳроб;\"Машқ, синфи 4\";4;3 (Миёна);Фарқ;3;8;4 «Б»;"
+                 "барнома\r\n"
+                 "2026-12-15T10:44:03;PC-07;Суҳроб;zarbak;10;10 (Аъло);Санҷида намешавад;;;;"
+                 "варақа\r\n")
                  .toUtf8());
 }
 
@@ -395,17 +402,18 @@ void TestDaftar::sortsAndFilters()
 {
     const common::TExercise* exercise = common::Exercises().back();
     common::journal::TLoadedJournal journal;
-    auto add = [&](const char* checked, const char* machine, int score) {
+    auto add = [&](const char* checked, const char* machine, int score, const char* klass) {
         TCheckRecord r = Record(std::string(exercise->Name), fixture::TAnswered::Right);
         r.Checked = checked;
         r.Machine = machine;
         r.Score = score; // flagged where the check gives another
+        r.Class = klass;
         journal.Records.push_back({r, {}, 1, {}});
     };
-    add("2026-12-15T09:05:00.000+05:00", "PC-01", 10);
-    add("2026-12-15T10:00:00.000+05:00", "PC-02", 9);
-    add("2026-12-14T23:59:59.999+05:00", "PC-01", 2);
-    add("2026-12-15T09:30:00.000+05:00", "PC-01", 8);
+    add("2026-12-15T09:05:00.000+05:00", "PC-01", 10, "7 «А»");
+    add("2026-12-15T10:00:00.000+05:00", "PC-02", 9, "10 «Б»");
+    add("2026-12-14T23:59:59.999+05:00", "PC-01", 2, "7 «А»");
+    add("2026-12-15T09:30:00.000+05:00", "PC-01", 8, "");
     TJournalModel model;
     model.SetJournal(journal);
     TJournalFilter filter(&model);
@@ -428,6 +436,14 @@ void TestDaftar::sortsAndFilters()
     QCOMPARE(filter.rowCount(), 3);
     QCOMPARE(filter.index(0, TJournalModel::colProgram).data().toString(),
              QString::fromUtf8(exercise->TajikName.data(), qsizetype(exercise->TajikName.size())));
+    filter.SetFilter(TJournalFilter::byClass, "7 «А»");
+    QCOMPARE(column(TJournalModel::colScore), (QStringList{"10"}));
+    filter.SetFilter(TJournalFilter::byDay, "");
+    filter.SetFilter(TJournalFilter::byClass, "");
+    filter.sort(TJournalModel::colClass, Qt::AscendingOrder);
+    QCOMPARE(column(TJournalModel::colClass), (QStringList{"", "10 «Б»", "7 «А»", "7 «А»"}));
+    QCOMPARE(model.headerData(TJournalModel::colClass, Qt::Horizontal, Qt::DisplayRole).toString(),
+             QStringLiteral("Синф"));
 }
 
 // Marks of every spelling sort by their number, a record that cannot be
