@@ -93,8 +93,12 @@ std::vector<TRegisterEntry> RegisterEntries(const TJournalModel& journal)
 {
     std::vector<TRegisterEntry> entries;
     entries.reserve(std::size_t(journal.rowCount()));
-    for (int row = 0; row < journal.rowCount(); ++row)
-        entries.push_back(RegisterEntry(journal.Record(row).Record, journal.Row(row)));
+    // Each file read once, not a file's read a row: a school year is a
+    // million rows.
+    journal.ForEachRecord(
+        [&](int, const common::journal::TLoadedRecord& loaded, const TJournalRow& row) {
+            entries.push_back(RegisterEntry(loaded.Record, row));
+        });
     return entries;
 }
 
