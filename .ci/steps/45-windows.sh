@@ -19,6 +19,8 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 started=$SECONDS
 step() { echo "-- $* ($((SECONDS - started)) s)"; }
+# JOBS= limits the compilers' parallel jobs on a shared machine (./run windows too).
+export JOBS=${JOBS:-$(nproc)}
 
 tools/need-packages wine64 xvfb xauth x11-utils xdotool x11-xkb-utils x11-xserver-utils icoutils
 windows/need-wine32.sh
@@ -146,7 +148,7 @@ step "the zip on a USB stick"
 on_display usb_stick
 
 step "building everything else"
-cmake --build build-windows --parallel "$(nproc)" >/dev/null
+cmake --build build-windows --parallel "$JOBS" >/dev/null
 
 # conformance WHICH: every golden line through the build's logic.
 conformance() {
@@ -238,7 +240,7 @@ as_windows7
 # No 64-bit side: a 64-bit program would not start.
 [ ! -e "$WINEPREFIX/drive_c/windows/syswow64" ] || { echo "the 32-bit prefix has a 64-bit side" >&2; exit 1; }
 export windows_build=build-windows-i686 installer=$installer32
-cmake --build "$windows_build" --parallel "$(nproc)" --target conformance $window_test_names >/dev/null
+cmake --build "$windows_build" --parallel "$JOBS" --target conformance $window_test_names >/dev/null
 
 step "32-bit: the conformance runner on every golden line"
 conformance "32-bit Windows"
