@@ -142,6 +142,9 @@ bash windows/ci/nsis.sh
 # The two installers mixed, and a program of the suite running.
 windows/ci/mixed.sh
 
+# The 32-bit and the 64-bit installer on one 64-bit Windows.
+windows/ci/architectures.sh
+
 usb_stick() { windows/ci/portable.sh "$windows_build"/tajik-exercises-*-windows-*.zip "$WINEPREFIX/../stick"; }
 export windows_build=build-windows
 step "the zip on a USB stick"
