@@ -1,20 +1,23 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The suite on Windows x86-64, under wine: Qt for Windows from the cache (or
-# built from Debian's source); the programs and their installer, installed
-# silently, each program started from its Start-menu shortcut and its
-# window's title read off the display, uninstalled, and nothing of it left
-# behind; then everything else built with warnings as errors, every golden
-# line through the conformance runner, the window tests on Qt's windows
-# platform (Windows' own font engine), and the keys of the Tajik and Russian
-# keyboard layouts; then the same prefix as Windows 7 with our Qt's lookups
-# of newer functions answering "missing" (TJ_MAKTAB_AS_WINDOWS7=1): the
-# locks' stress test, the zip on a USB stick writing a record, an install
-# with each program started, and the window tests of DPI and
-# painting. Then the 32-bit build in a 32-bit prefix (WINEARCH=win32) as
-# Windows 7, the same switch on: every golden line, the window tests of DPI
-# and painting, the zip on a USB stick writing a record, and each installer
-# installed, each program started and uninstalled, nothing left.
+# The suite on Windows x86-64 and 32-bit x86, under wine: Qt for Windows of
+# each from the cache (or built from Debian's source); the programs and
+# their installers of each, no larger than 12 MiB, their imports of
+# Windows 7 SP1; the 64-bit installer installed silently, each program
+# started from its Start-menu shortcut and its window's title read off the
+# display, uninstalled, and nothing of it left behind; then everything else
+# built with warnings as errors, every golden line through the conformance
+# runner, the window tests on Qt's windows platform (Windows' own font
+# engine), the keys of the Tajik and Russian keyboard layouts, and the two
+# architectures' installers on one 64-bit Windows; then the same prefix as
+# Windows 7 with our Qt's lookups of newer functions answering "missing"
+# (TJ_MAKTAB_AS_WINDOWS7=1): the locks' stress test, the zip on a USB stick
+# writing a record, an install with each program started, and the window
+# tests of DPI and painting. Then the 32-bit build in a 32-bit prefix
+# (WINEARCH=win32) as Windows 7, the same switch on: every golden line, the
+# window tests of DPI and painting, the zip on a USB stick writing a
+# record, and each installer installed, each program started and
+# uninstalled, nothing left.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 started=$SECONDS
