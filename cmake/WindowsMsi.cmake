@@ -2,7 +2,7 @@
 
 # The MSI beside the NSIS installer, for a school's administrator who
 # installs on many machines at once: the target msi stages the installation
-# as CPack stages it (stripped) and builds <package>-<version>-x64.msi from
+# as CPack stages it (stripped) and builds <package>-<version>-<x64|x86>.msi from
 # it with wixl (windows/msi/msi.cmake), from the suite's description written
 # here: its name, publisher, folder, icons, and the Start-menu shortcuts the
 # NSIS installer makes too.
@@ -47,6 +47,7 @@ set(SUITE_NAME [==[@EXERCISES_SUITE_NAME@]==])
 set(SUITE_PUBLISHER [==[@EXERCISES_ID_PREFIX@]==])
 set(SUITE_FOLDER [==[@CPACK_PACKAGE_INSTALL_DIRECTORY@]==])
 set(SUITE_BIN [==[@runtime_dir@]==])
+set(SUITE_ARCH [==[@EXERCISES_MSI_ARCH@]==])
 set(SUITE_ICON [==[@CMAKE_SOURCE_DIR@/windows/icons/@EXERCISES_ID_PREFIX@.exercises.ico]==])
 set(SUITE_PROGRAM_ICON [==[@CMAKE_SOURCE_DIR@/<program>/data/icons/windows/@EXERCISES_ID_PREFIX@.<program>.ico]==])
 set(SUITE_SHORTCUT_PROGRAMS [==[@shortcut_programs@]==])
@@ -64,7 +65,7 @@ add_custom_target(msi
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${msi_stage}
   COMMAND ${CMAKE_COMMAND} --install ${CMAKE_BINARY_DIR} --prefix ${msi_stage} --strip
   COMMAND ${CMAKE_COMMAND} -DSUITE=${msi_dir}/suite.cmake -DSTAGE=${msi_stage} -DVERSION=${PROJECT_VERSION}
-          -DMSI=${CMAKE_BINARY_DIR}/${EXERCISES_PACKAGE}-${PROJECT_VERSION}-x64.msi
+          -DMSI=${CMAKE_BINARY_DIR}/${EXERCISES_PACKAGE}-${PROJECT_VERSION}-${EXERCISES_MSI_ARCH}.msi
           -P ${CMAKE_SOURCE_DIR}/windows/msi/msi.cmake
   COMMENT "Building the MSI"
   VERBATIM)

@@ -4,17 +4,35 @@
 # libraries, its windows platform plugin (in platforms/, where Qt looks
 # beside the program), MinGW's C++ runtime and the bundled faces, which the
 # programs share (faces.rcc). Qt's Tajik texts are inside each program.
-# One 64-bit installer (NSIS) puts it under Program Files with a Start-menu
-# shortcut per program and an uninstaller in the list of installed
-# programs; the zip is the same folder for a machine where nothing may be
-# installed.
+# An installer (NSIS) of the build's own architecture puts it under Program
+# Files with a Start-menu shortcut per program and an uninstaller in the
+# list of installed programs; the zip is the same folder for a machine where
+# nothing may be installed. A 32-bit build (i686) is the same suite for
+# processors and Windows without 64-bit code: its files and installers are
+# named for the architecture.
+if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+  set(EXERCISES_WINDOWS_ARCH i686)
+  set(EXERCISES_MSI_ARCH x86)
+  # MinGW's i686 C++ runtime unwinds with DWARF-2 tables, x86-64's with SEH.
+  set(libgcc libgcc_s_dw2-1.dll)
+  set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES")
+  set(CPACK_NSIS_EXERCISES_TARGET x86-unicode)
+  set(CPACK_NSIS_EXERCISES_OTHER_BITS 64)
+else()
+  set(EXERCISES_WINDOWS_ARCH x86_64)
+  set(EXERCISES_MSI_ARCH x64)
+  set(libgcc libgcc_s_seh-1.dll)
+  set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+  set(CPACK_NSIS_EXERCISES_TARGET amd64-unicode)
+  set(CPACK_NSIS_EXERCISES_OTHER_BITS 32)
+endif()
 set(runtime_dir ${CMAKE_INSTALL_BINDIR})
 install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
         DESTINATION ${runtime_dir})
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION ${runtime_dir}/platforms)
 install(FILES ${CMAKE_BINARY_DIR}/faces.rcc DESTINATION ${runtime_dir})
 if(MINGW)
-  foreach(dll IN ITEMS libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+  foreach(dll IN ITEMS libstdc++-6.dll ${libgcc} libwinpthread-1.dll)
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
                     OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
     if(NOT IS_ABSOLUTE "${path}")
@@ -48,7 +66,7 @@ endif()
 
 set(CPACK_GENERATOR NSIS ZIP)
 set(CPACK_PACKAGING_INSTALL_PREFIX "")
-set(CPACK_PACKAGE_FILE_NAME "${EXERCISES_PACKAGE}-${PROJECT_VERSION}-windows-x86_64")
+set(CPACK_PACKAGE_FILE_NAME "${EXERCISES_PACKAGE}-${PROJECT_VERSION}-windows-${EXERCISES_WINDOWS_ARCH}")
 # The NSIS installer is our own script (windows/nsis/NSIS.template.in, which
 # CPack takes from the module path): Tajik, Russian on a machine set to
 # Russian, the school's settings, and an upgrade in place of the one the
@@ -77,7 +95,6 @@ string(APPEND programs_nsh "!macroend\n")
 set(CPACK_NSIS_EXERCISES_PROGRAMS ${CMAKE_BINARY_DIR}/nsis/programs.nsh)
 file(CONFIGURE OUTPUT ${CPACK_NSIS_EXERCISES_PROGRAMS} CONTENT "${programs_nsh}" @ONLY)
 # -- end of mixtures
-set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_NSIS_EXECUTABLE_PRE_ARGUMENTS "-INPUTCHARSET UTF8")
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")

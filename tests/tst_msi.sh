@@ -5,7 +5,9 @@
 # tree is in it; the Tajik texts come through whole (wixl alone writes them
 # empty); the settings' components carry their conditions; the refusal of
 # an old Windows; one upgrade code, a product code per version that the
-# same version always gets; a tree without the programs is refused.
+# same version always gets; a tree without the programs is refused; the
+# 32-bit package of the same tree in the 32-bit places, a product of its
+# own; Windows Installer's own texts and the package's language Tajik.
 # Prints each case, then "N passed, N failed".
 #
 #   tests/tst_msi.sh SOURCE_DIR
@@ -24,6 +26,7 @@ set(SUITE_NAME [==[Машқҳои мактабӣ]==])
 set(SUITE_PUBLISHER [==[tj.maktab]==])
 set(SUITE_FOLDER [==[Tajik school exercises]==])
 set(SUITE_BIN [==[bin]==])
+set(SUITE_ARCH [==[x64]==])
 set(SUITE_ICON [==[$source_dir/windows/icons/tj.maktab.exercises.ico]==])
 set(SUITE_PROGRAM_ICON [==[$source_dir/windows/icons/tj.maktab.exercises.ico]==])
 set(SUITE_SHORTCUT_PROGRAMS [==[first;second]==])
@@ -34,12 +37,14 @@ set(SUITE_UPGRADE_CODE [==[63D623DF-B6FD-4ADE-B3FC-A2A02187FD49]==])
 set(SUITE_BY_NSIS [==[Ин барномаҳо аллакай бо насбкунандаи EXE насб шудаанд.]==])
 EOF
 
-build() { # VERSION MSI [STAGE]
-  cmake -DSUITE="$work/suite.cmake" -DSTAGE="${3:-$stage}" -DVERSION="$1" -DMSI="$2" \
+build() { # VERSION MSI [STAGE [SUITE]]
+  cmake -DSUITE="${4:-$work/suite.cmake}" -DSTAGE="${3:-$stage}" -DVERSION="$1" -DMSI="$2" \
     -P "$source_dir/windows/msi/msi.cmake" >"$2.log" 2>&1
 }
 build 1.0.0 "$work/new.msi"
 build 0.1.0 "$work/old.msi"
+sed 's/^set(SUITE_ARCH .*/set(SUITE_ARCH [==[x86]==])/' "$work/suite.cmake" >"$work/suite32.cmake"
+build 1.0.0 "$work/new32.msi" "$stage" "$work/suite32.cmake"
 # Relative paths, from another folder: the same database.
 (cd "$work" && build 1.0.0 again.msi stage)
 
@@ -95,6 +100,27 @@ check "one upgrade code for both versions" "$(cell "$old" Property UpgradeCode 2
 old_code=$(cell "$old" Property ProductCode 2) new_code=$(cell "$new" Property ProductCode 2)
 check "a product code of each version" "$([ -n "$new_code" ] && [ "$old_code" != "$new_code" ] && echo differ)" "differ"
 check "the same product code for the same version" "$(cell "$work/again.msi" Property ProductCode 2)" "$new_code"
+
+# 32-bit: Program Files (x86) on 64-bit Windows, the registry's 32-bit view
+# (no 64-bit bit, 256, on a component; a search without 16), a product code
+# of its own for the same version.
+new32=$work/new32.msi
+check "32-bit: the package's platform and language" "$(msiinfo suminfo "$new32" | sed -n 's/^Template: //p')" "Intel;1064"
+check "32-bit: the install folder" "$(cell "$new32" Directory INSTALLDIR 2)/$(cell "$new32" Directory INSTALLDIR 3)" \
+  "ProgramFilesFolder/Tajik school exercises"
+check "32-bit: no 64-bit component" "$(rows "$new32" Component | awk -F '\t' '$4 % 512 >= 256' | wc -l)" "0"
+check "32-bit: the searches in the 32-bit view" "$(rows "$new32" RegLocator | cut -f 5 | sort -u | tr '\n' ' ')" "2 "
+check "32-bit: the upgrade code" "$(cell "$new32" Property UpgradeCode 2)" "$(cell "$new" Property UpgradeCode 2)"
+check "32-bit: a product code of its own" \
+  "$(code32=$(cell "$new32" Property ProductCode 2); [ -n "$code32" ] && [ "$code32" != "$new_code" ] && echo differ)" "differ"
+check "64-bit: the package's platform and language" "$(msiinfo suminfo "$new" | sed -n 's/^Template: //p')" "x64;1064"
+check "the product's language" "$(cell "$new" Property ProductLanguage 2)" "1064"
+# Windows Installer's own texts, as its progress window and errors take them.
+check "the progress window's text" "$(cell "$new" Error 20 2)" "Лутфан, интизор шавед: Windows [ProductName]-ро танзим мекунад"
+check "the error of a user without rights" "$(cell "$new32" Error 1925 2)" \
+  "Барои насби ин барномаҳо барои ҳамаи корбарони ин компютер иҷозатҳои зарурӣ надоред. Ҳамчун маъмур ворид шавед ва насбро аз нав оғоз кунед."
+check "the copying's text" "$(rows "$new" ActionText | awk -F '\t' '$1 == "InstallFiles" { print $2 "|" $3 }')" \
+  "Нусха бардоштани файлҳои нав|Файл: [1], ҷузвдон: [9], андоза: [6]"
 
 rm "$stage/bin/second.exe"
 check "a tree without a program refused" "$(build 1.0.1 "$work/broken.msi" && echo built || echo refused)" "refused"

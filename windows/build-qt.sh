@@ -1,33 +1,46 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds a shared Qt for Windows x86-64 from Debian's source of the host's
-# Qt with MinGW-w64, unless the cache already holds it, and prints its
-# prefix. The cache folder's name carries a hash of everything that goes
-# into the build (this recipe, the patch, the toolchain file, the source
-# version and the compiler), so a change to any of them builds a new one.
-# The build goes into a temporary folder beside it and is moved into place
-# only when complete.
+# Builds a shared Qt for Windows (x86-64, or 32-bit x86 for i686) from
+# Debian's source of the host's Qt with MinGW-w64, unless the cache already
+# holds it, and prints its prefix. The cache folder's name carries the
+# architecture and a hash of everything that goes into the build (this
+# recipe, the patch, the toolchain files, the source version and the
+# compiler), so a change to any of them builds a new one. The build goes
+# into a temporary folder beside it and is moved into place only when
+# complete. JOBS= limits the compiler's parallel jobs on a shared machine.
 #
-#   windows/build-qt.sh          builds when needed, prints the prefix
-#   windows/build-qt.sh --where  prints the prefix only
+#   windows/build-qt.sh [x86_64|i686]          builds when needed, prints the prefix
+#   windows/build-qt.sh --where [x86_64|i686]  prints the prefix only
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+where=""
+arch=x86_64
+for arg in "$@"; do
+  case "$arg" in
+    --where) where=1 ;;
+    x86_64 | i686) arch=$arg ;;
+    *) echo "usage: windows/build-qt.sh [--where] [x86_64|i686]" >&2; exit 2 ;;
+  esac
+done
+triple=$arch-w64-mingw32
+package_arch=${arch//_/-}
 
 tools=(cmake ninja-build perl dpkg-dev xz-utils qt6-base-dev qt6-base-dev-tools
-       g++-mingw-w64-x86-64-posix python3 universal-ctags)
-[ "${1:-}" = --where ] || "$here/../tools/need-packages" "${tools[@]}"
+       "g++-mingw-w64-$package_arch-posix" python3 universal-ctags)
+[ -n "$where" ] || "$here/../tools/need-packages" "${tools[@]}"
 
 version() { dpkg-query -W -f='${Version}' "$1"; }
 # The source must be the host's Qt: its moc, rcc and uic serve the build.
 source_version=$(version qt6-base-dev)
 qt_version=${source_version%%+*}
-compiler="$(x86_64-w64-mingw32-g++-posix --version | head -n 1) $(version mingw-w64-x86-64-dev)"
+toolchain=$here/mingw-w64-$arch.cmake
+compiler="$("$triple-g++-posix" --version | head -n 1) $(version "mingw-w64-$package_arch-dev")"
 
-key=$( { cat "$0" "$here/qt-mingw.patch" "$here/mingw-w64-x86_64.cmake" "$here/qt-unity.cmake" "$here/qt-unity.py"
+key=$( { cat "$0" "$here/qt-mingw.patch" "$toolchain" "$here/mingw-w64.cmake" "$here/qt-unity.cmake" "$here/qt-unity.py"
          echo "$source_version" "$compiler"; } | sha256sum | cut -c1-16)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/tajik-exercises
-prefix=$cache/qt-$qt_version-$key
-if [ "${1:-}" = --where ] || [ -d "$prefix" ]; then echo "$prefix"; exit 0; fi
+prefix=$cache/qt-$qt_version-$arch-$key
+if [ -n "$where" ] || [ -d "$prefix" ]; then echo "$prefix"; exit 0; fi
 
 mkdir -p "$cache"
 # One build at a time; a second caller waits for it and takes its result.
@@ -36,7 +49,7 @@ flock 9
 if [ -d "$prefix" ]; then echo "$prefix"; exit 0; fi
 work=$(mktemp -d "$cache/.building-XXXXXX")
 trap 'rm -rf "$work"' EXIT
-echo "Building Qt $qt_version for Windows into $prefix ..." >&2
+echo "Building Qt $qt_version for Windows $arch into $prefix ..." >&2
 
 # apt-get source with a private configuration, so the machine's own
 # sources and lists stay as they are.
@@ -67,9 +80,9 @@ patch -d "$work/qtbase" -p1 --quiet < "$here/qt-mingw.patch"
 # the optimiser, is where the time goes. qt-unity.py says which files may
 # share a group (see there); the compiler's own headers are among those it
 # searches for a macro a file leaves defined.
-gcc_include=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")/include
+gcc_include=$(dirname "$("$triple-g++-posix" -print-libgcc-file-name)")/include
 unity=(-DCMAKE_PROJECT_INCLUDE="$here/qt-unity.cmake"
-       "-DEXERCISES_UNITY_HEADERS=--headers;/usr/x86_64-w64-mingw32/include;--headers;$gcc_include")
+       "-DEXERCISES_UNITY_HEADERS=--headers;/usr/$triple/include;--headers;$gcc_include")
 host_cmake=$(dirname "$(dirname "$(dpkg -L qt6-base-dev | grep -m1 '/cmake/Qt6/Qt6Config.cmake$')")")
 off=(opengl vulkan dbus sql network printsupport xml concurrent icu jpeg gif zstd
      direct2d androiddeployqt pkg_config sql_sqlite
@@ -92,7 +105,7 @@ options=()
 for f in "${off[@]}"; do options+=("-DFEATURE_$f=OFF"); done
 for f in "${bundled[@]}"; do options+=("-DFEATURE_system_$f=OFF"); done
 cmake -S "$work/qtbase" -B "$work/build" -G Ninja \
-  -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64-x86_64.cmake" \
+  -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
   -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON \
   -DCMAKE_INSTALL_PREFIX="$prefix" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" \
@@ -102,7 +115,7 @@ cmake -S "$work/qtbase" -B "$work/build" -G Ninja \
   -DFEATURE_png=ON -DFEATURE_testlib=ON -DFEATURE_widgets=ON \
   "${options[@]}" > "$work/configure.log" || { tail -n 40 "$work/configure.log" >&2; exit 1; }
 # The build's progress goes to stderr: stdout carries only the prefix.
-cmake --build "$work/build" --parallel "$(nproc)" >&2
+cmake --build "$work/build" --parallel "${JOBS:-$(nproc)}" >&2
 DESTDIR="$work/stage" cmake --install "$work/build" >/dev/null
 # Ninja's log of the build stays beside it, where the time went, and which
 # sources compiled on their own and why.

@@ -21,8 +21,10 @@ a load-time import of one fails the check.
 
     windows/check-imports.py [bundle.zip | folder | file.dll ...]
 
-Without arguments it reads build-windows/*-windows-x86_64.zip. Standard
-library only; x86_64-w64-mingw32-objdump reads the import tables.
+Without arguments it reads build-windows/*-windows-x86_64.zip. The files
+given are one bundle: check each architecture's zip (the 32-bit one is
+build-windows-i686/*-windows-i686.zip) on its own. Standard library only;
+x86_64-w64-mingw32-objdump reads the import tables, of 32-bit files too.
 """
 
 import argparse
@@ -113,7 +115,12 @@ CRT_UNDECLARED = {
     "_errno", "__p__environ", "__p__wenviron", "__p__fmode", "__p__commode",
     "_lock", "_unlock", "__doserrno", "_setjmp", "__argc", "__argv",
     "__wargv", "_acmdln", "_wcmdln", "_environ", "_wenviron", "_tzname",
-    "_timezone", "_daylight"}
+    "_timezone", "_daylight",
+    # 32-bit x86 only: the runtime's data and setjmp, and the names under
+    # which msvcrt.dll exports what the headers declare as _wfindfirst32,
+    # _gmtime32 and so on (time_t is 32 bits there).
+    "_iob", "__mb_cur_max", "_setjmp3", "_wfindfirst", "_wfindnext",
+    "gmtime", "localtime", "mktime"}
 
 
 def windows_name(ntddi):
@@ -320,6 +327,16 @@ def parse_objdump(text):
     return imports, delay
 
 
+# The optional header's magic of a 64-bit image; a 32-bit one (PE32, 0x10B)
+# has 32-bit addresses and import thunks.
+PE32_PLUS = 0x20B
+
+
+def pe_magic(data):
+    pe = struct.unpack_from("<I", data, 0x3C)[0]
+    return struct.unpack_from("<H", data, pe + 24)[0]
+
+
 def pe_sections(data):
     """(image base, [(name, rva, virtual size, raw size, file offset)])."""
     pe = struct.unpack_from("<I", data, 0x3C)[0]
@@ -329,7 +346,7 @@ def pe_sections(data):
     optional_size = struct.unpack_from("<H", data, pe + 20)[0]
     optional = pe + 24
     magic = struct.unpack_from("<H", data, optional)[0]
-    base = (struct.unpack_from("<Q", data, optional + 24)[0] if magic == 0x20B
+    base = (struct.unpack_from("<Q", data, optional + 24)[0] if magic == PE32_PLUS
             else struct.unpack_from("<I", data, optional + 28)[0])
     sections = []
     table = optional + optional_size
@@ -344,11 +361,15 @@ DLL_NAME = re.compile(rb"[\w.+-]+\.dll", re.I)
 
 
 class Image:
-    """Reads a PE32+ image's structures by RVA."""
+    """Reads a PE32+ or PE32 image's structures by RVA."""
 
     def __init__(self, data):
         self.data = data
         self.base, self.sections = pe_sections(data)
+        # A thunk is an address wide, its top bit saying "by ordinal".
+        wide = pe_magic(data) == PE32_PLUS
+        self.thunk_format, self.thunk_size = ("<Q", 8) if wide else ("<I", 4)
+        self.ordinal_bit = 63 if wide else 31
 
     def offset(self, rva):
         for _, start, vsize, raw_size, raw in self.sections:
@@ -384,14 +405,14 @@ class Image:
             return None
         functions = []
         while True:
-            entry = struct.unpack_from("<Q", self.data, thunk)[0]
+            entry = struct.unpack_from(self.thunk_format, self.data, thunk)[0]
             if entry == 0:
                 return dll.decode(), functions
-            if entry >> 63:
+            if entry >> self.ordinal_bit:
                 functions.append("#%d" % (entry & 0xFFFF))
             else:
                 functions.append(self.cstring((entry - fix) + 2).decode("ascii", "replace"))
-            thunk += 8
+            thunk += self.thunk_size
 
 
 DLL_END = re.compile(rb"\.dll\0", re.I)
@@ -399,7 +420,7 @@ NAME_BYTES = frozenset(b"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ012
 
 
 def delay_imports(data, rva):
-    """[(dll, function)] of a PE32+ image's delay-load tables.
+    """[(dll, function)] of a PE32+ or PE32 image's delay-load tables.
 
     Where the delay import directory is empty (GNU ld leaves it so for
     dlltool's delay-load libraries, whose descriptors end up in .text), the

@@ -122,24 +122,32 @@ class ImportTables(unittest.TestCase):
         self.assertEqual(delay, (0x12000, 0x40))
 
 
-def pe_with_delay_descriptor(attributes):
-    """A PE32+ image with one section at RVA 0x1000 holding a delay-load
-    descriptor for USER32.dll (by name and by ordinal). Addresses in the
-    descriptor are 32 bits wide, so the image sits low for the old kind."""
-    base = 0x140000000 if attributes & 1 else 0x10000000
+def pe_with_delay_descriptor(attributes, wide=True):
+    """A PE32+ image (PE32 where not wide) with one section at RVA 0x1000
+    holding a delay-load descriptor for USER32.dll (by name and by
+    ordinal). Addresses in the descriptor are 32 bits wide, so the image
+    sits low for the old kind."""
+    base = (0x140000000 if wide else 0x400000) if attributes & 1 else 0x10000000
     fix = 0 if attributes & 1 else base
     section = bytearray(0x200)
     struct.pack_into("<IIIII", section, 0x00, attributes, 0x1100 + fix, 0x1180 + fix,
                      0x1140 + fix, 0x1120 + fix)
     section[0x100:0x10B] = b"USER32.dll\0"
-    struct.pack_into("<QQQ", section, 0x120, 0x1160 + fix, (1 << 63) | 7, 0)
+    if wide:
+        struct.pack_into("<QQQ", section, 0x120, 0x1160 + fix, (1 << 63) | 7, 0)
+    else:
+        struct.pack_into("<III", section, 0x120, 0x1160 + fix, (1 << 31) | 7, 0)
     section[0x160:0x173] = b"\0\0GetDpiForWindow\0"
     head = bytearray(0x200)
     struct.pack_into("<I", head, 0x3C, 0x40)
     head[0x40:0x44] = b"PE\0\0"
-    struct.pack_into("<HHIIIHH", head, 0x44, 0x8664, 1, 0, 0, 0, 0xF0, 0x22)
-    struct.pack_into("<H", head, 0x58, 0x20B)
-    struct.pack_into("<Q", head, 0x58 + 24, base)
+    struct.pack_into("<HHIIIHH", head, 0x44, 0x8664 if wide else 0x14C, 1, 0, 0, 0, 0xF0, 0x22)
+    if wide:
+        struct.pack_into("<H", head, 0x58, 0x20B)
+        struct.pack_into("<Q", head, 0x58 + 24, base)
+    else:
+        struct.pack_into("<H", head, 0x58, 0x10B)
+        struct.pack_into("<I", head, 0x58 + 28, base)
     table = 0x58 + 0xF0
     head[table:table + 8] = b".text\0\0\0"
     struct.pack_into("<IIII", head, table + 8, 0x200, 0x1000, 0x200, 0x200)
@@ -148,16 +156,22 @@ def pe_with_delay_descriptor(attributes):
 
 class DelayLoad(unittest.TestCase):
     EXPECTED = [("USER32.dll", "GetDpiForWindow"), ("USER32.dll", "#7")]
+    # A 64-bit image's thunks are 8 bytes, a 32-bit one's 4, each with its
+    # top bit for an ordinal.
+    WIDTHS = {"PE32+": True, "PE32": False}
 
     def test_from_the_directory(self):
-        for attributes in (1, 0):  # RVAs, and old linkers' addresses
-            with self.subTest(attributes=attributes):
-                data = pe_with_delay_descriptor(attributes)
-                self.assertEqual(ci.delay_imports(data, 0x1000), self.EXPECTED)
+        for kind, wide in self.WIDTHS.items():
+            for attributes in (1, 0):  # RVAs, and old linkers' addresses
+                with self.subTest(kind=kind, attributes=attributes):
+                    data = pe_with_delay_descriptor(attributes, wide)
+                    self.assertEqual(ci.delay_imports(data, 0x1000), self.EXPECTED)
 
     def test_found_without_the_directory(self):
         # What GNU ld makes of dlltool's delay-load libraries.
-        self.assertEqual(ci.delay_imports(pe_with_delay_descriptor(1), 0), self.EXPECTED)
+        for kind, wide in self.WIDTHS.items():
+            with self.subTest(kind=kind):
+                self.assertEqual(ci.delay_imports(pe_with_delay_descriptor(1, wide), 0), self.EXPECTED)
 
     def test_plain_image_has_none(self):
         data = bytearray(pe_with_delay_descriptor(1))

@@ -8,7 +8,9 @@
 # keeps its record on the 10-point scale in the results folder; the newer
 # MSI over it (one entry among the installed programs, the new version, the
 # settings kept); a silent uninstall that leaves nothing behind; and a
-# Windows older than 7 SP1 refused with nothing installed.
+# Windows older than 7 SP1 refused with nothing installed. WINDOWS_BUILD
+# names the build folder whose MSI it takes (build-windows-i686 for the
+# 32-bit one, in a 32-bit prefix); build-windows unless given.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 started=$SECONDS
@@ -19,7 +21,8 @@ unset WINEPATH
 mapfile -t programs < programs
 export root=$PWD programs_list="${programs[*]} daftar" first=${programs[0]}
 
-new=$(ls "$PWD"/build-windows/tajik-exercises-*-x64.msi)
+build=${WINDOWS_BUILD:-build-windows}
+new=$(ls "$PWD/$build"/tajik-exercises-*.msi)
 version=$(msiinfo export "$new" Property | tr -d '\r' | awk '$1 == "ProductVersion" { print $2 }')
 old_version=0.1.0
 [ "$version" != "$old_version" ] || { echo "the suite's version is the older MSI's own" >&2; exit 1; }
@@ -30,7 +33,7 @@ rm -rf "$packages"
 mkdir -p "$packages"
 
 step "an older MSI of the same files ($old_version)"
-cmake -DSUITE=build-windows/msi/suite.cmake -DSTAGE=build-windows/msi/stage -DVERSION=$old_version \
+cmake -DSUITE="$build/msi/suite.cmake" -DSTAGE="$build/msi/stage" -DVERSION=$old_version \
   -DMSI="$work/old.msi" -P windows/msi/msi.cmake
 cp "$work/old.msi" "$packages/old.msi"
 cp "$new" "$packages/new.msi"

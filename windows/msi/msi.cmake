@@ -21,6 +21,21 @@ foreach(var IN ITEMS SUITE STAGE MSI)
   cmake_path(ABSOLUTE_PATH ${var} NORMALIZE)
 endforeach()
 include(${SUITE})
+# The package's architecture is the programs' (SUITE_ARCH, x64 or x86): a
+# 32-bit one installs under Program Files (x86) on 64-bit Windows and reads
+# and writes the registry's 32-bit view there, as its programs read it.
+if(SUITE_ARCH STREQUAL "x64")
+  set(win64 yes)
+  set(program_files ProgramFiles64Folder)
+  set(code_arch "")
+elseif(SUITE_ARCH STREQUAL "x86")
+  set(win64 no)
+  set(program_files ProgramFilesFolder)
+  # A component of the other view is another component: another code.
+  set(code_arch " x86")
+else()
+  message(FATAL_ERROR "SUITE_ARCH is x64 or x86, not \"${SUITE_ARCH}\"")
+endif()
 foreach(program IN LISTS SUITE_SHORTCUT_PROGRAMS)
   if(NOT EXISTS "${STAGE}/${SUITE_BIN}/${program}.exe")
     message(FATAL_ERROR "${STAGE} holds no ${SUITE_BIN}/${program}.exe: is it the installed tree?")
@@ -39,7 +54,10 @@ set(upgrade_code ${SUITE_UPGRADE_CODE})
 # The namespace of the codes derived from names: the product code from the
 # version, the registry components' codes from their values.
 set(code_namespace F4DB186C-CC96-4B01-BAE5-FEA41868230D)
-string(UUID product_code NAMESPACE ${code_namespace} NAME "product ${VERSION}" TYPE SHA1 UPPER)
+string(UUID product_code NAMESPACE ${code_namespace} NAME "product ${VERSION}${code_arch}" TYPE SHA1 UPPER)
+
+# Tajik (Cyrillic, Tajikistan): the language of the product and package.
+set(tajik_language 1064)
 
 # The oldest Windows served is 7 SP1, build 7601 (7600 is 7 without it).
 # Windows Installer's own VersionNT says 8.1 on every Windows 10, so the
@@ -67,12 +85,15 @@ endfunction()
 # one) and then the texts. TABLE.COLUMN holds TEXT; OUT is its stand-in.
 set(database_fixes "")
 set(tajik_count 0)
-function(tajik_text table column text out)
-  math(EXPR n "${tajik_count} + 1")
-  set(tajik_count ${n} PARENT_SCOPE)
+function(query_text text)
   if(text MATCHES "[';]")
     message(FATAL_ERROR "no quote or semicolon can go into the database's texts: ${text}")
   endif()
+endfunction()
+function(tajik_text table column text out)
+  math(EXPR n "${tajik_count} + 1")
+  set(tajik_count ${n} PARENT_SCOPE)
+  query_text("${text}")
   set(${out} "tajik${n}" PARENT_SCOPE)
   list(APPEND database_fixes "UPDATE `${table}` SET `${column}` = '${text}' WHERE `${column}` = 'tajik${n}'")
   set(database_fixes "${database_fixes}" PARENT_SCOPE)
@@ -99,7 +120,7 @@ function(describe_folder rel indent xml_out components_out)
     wix_id(cmp "${entry}" component_id)
     list(APPEND components ${component_id})
     source_path("${STAGE}/${entry}" source)
-    string(APPEND xml "${indent}<Component Id=\"${component_id}\" Guid=\"*\" Win64=\"yes\">\n"
+    string(APPEND xml "${indent}<Component Id=\"${component_id}\" Guid=\"*\" Win64=\"${win64}\">\n"
                       "${indent}  <File Id=\"${file_id}\" Name=\"${name}\" Source=\"${source}\" KeyPath=\"yes\"/>\n"
                       "${indent}</Component>\n")
   endforeach()
@@ -110,8 +131,8 @@ endfunction()
 # One component per setting: its registry value, written where CONDITION
 # holds (set in the built database: wixl takes no condition on a component).
 function(describe_setting name value condition xml_out)
-  string(UUID code NAMESPACE ${code_namespace} NAME "setting ${name}" TYPE SHA1 UPPER)
-  set(${xml_out} "      <Component Id=\"setting_${name}\" Guid=\"${code}\" Win64=\"yes\">
+  string(UUID code NAMESPACE ${code_namespace} NAME "setting ${name}${code_arch}" TYPE SHA1 UPPER)
+  set(${xml_out} "      <Component Id=\"setting_${name}\" Guid=\"${code}\" Win64=\"${win64}\">
         <RegistryValue Root=\"HKLM\" Key=\"${settings_key}\" Name=\"${name}\" Type=\"string\" Value=\"${value}\" KeyPath=\"yes\"/>
       </Component>\n" PARENT_SCOPE)
   list(APPEND database_fixes "UPDATE `Component` SET `Condition` = '${condition}' WHERE `Component` = 'setting_${name}'")
@@ -122,7 +143,7 @@ endfunction()
 # named as SUITE_SHORTCUT_NAMES says, with the program's icon; the folder
 # goes with them.
 function(describe_menu xml_out icons_out)
-  string(UUID code NAMESPACE ${code_namespace} NAME "start menu" TYPE SHA1 UPPER)
+  string(UUID code NAMESPACE ${code_namespace} NAME "start menu${code_arch}" TYPE SHA1 UPPER)
   wix_id(dir "${SUITE_BIN}" bin_id)
   set(xml "")
   set(icons "")
@@ -137,7 +158,7 @@ function(describe_menu xml_out icons_out)
   endforeach()
   tajik_text(Directory DefaultDir "${SUITE_NAME}" folder)
   set(${xml_out} "        <Directory Id=\"MenuFolder\" Name=\"${folder}\">
-          <Component Id=\"menu\" Guid=\"${code}\" Win64=\"yes\">
+          <Component Id=\"menu\" Guid=\"${code}\" Win64=\"${win64}\">
 ${xml}            <RemoveFolder Id=\"MenuFolderRemoved\" On=\"uninstall\"/>
           </Component>
         </Directory>\n" PARENT_SCOPE)
@@ -167,7 +188,7 @@ xml_escape("${SUITE_NAME} ${VERSION}" summary)
 file(WRITE "${MSI}.wxs" "<?xml version=\"1.0\" encoding=\"utf-8\"?>
 <Wix xmlns=\"http://schemas.microsoft.com/wix/2006/wi\">
   <Product Id=\"${product_code}\" UpgradeCode=\"${upgrade_code}\" Version=\"${VERSION}\"
-           Name=\"${product_name}\" Manufacturer=\"${SUITE_PUBLISHER}\" Language=\"1033\">
+           Name=\"${product_name}\" Manufacturer=\"${SUITE_PUBLISHER}\" Language=\"${tajik_language}\">
     <Package InstallerVersion=\"500\" Compressed=\"yes\" InstallScope=\"perMachine\" SummaryCodepage=\"65001\"
              Description=\"${summary}\" Comments=\"${summary}\" Manufacturer=\"${SUITE_PUBLISHER}\"/>
     <Media Id=\"1\" Cabinet=\"suite.cab\" EmbedCab=\"yes\"/>
@@ -178,7 +199,7 @@ ${icons}    <Property Id=\"ARPPRODUCTICON\" Value=\"suite.ico\"/>
 
     <Property Id=\"WINDOWSBUILD\">
       <RegistrySearch Id=\"WindowsBuild\" Root=\"HKLM\" Key=\"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\"
-                      Name=\"CurrentBuildNumber\" Type=\"raw\" Win64=\"yes\"/>
+                      Name=\"CurrentBuildNumber\" Type=\"raw\" Win64=\"${win64}\"/>
     </Property>
     <Condition Message=\"${too_old}\">Installed OR WINDOWSBUILD &gt;= ${oldest_build}</Condition>
 
@@ -188,7 +209,7 @@ ${icons}    <Property Id=\"ARPPRODUCTICON\" Value=\"suite.ico\"/>
          uninstalled. -->
     <Property Id=\"NSISUNINSTALL\">
       <RegistrySearch Id=\"NsisUninstall\" Root=\"HKLM\" Key=\"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\${folder}\"
-                      Name=\"UninstallString\" Type=\"raw\" Win64=\"yes\"/>
+                      Name=\"UninstallString\" Type=\"raw\" Win64=\"${win64}\"/>
     </Property>
     <Condition Message=\"${by_nsis}\">Installed OR NOT NSISUNINSTALL</Condition>
     <!-- end of mixtures -->
@@ -196,13 +217,13 @@ ${icons}    <Property Id=\"ARPPRODUCTICON\" Value=\"suite.ico\"/>
     <!-- An upgrade keeps the settings the machine has unless the command
          line gives others. -->
     <Property Id=\"KEPTMARKSCALE\">
-      <RegistrySearch Id=\"KeptMarkScale\" Root=\"HKLM\" Key=\"${settings_key}\" Name=\"MarkScale\" Type=\"raw\" Win64=\"yes\"/>
+      <RegistrySearch Id=\"KeptMarkScale\" Root=\"HKLM\" Key=\"${settings_key}\" Name=\"MarkScale\" Type=\"raw\" Win64=\"${win64}\"/>
     </Property>
     <Property Id=\"KEPTRESULTSDIR\">
-      <RegistrySearch Id=\"KeptResultsFolder\" Root=\"HKLM\" Key=\"${settings_key}\" Name=\"ResultsFolder\" Type=\"raw\" Win64=\"yes\"/>
+      <RegistrySearch Id=\"KeptResultsFolder\" Root=\"HKLM\" Key=\"${settings_key}\" Name=\"ResultsFolder\" Type=\"raw\" Win64=\"${win64}\"/>
     </Property>
     <Property Id=\"KEPTASKPUPILNAME\">
-      <RegistrySearch Id=\"KeptAskPupilName\" Root=\"HKLM\" Key=\"${settings_key}\" Name=\"AskPupilName\" Type=\"raw\" Win64=\"yes\"/>
+      <RegistrySearch Id=\"KeptAskPupilName\" Root=\"HKLM\" Key=\"${settings_key}\" Name=\"AskPupilName\" Type=\"raw\" Win64=\"${win64}\"/>
     </Property>
     <CustomAction Id=\"KeepMarkScale\" Property=\"MARKSCALE\" Value=\"[KEPTMARKSCALE]\"/>
     <CustomAction Id=\"KeepResultsFolder\" Property=\"RESULTSDIR\" Value=\"[KEPTRESULTSDIR]\"/>
@@ -217,7 +238,7 @@ ${icons}    <Property Id=\"ARPPRODUCTICON\" Value=\"suite.ico\"/>
     </InstallExecuteSequence>
 
     <Directory Id=\"TARGETDIR\" Name=\"SourceDir\">
-      <Directory Id=\"ProgramFiles64Folder\">
+      <Directory Id=\"${program_files}\">
         <Directory Id=\"INSTALLDIR\" Name=\"${folder}\">
 ${files}        </Directory>
       </Directory>
@@ -232,7 +253,7 @@ ${component_refs}
 </Wix>
 ")
 
-execute_process(COMMAND wixl -a x64 -o "${MSI}" "${MSI}.wxs" RESULT_VARIABLE failed)
+execute_process(COMMAND wixl -a ${SUITE_ARCH} -o "${MSI}" "${MSI}.wxs" RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "wixl could not build ${MSI} from ${MSI}.wxs")
 endif()
@@ -241,11 +262,35 @@ file(WRITE "${MSI}.codepage/_ForceCodepage.idt" "\r\n\r\n65001\t_ForceCodepage\r
 # administrator's rights installs with raised rights. (Not a list item:
 # the value holds semicolons.)
 set(secure "UPDATE `Property` SET `Value` = 'WIX_DOWNGRADE_DETECTED;WIX_UPGRADE_DETECTED;MARKSCALE;RESULTSDIR;ASKPUPILNAME' WHERE `Property` = 'SecureCustomProperties'")
+# Windows Installer's own texts in Tajik (windows-installer-texts.cmake).
+include(${CMAKE_CURRENT_LIST_DIR}/windows-installer-texts.cmake)
+foreach(row IN LISTS WINDOWS_INSTALLER_ERRORS)
+  query_text("${row}")
+  string(REGEX MATCH "^([0-9]+)[|](.*)$" row "${row}")
+  list(APPEND database_fixes "INSERT INTO `Error` (`Error`, `Message`) VALUES (${CMAKE_MATCH_1}, '${CMAKE_MATCH_2}')")
+endforeach()
+list(APPEND database_fixes "CREATE TABLE `ActionText` (`Action` CHAR(72) NOT NULL, `Description` LONGCHAR LOCALIZABLE, `Template` LONGCHAR LOCALIZABLE PRIMARY KEY `Action`)")
+foreach(row IN LISTS WINDOWS_INSTALLER_ACTIONS)
+  query_text("${row}")
+  string(REGEX MATCH "^([A-Za-z]+)[|]([^|]*)[|](.*)$" row "${row}")
+  list(APPEND database_fixes "INSERT INTO `ActionText` (`Action`, `Description`, `Template`) VALUES ('${CMAKE_MATCH_1}', '${CMAKE_MATCH_2}', '${CMAKE_MATCH_3}')")
+endforeach()
+# The package's language (the summary's template, as wixl wrote it but
+# Tajik's 1064), by which Windows Installer chooses its own texts' language.
+execute_process(COMMAND msiinfo suminfo "${MSI}" OUTPUT_VARIABLE summary_info RESULT_VARIABLE failed)
+string(REGEX MATCH "Template: ([A-Za-z0-9]+);" template "${summary_info}")
+set(template "${CMAKE_MATCH_1};${tajik_language}")
+string(REGEX MATCH "Revision number \\(UUID\\): ([{}A-F0-9-]+)" package_code "${summary_info}")
+set(package_code "${CMAKE_MATCH_1}")
+if(failed OR NOT package_code)
+  message(FATAL_ERROR "msiinfo could not read ${MSI}'s summary")
+endif()
 set(queries "")
 foreach(query IN LISTS database_fixes)
   list(APPEND queries -q "${query}")
 endforeach()
 execute_process(COMMAND msibuild "${MSI}" -i "${MSI}.codepage/_ForceCodepage.idt" -q "${secure}" ${queries}
+                        -s "${SUITE_NAME} ${VERSION}" "${SUITE_PUBLISHER}" "${template}" "${package_code}"
                 RESULT_VARIABLE failed)
 file(REMOVE_RECURSE "${MSI}.codepage")
 if(failed)

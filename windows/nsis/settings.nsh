@@ -1,8 +1,9 @@
 ; SPDX-License-Identifier: GPL-3.0-or-later
 ; The school's settings for every user of the machine, where the programs
-; read them (HKLM, the 64-bit view: the installer is 64-bit): the mark
-; scale, a shared results folder and asking for the pupil's name. Chosen on
-; a page of their own, or on a silent install by /MARKSCALE=10,
+; read them (HKLM, in the registry's view of the installer's architecture,
+; which is the programs': a 32-bit one's on 64-bit Windows is WOW6432Node):
+; the mark scale, a shared results folder and asking for the pupil's name.
+; Chosen on a page of their own, or on a silent install by /MARKSCALE=10,
 ; /RESULTSDIR=<folder> and /ASKPUPILNAME=1, else kept as the machine has
 ; them; the uninstaller takes them away.
 !include nsDialogs.nsh

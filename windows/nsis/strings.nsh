@@ -26,3 +26,5 @@ LangString ProgramsRunning ${LANG_TAJIK} "Ин барномаҳо ҳоло ку�
 LangString ProgramsRunning ${LANG_RUSSIAN} "Эти программы сейчас открыты:$\r$\n$\r$\n$R0$\r$\nЗакройте их и повторите попытку."
 LangString InstalledByMsi ${LANG_TAJIK} "$(^Name) аллакай аз бастаи MSI насб шудааст. Версияи навро низ аз бастаи MSI насб кунед ё аввал насби MSI-ро лағв кунед."
 LangString InstalledByMsi ${LANG_RUSSIAN} "$(^Name) уже установлены из пакета MSI. Установите новую версию тоже из пакета MSI или сначала удалите установленную из MSI."
+LangString InstalledOtherArchitecture ${LANG_TAJIK} "Версияи ${OTHER_BITS}-бити $(^Name) аллакай насб шудааст. Аввал онро аз рӯйхати барномаҳои насбшуда лағв кунед, баъд ин версияро насб кунед."
+LangString InstalledOtherArchitecture ${LANG_RUSSIAN} "$(^Name) уже установлены в ${OTHER_BITS}-разрядной версии. Сначала удалите её из списка установленных программ, затем установите эту версию."

@@ -5,6 +5,10 @@
 ;   and says to upgrade it by the MSI or uninstall that first. A per-machine
 ;   MSI may be Group Policy's, which would put it back; removing it here
 ;   would leave two owners of one folder.
+; - the suite of the other architecture installed by the NSIS installer
+;   (its entry in the other view of the registry on 64-bit Windows): the
+;   installer refuses (exit code 7) and says to uninstall that first, so a
+;   machine has one entry, one Start-menu folder and one set of settings.
 ; - a program of the suite running, under any login: its .exe cannot be
 ;   opened for writing while Windows runs it. Asked to close it (retry or
 ;   cancel); silently, or on cancel, nothing is changed and the exit code
@@ -14,10 +18,28 @@
 ; code as Windows Installer keeps it under HKLM.
 !include LogicLib.nsh
 !include FileFunc.nsh
+!include x64.nsh
 !include "${PROGRAMS_NSH}"
 
 !define EXIT_PROGRAMS_RUNNING 5
 !define EXIT_INSTALLED_BY_MSI 6
+!define EXIT_OTHER_ARCHITECTURE 7
+
+; 32-bit Windows has one view, this installer's own.
+Function RefuseOtherArchitecture
+  ${If} ${RunningX64}
+    SetRegView ${OTHER_BITS}
+    ClearErrors
+    ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "UninstallString"
+    SetRegView default
+    ${IfNot} ${Errors}
+    ${AndIf} $0 != ""
+      MessageBox MB_OK|MB_ICONSTOP "$(InstalledOtherArchitecture)" /SD IDOK
+      SetErrorLevel ${EXIT_OTHER_ARCHITECTURE}
+      Quit
+    ${EndIf}
+  ${EndIf}
+FunctionEnd
 
 Function RefuseOverMsi
   ClearErrors
