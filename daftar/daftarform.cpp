@@ -266,8 +266,9 @@ void TDaftarForm::FillFilterBoxes()
     for (int by = 0; by < TJournalFilter::byCount; ++by) {
         std::vector<std::string_view> values;
         const auto& uses = store.Uses(by);
+        // No empty value to pick: a record of no class is one of "Ҳама".
         for (std::uint32_t id = 0; id < uses.size(); ++id)
-            if (uses[id]) values.push_back(store.Text(id));
+            if (uses[id] && !store.Text(id).empty()) values.push_back(store.Text(id));
         std::sort(values.begin(), values.end());
         QComboBox* box = FilterBox(TJournalFilter::TBy(by));
         const QString chosen = box->currentIndex() > 0 ? box->currentText() : QString();
@@ -278,7 +279,7 @@ void TDaftarForm::FillFilterBoxes()
         if (by == TJournalFilter::byDay) std::reverse(values.begin(), values.end());
         for (std::string_view v : values) box->addItem(Q(std::string(v)));
         // A value chosen stays chosen while it has rows.
-        box->setCurrentIndex(std::max(0, box->findText(chosen)));
+        box->setCurrentIndex(chosen.isEmpty() ? 0 : std::max(0, box->findText(chosen)));
         filter_.SetFilter(TJournalFilter::TBy(by), box->currentIndex() > 0 ? chosen : QString());
     }
 }

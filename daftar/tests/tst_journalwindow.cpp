@@ -11,6 +11,8 @@
 
 #include "app.h"
 #include "daftarform.h"
+#include "durablefile.h"
+#include "exercise.h"
 #include "journalfixture.h"
 
 using namespace daftar;
@@ -68,6 +70,7 @@ private slots:
     void readingAgainKeepsThePlace_data();
     void readingAgainKeepsThePlace();
     void filteringKeepsTheChosenRow();
+    void classFilter();
 };
 
 // While the share hangs the window's timers still fire; past the deadline
@@ -164,6 +167,35 @@ void TestJournalWindow::filteringKeepsTheChosenRow()
         QCOMPARE(selected.size(), 1);
         QCOMPARE(RecordOn(form, selected.front().row()), chosen);
     }
+}
+
+// The class box offers the classes the records carry, and no empty one: a
+// record of no class is among "Ҳама" only.
+void TestJournalWindow::classFilter()
+{
+    QTemporaryDir dir;
+    const fs::path folder = dir.path().toStdString();
+    fixture::WriteSchoolDay(folder, "2026-12-15", 6, 2, 3);
+    auto record = fixture::MadeRecord(std::string(common::Exercises().front()->Name),
+                                      {1234, 2026, 12, 15, 11, 0, 0, 0}, fixture::TAnswered::Right);
+    record.Class = "7 «А»";
+    record.Id = common::journal::NewRecordId();
+    fs::create_directories(folder / record.Machine);
+    common::journal::AppendLines(folder / record.Machine / "2026-12-15.jsonl",
+                                 common::journal::RecordLine(record) + '\n');
+    TDaftarForm form({folder});
+    form.show();
+    QTRY_VERIFY(form.Read());
+    QComboBox* box = form.FilterBox(TJournalFilter::byClass);
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
+    QCOMPARE(items, (QStringList{QStringLiteral("Ҳама"), QStringLiteral("7 «А»")}));
+    QCOMPARE(box->currentIndex(), 0);
+    QCOMPARE(form.Filter().rowCount(), 7);
+    box->setCurrentIndex(1);
+    QCOMPARE(form.Filter().rowCount(), 1);
+    QCOMPARE(form.Filter().index(0, TJournalModel::colClass).data().toString(),
+             QStringLiteral("7 «А»"));
 }
 
 QTEST_MAIN(TestJournalWindow)
