@@ -64,7 +64,7 @@ TDaftarForm::TDaftarForm(std::vector<fs::path> folders, QWidget* parent,
     // The table wants the room: most of the screen, as much as the design on a small one.
     OpenAtShareOfScreen(this, {0.75, 0.75}, size());
     setWindowIcon(common::PngIcon(QStringLiteral(":/daftar/daftar.png")));
-    MarkRoomFolders(folders_);
+    MarkRoomFolders(folders_, TMarking::RoomsOnly);
 
     QTableView* checks = ui->Checks;
     checks->setModel(&filter_);
@@ -322,7 +322,7 @@ void TDaftarForm::AddFolder(const fs::path& folder)
 {
     if (std::find(folders_.begin(), folders_.end(), folder) == folders_.end())
         folders_.push_back(folder);
-    MarkRoomFolders({folder});
+    MarkRoomFolders({folder}, TMarking::Added);
     Reload();
 }
 

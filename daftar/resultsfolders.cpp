@@ -22,18 +22,21 @@ std::vector<std::filesystem::path> DefaultResultsFolders()
     return folders;
 }
 
-void MarkRoomFolders(const std::vector<std::filesystem::path>& folders)
+void MarkRoomFolders(const std::vector<std::filesystem::path>& folders, TMarking marking)
 {
     const auto places = common::TSystemPlatform::ResultsPlaces(common::MachineName());
     // On a thread of its own: a hung share must not keep the window waiting.
-    std::thread([folders, local = places.Local] {
+    std::thread([folders, local = places.Local, marking] {
         for (const std::filesystem::path& folder : folders) {
             std::error_code error;
             if (folder.filename() == "waiting" || std::filesystem::equivalent(folder, local, error)
                 || !std::filesystem::is_directory(folder, error))
                 continue;
             try {
-                common::journal::MarkRoomFolder(folder);
+                if (marking == TMarking::Added)
+                    common::journal::MarkRoomFolder(folder);
+                else
+                    common::journal::IsRoomFolder(folder); // marks a room from before the mark
             } catch (const std::runtime_error&) {
                 // A folder the teacher may read but not write: read all the same.
             }

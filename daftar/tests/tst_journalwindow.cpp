@@ -14,6 +14,7 @@
 #include "durablefile.h"
 #include "exercise.h"
 #include "journalfixture.h"
+#include "resultsfolder.h"
 
 using namespace daftar;
 namespace fs = std::filesystem;
@@ -71,6 +72,8 @@ private slots:
     void readingAgainKeepsThePlace();
     void filteringKeepsTheChosenRow();
     void classFilter();
+    void roomMark_data();
+    void roomMark();
 };
 
 // While the share hangs the window's timers still fire; past the deadline
@@ -196,6 +199,40 @@ void TestJournalWindow::classFilter()
     QCOMPARE(form.Filter().rowCount(), 1);
     QCOMPARE(form.Filter().index(0, TJournalModel::colClass).data().toString(),
              QStringLiteral("7 «А»"));
+}
+
+// The journal marks a folder as a room's where the teacher adds it, or where
+// it is a room already; never an empty folder it merely opens with, which may
+// be the mount point of a share that did not mount.
+void TestJournalWindow::roomMark_data()
+{
+    QTest::addColumn<bool>("records");
+    QTest::addColumn<bool>("added");
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("an empty folder opened") << false << false << false;
+    QTest::newRow("an empty folder the teacher adds") << false << true << true;
+    QTest::newRow("a room from before the mark, opened") << true << false << true;
+}
+
+void TestJournalWindow::roomMark()
+{
+    QFETCH(bool, records);
+    QFETCH(bool, added);
+    QFETCH(bool, marked);
+    QTemporaryDir dir, other;
+    const fs::path folder = dir.path().toStdString();
+    if (records) fixture::WriteSchoolDay(folder, "2026-12-15", 3, 1, 3);
+    const fs::path mark = folder / common::journal::kRoomMark;
+    {
+        TDaftarForm form({added ? fs::path(other.path().toStdString()) : folder});
+        QTRY_VERIFY(form.Read());
+        if (added) form.AddFolder(folder);
+        if (marked) QTRY_VERIFY(fs::exists(mark));
+        QTRY_VERIFY(form.Read());
+    }
+    // The marking's thread has had its time: as long as the reading's.
+    QTest::qWait(200);
+    QCOMPARE(fs::exists(mark), marked);
 }
 
 QTEST_MAIN(TestJournalWindow)
