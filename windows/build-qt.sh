@@ -93,11 +93,12 @@ off=(opengl vulkan dbus sql network printsupport xml concurrent icu jpeg gif zst
      ico movie imageformat_ppm imageformat_xbm textodfwriter textmarkdownreader
      textmarkdownwriter systemtrayicon sessionmanager undocommand undostack undogroup
      picture whatsthis tuiotouch vnc
-     # Widgets
-     style_windowsvista calendarwidget datetimeedit mdiarea dockwidget mainwindow
+     # Widgets (kept: the list of names the pupil picks from, the date the
+     # class register shows its week or month by, and that date's calendar)
+     style_windowsvista mdiarea dockwidget mainwindow
      toolbar toolbox statusbar statustip menubar sizegrip lcdnumber dial
      commandlinkbutton keysequenceedit fontcombobox splashscreen textbrowser
-     syntaxhighlighter treewidget listwidget columnview datawidgetmapper undoview
+     syntaxhighlighter treewidget columnview datawidgetmapper undoview
      colordialog fontdialog progressdialog inputdialog errormessage wizard scroller
      gestures)
 bundled=(zlib png pcre2 harfbuzz doubleconversion)
