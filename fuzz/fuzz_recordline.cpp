@@ -49,7 +49,8 @@ void ReadsBack(const common::journal::TCheckRecord& record)
 {
     const std::string written = common::journal::RecordLine(record);
     const common::journal::TParsedLine again = common::journal::ParseRecordLine(written);
-    fuzz::Expect(again.Record && again.Note.empty() == (record.Format == 1)
+    fuzz::Expect(again.Record
+                     && again.Note.empty() == (record.Format <= common::journal::kRecordFormat)
                      && common::journal::RecordLine(*again.Record) == written,
                  "a record's line reads back to itself", written);
 }
@@ -90,6 +91,11 @@ void CheckLine(std::string_view line)
             for (const auto& [field, number] : value.items())
                 fuzz::Expect(j.at("clock").contains(field) && j.at("clock").at(field) == number,
                              "the clock as JSON reads it", line);
+        } else if (!j.contains(key) && (key == "class" || key == "source")) {
+            // A format-1 line has neither: no class, answered in a window.
+            fuzz::Expect(j.at("format") == 1
+                             && value == (key == "class" ? "" : common::journal::kFromWindow),
+                         "format 1's record is of no class and from a window", line);
         } else {
             fuzz::Expect(j.contains(key) && j.at(key) == value, "each field as JSON reads it",
                          line);

@@ -301,10 +301,9 @@ public:
                 return notes::WrongField(name);
         }
         Kept = true;
-        if (formatOne) {
-            R.Class.clear();
-            R.Source = kFromWindow;
-        }
+        // Format 1 had neither key: a check in a window, of no class.
+        if (Seen[kClass] == TSeen::Missing) R.Class.clear();
+        if (Seen[kSource] == TSeen::Missing) R.Source = kFromWindow;
         return R.Format > kRecordFormat || Unknown ? notes::NewerFields : "";
     }
 
