@@ -53,6 +53,19 @@ TId IdBits(const std::string& hex)
     return id;
 }
 
+struct TFileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+std::unique_ptr<std::FILE, TFileCloser> OpenToRead(const fs::path& file)
+{
+#ifdef _WIN32
+    return std::unique_ptr<std::FILE, TFileCloser>(_wfopen(file.c_str(), L"rb"));
+#else
+    return std::unique_ptr<std::FILE, TFileCloser>(std::fopen(file.c_str(), "rb"));
+#endif
+}
+
 class TJournalReader {
 public:
     TLoadedJournal Journal;

@@ -23,7 +23,7 @@ std::optional<TSavedWork> ReadOwnedWork(const fs::path& file, const TWorkOwner& 
 {
     std::error_code failed;
     if (fs::file_size(file, failed) > kLargestSave || failed) return std::nullopt;
-    const auto in = journal::OpenToRead(file);
+    const auto in = journal::OpenForReading(file);
     if (!in) return std::nullopt;
     std::string text;
     char chunk[4096];
