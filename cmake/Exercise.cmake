@@ -1,5 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
+# Every target's size options, set here as this file is included before any
+# target is made.
+include(${CMAKE_CURRENT_LIST_DIR}/Size.cmake)
+
 # add_exercise(<name> LOGIC <sources> UI <sources> FACES <faces>)
 # One program in three parts: <name>_logic (standard C++ only, what the
 # tests of the generator and the check link), <name>_ui (the window, whose

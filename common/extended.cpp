@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include <boost/multiprecision/cpp_int.hpp>
+#include "multiprecision.h"
 
 namespace common {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include <boost/multiprecision/cpp_bin_float.hpp>
+#include "multiprecision.h"
 
 namespace common {
 

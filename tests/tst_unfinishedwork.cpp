@@ -17,6 +17,7 @@
 #include "checkrecorder.h"
 #include "controls.h"
 #include "exerciseform.h"
+#include "unfinishedwork.h"
 #include "widgetcolors.h"
 #include "windows.h"
 
@@ -104,6 +105,8 @@ private slots:
     void takenUpWhereThePupilWas();
     void eachPupilTakesUpTheirOwn_data();
     void eachPupilTakesUpTheirOwn();
+    void momentReadBack_data();
+    void momentReadBack();
 };
 
 void TestUnfinishedWork::comesBackAsItWas_data()
@@ -476,6 +479,50 @@ void TestUnfinishedWork::eachPupilTakesUpTheirOwn()
     QCOMPARE(QString::fromStdString(again->Records.front().Pupil), first.Name);
     QCOMPARE(QString::fromStdString(again->Records.front().Class), first.Class);
     QCOMPARE(again->Errors, QStringList());
+}
+
+void TestUnfinishedWork::momentReadBack_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QDateTime>("moment"); // invalid: the work is not taken up
+    const QDate day(2024, 3, 15);
+    const QTime time(10, 20, 30, 400);
+    QTest::newRow("local time") << "2024-03-15T10:20:30.400" << QDateTime(day, time);
+    QTest::newRow("UTC") << "2024-03-15T10:20:30.400Z" << QDateTime(day, time, Qt::UTC);
+    QTest::newRow("east of UTC") << "2024-03-15T10:20:30.400+05:00"
+                                 << QDateTime(day, time, Qt::OffsetFromUTC, 5 * 3600);
+    QTest::newRow("west of UTC, half hours")
+        << "2024-03-15T10:20:30.400-03:30" << QDateTime(day, time, Qt::OffsetFromUTC, -12600);
+    QTest::newRow("leap day, last millisecond")
+        << "2024-02-29T23:59:59.999" << QDateTime(QDate(2024, 2, 29), QTime(23, 59, 59, 999));
+    QTest::newRow("the firmware's first moment")
+        << "2000-01-01T00:00:00.000" << QDateTime(QDate(2000, 1, 1), QTime(0, 0));
+    for (const char* bad :
+         {"", "2024-03-15", "2024-03-15T10:20:30", "2024-03-15T10:20:30.4",
+          "2024-03-15 10:20:30.400", "2024-02-30T10:20:30.400", "2023-02-29T10:20:30.400",
+          "2024-13-15T10:20:30.400", "2024-03-15T24:00:00.000", "2024-03-15T10:60:30.400",
+          "2024-03-15T10:20:60.400", "2024-03-15T1O:20:30.400", "2024-03-15T10:20:30.400 ",
+          "2024-03-15T10:20:30.400z", "2024-03-15T10:20:30.400+5:00",
+          "2024-03-15T10:20:30.400+05:60", "2024-03-15T10:20:30.400+0500",
+          "-024-03-15T10:20:30.400", "2024-03-15T10:20:30.-40"})
+        QTest::newRow(qPrintable(QStringLiteral("not taken: \"%1\"").arg(bad)))
+            << bad << QDateTime();
+}
+
+// The moment read back as the window wrote it, the same instant in the same
+// kind of time, so the variant rebuilt from it is the one saved.
+void TestUnfinishedWork::momentReadBack()
+{
+    QFETCH(QString, text);
+    QFETCH(QDateTime, moment);
+    common::unfinished::TSavedWork work;
+    work.Now = text.toStdString();
+    const auto read = common::TUnfinishedWork::MomentOf(work);
+    QCOMPARE(read.has_value(), moment.isValid());
+    if (!read) return;
+    QCOMPARE(read->Now, moment);
+    QCOMPARE(read->Now.timeSpec(), moment.timeSpec());
+    QCOMPARE(read->Now.toString(Qt::ISODateWithMs), text);
 }
 
 QTEST_MAIN(TestUnfinishedWork)

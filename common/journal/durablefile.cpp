@@ -32,6 +32,15 @@ std::filesystem::path PathFrom(const std::string& text)
     return std::u8string(text.begin(), text.end());
 }
 
+std::unique_ptr<std::FILE, TStdioCloser> OpenForReading(const std::filesystem::path& file)
+{
+#ifdef _WIN32
+    return std::unique_ptr<std::FILE, TStdioCloser>(_wfopen(file.c_str(), L"rb"));
+#else
+    return std::unique_ptr<std::FILE, TStdioCloser>(std::fopen(file.c_str(), "rb"));
+#endif
+}
+
 namespace {
 
 [[noreturn]] void Fail(const std::filesystem::path& path, int error)

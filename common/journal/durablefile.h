@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -11,6 +13,14 @@ namespace common::journal {
 std::string PathText(const std::filesystem::path& path);
 // A path from UTF-8 text, such as a machine's name.
 std::filesystem::path PathFrom(const std::string& text);
+
+struct TStdioCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+// A file opened to read its bytes (the path as wide characters on Windows,
+// whatever the code page), or null with errno set. Through the C library:
+// a C++ file stream starts the C++ locale, a cost at every program's start.
+std::unique_ptr<std::FILE, TStdioCloser> OpenForReading(const std::filesystem::path& file);
 
 // Appends whole lines to a file, creating it, with one append call so that
 // two programs appending to it at once never interleave, and flushes them

@@ -2,10 +2,10 @@
 #include "savedworkfile.h"
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
+#include <cstdio>
 #include <system_error>
 
+#include "durablefile.h"
 #include "replacefile.h"
 
 namespace common::unfinished {
@@ -23,9 +23,15 @@ std::optional<TSavedWork> ReadOwnedWork(const fs::path& file, const TWorkOwner& 
 {
     std::error_code failed;
     if (fs::file_size(file, failed) > kLargestSave || failed) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const auto in = journal::OpenForReading(file);
     if (!in) return std::nullopt;
+    std::string text;
+    char chunk[4096];
+    while (const std::size_t got = std::fread(chunk, 1, sizeof chunk, in.get())) {
+        text.append(chunk, got);
+        if (text.size() > kLargestSave) return std::nullopt; // grown since its size was read
+    }
+    if (std::ferror(in.get())) return std::nullopt;
     std::optional<TSavedWork> work = ReadSavedWork(text).Work;
     if (work && (work->Program != owner.Program || work->Version != owner.Version))
         return std::nullopt;

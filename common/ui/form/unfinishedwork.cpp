@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <algorithm>
 #include <exception>
+#include <string_view>
 #include <utility>
 
 #include "replacefile.h"
@@ -39,6 +40,44 @@ TSavedStep SavedStep(TFormStep step)
     }
 }
 
+// The digits at text[at, at + count), or -1 where another character is among them.
+int Digits(std::string_view text, std::size_t at, std::size_t count)
+{
+    int value = 0;
+    for (std::size_t i = at; i < at + count; ++i) {
+        if (text[i] < '0' || text[i] > '9') return -1;
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+
+// The moment as NewVariant writes it, "yyyy-MM-ddTHH:mm:ss.zzz" then nothing
+// (local time), "Z" or "+HH:mm"/"-HH:mm". By hand: QDateTime::fromString
+// reads the milliseconds as a fraction through pow, and libm's tables with
+// it, at every start that takes work up.
+QDateTime SavedMoment(std::string_view text)
+{
+    constexpr std::string_view kShape = "0000-00-00T00:00:00.000";
+    if (text.size() < kShape.size()) return {};
+    for (std::size_t i = 0; i < kShape.size(); ++i)
+        if (kShape[i] != '0' && text[i] != kShape[i]) return {};
+    const int numbers[] = {Digits(text, 0, 4),  Digits(text, 5, 2),  Digits(text, 8, 2),
+                           Digits(text, 11, 2), Digits(text, 14, 2), Digits(text, 17, 2),
+                           Digits(text, 20, 3)};
+    if (std::ranges::any_of(numbers, [](int n) { return n < 0; })) return {};
+    const QDate date(numbers[0], numbers[1], numbers[2]);
+    const QTime time(numbers[3], numbers[4], numbers[5], numbers[6]);
+    if (!date.isValid() || !time.isValid()) return {};
+    const std::string_view zone = text.substr(kShape.size());
+    if (zone.empty()) return QDateTime(date, time);
+    if (zone == "Z") return QDateTime(date, time, Qt::UTC);
+    if (zone.size() != 6 || (zone[0] != '+' && zone[0] != '-') || zone[3] != ':') return {};
+    const int hours = Digits(zone, 1, 2), minutes = Digits(zone, 4, 2);
+    if (hours < 0 || minutes < 0 || hours > 14 || minutes > 59) return {};
+    const int offset = (zone[0] == '-' ? -1 : 1) * (hours * 3600 + minutes * 60);
+    return QDateTime(date, time, Qt::OffsetFromUTC, offset);
+}
+
 } // namespace
 
 TUnfinishedWork::TUnfinishedWork(TPlatform& platform, const QString& program,
@@ -71,8 +110,7 @@ std::optional<TSavedWork> TUnfinishedWork::Take()
 
 std::optional<TVariantMoment> TUnfinishedWork::MomentOf(const TSavedWork& work)
 {
-    const QDateTime now =
-        QDateTime::fromString(QString::fromStdString(work.Now), Qt::ISODateWithMs);
+    const QDateTime now = SavedMoment(work.Now);
     if (!now.isValid()) return std::nullopt;
     return TVariantMoment{.Clock = work.Clock, .Now = now, .Draws = work.Draws};
 }
