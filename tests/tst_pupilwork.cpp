@@ -130,7 +130,7 @@ void TestPupilWork::takesOnlyThePupilsOwn()
         others[mine] = testing::Contents(mine);
     }
     for (const auto& [file, text] : others) {
-        QVERIFY2(fs::exists(file), file.c_str());
+        QVERIFY2(fs::exists(file), file.string().c_str());
         QCOMPARE(testing::Contents(file), text);
     }
     QCOMPARE(testing::Names(folder).size(), qsizetype(others.size()));
