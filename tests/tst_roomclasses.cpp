@@ -45,7 +45,7 @@ struct THang {
 };
 
 // How the results folder is at the second start.
-enum class TShare { Answers, Hangs, Gone, NoLists, Unset };
+enum class TShare { Answers, Hangs, Gone, NoLists, Unset, Unmarked };
 
 constexpr std::chrono::milliseconds kDeadline{200};
 
@@ -72,6 +72,8 @@ void TestRoomClasses::lastListsServeWhenTheShareDoesNot_data()
     QTest::newRow("not reached: the last lists") << TShare::Gone << first;
     QTest::newRow("answers with no lists: none") << TShare::NoLists << QStringList{};
     QTest::newRow("no results folder: none") << TShare::Unset << QStringList{};
+    QTest::newRow("an empty mount point, no room's mark: the last lists")
+        << TShare::Unmarked << first;
 }
 
 void TestRoomClasses::lastListsServeWhenTheShareDoesNot()
@@ -101,6 +103,12 @@ void TestRoomClasses::lastListsServeWhenTheShareDoesNot()
         };
     if (share == TShare::Gone) fs::rename(results, results.string() + "-gone");
     if (share == TShare::NoLists) fs::remove_all(journal::ClassesFolder(results));
+    if (share == TShare::Unmarked) {
+        // The share not mounted: its mount point empty, read as a room's.
+        fs::rename(results, results.string() + "-unmounted");
+        fs::create_directories(results);
+        read = ReadRoomClassesInRoom;
+    }
     const auto named = share == TShare::Unset ? std::nullopt : std::optional(results);
     const TRoomClasses found = RoomClasses(named, copy, kDeadline, read);
     hang->Release();

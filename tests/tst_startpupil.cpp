@@ -15,6 +15,7 @@
 #include "classlists.h"
 #include "fakeplatform.h"
 #include "pupilwork.h"
+#include "resultsfolder.h"
 #include "settingsfile.h"
 #include "startpupil.h"
 
@@ -101,6 +102,8 @@ void TestStartPupil::askedAtEveryStart()
     qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_DIRS", machine.path().toLocal8Bit());
     qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    // The room's shared folder, as the journal marked it.
+    Write(results / common::journal::kRoomMark, "");
     if (lists) {
         Write(common::journal::ClassListFile(results, "5 «А»"), "Алиев Анвар\nРаҳимова Фарида\n");
         Write(common::journal::RoomClassFile(results), common::journal::RoomClassText("5 «А»"));

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "replacefile.h"
+#include "resultsfolder.h"
 
 namespace common {
 
@@ -88,6 +89,12 @@ std::optional<TRoomClasses> ReadRoomClassesIn(const fs::path& results)
     TRoomClasses classes{.Lists = journal::ReadClassLists(results), .RoomClass = {}};
     if (!classes.Lists.empty()) classes.RoomClass = journal::ReadRoomClass(results).value_or("");
     return classes;
+}
+
+std::optional<TRoomClasses> ReadRoomClassesInRoom(const fs::path& results)
+{
+    if (!journal::IsRoomFolder(results)) return std::nullopt;
+    return ReadRoomClassesIn(results);
 }
 
 TRoomClasses RoomClasses(const std::optional<fs::path>& results, const fs::path& copy,

@@ -24,6 +24,12 @@ struct TRoomClasses {
 // not mounted, a server gone). Reads the disk and may hang on a share.
 std::optional<TRoomClasses> ReadRoomClassesIn(const std::filesystem::path& results);
 
+// The same of a room's shared folder, which answers only where it is the
+// room's (journal::IsRoomFolder: its mark, or records from before it): an
+// empty mount point of a share that did not mount is not reached, so its
+// lack of lists takes nothing from the copy.
+std::optional<TRoomClasses> ReadRoomClassesInRoom(const std::filesystem::path& results);
+
 using TClassesReader = std::function<std::optional<TRoomClasses>(const std::filesystem::path&)>;
 
 // The lists a start offers, never waiting on the results folder beyond the

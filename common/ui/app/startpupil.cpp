@@ -22,8 +22,10 @@ TPupilChoices StartChoices(const QString& program, const TPlatform& platform,
 {
     TPupilChoices choices;
     const TRoomClasses classes =
-        RoomClasses(places.Shared ? places.Shared : places.Local, ClassListsCopy(platform),
-                    TSystemPlatform::kShareDeadline);
+        places.Shared
+            ? RoomClasses(places.Shared, ClassListsCopy(platform), TSystemPlatform::kShareDeadline,
+                          ReadRoomClassesInRoom)
+            : RoomClasses(places.Local, ClassListsCopy(platform), TSystemPlatform::kShareDeadline);
     choices.Classes = classes.Lists;
     choices.RoomClass = QString::fromStdString(classes.RoomClass);
     if (!platform.UnfinishedFolder.isEmpty())
